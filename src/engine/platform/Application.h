@@ -1,0 +1,34 @@
+#pragma once
+
+namespace engine {
+
+/// The bits per pixel a game wants of its drawing surface.
+struct ContextAttributes {
+    int redBits = 8;
+    int greenBits = 8;
+    int blueBits = 8;
+    int alphaBits = 8;
+    int depthBits = 24;
+    int stencilBits = 8;
+};
+
+/// A game, as its host sees it. The base class is a game that shows nothing.
+class Application {
+public:
+    virtual ~Application() = default;
+
+    /// Asked once, before the drawing surface exists.
+    virtual ContextAttributes contextAttributes() const { return {}; }
+
+    /// Called once, when the surface, the view's frame size, the files, the store and the mixer are ready and before
+    /// the first frame. Answering false ends the program.
+    virtual bool didFinishLaunching() { return true; }
+
+    /// Called when the game goes out of sight. It may be killed from here on without further notice.
+    virtual void didEnterBackground() {}
+
+    /// Called when the game comes back into sight; never without a `didEnterBackground` before it.
+    virtual void willEnterForeground() {}
+};
+
+}  // namespace engine

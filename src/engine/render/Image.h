@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+
+/// A picture in memory: four bytes a pixel (red, green, blue, alpha), row 0 first. Row 0 of a file is its top.
+///
+/// Images are large and are made on loader threads too, so they are handed out in a Ref and not through the
+/// autorelease pool.
+class Image : public Object {
+public:
+    /// An image filled with one colour.
+    static Ref<Image> create(int width, int height, Color4 fill = Color4(0, 0, 0, 0));
+    /// Decodes a PNG or JPEG file found on the search paths, multiplying its colours by alpha. Safe on any thread.
+    /// A missing or damaged file is logged and gives null.
+    static Ref<Image> load(const std::string& path);
+
+    /// Between these two calls, files that the calling thread decodes are taken as stored: for pictures saved from a
+    /// render texture, whose colours are multiplied by alpha already. Other threads are not affected.
+    static void setPremultiplyAlphaOff();
+    static void setPremultiplyAlphaOn();
+
+    int getWidth() const { return width_; }
+    int getHeight() const { return height_; }
+    uint8_t* getData() { return pixels_.data(); }
+    const uint8_t* getData() const { return pixels_.data(); }
+    size_t getDataLength() const { return pixels_.size(); }
+    /// True for every decoded file, whichever way the switch above stood.
+    bool hasPremultipliedAlpha() const { return premultiplied_; }
+
+    /// Transparent black outside the image.
+    Color4 getPixel(int x, int y) const;
+    /// Does nothing outside the image.
+    void setPixel(int x, int y, Color4 color);
+    void flipVertically();
+
+    /// Writes the pixels as they are, as JPEG when the path ends in ".jpg" or ".jpeg" and otherwise as PNG. The file
+    /// is replaced whole or not at all; a failure is logged and answers false.
+    bool saveToFile(const std::string& fullPath, bool dropAlpha = false) const;
+
+    static constexpr int kBytesPerPixel = 4;
+
+private:
+    Image(int width, int height);
+
+    bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+    size_t offsetOf(int x, int y) const { return (static_cast<size_t>(y) * width_ + x) * kBytesPerPixel; }
+    void premultiply();
+
+    int width_;
+    int height_;
+    std::vector<uint8_t> pixels_;
+    bool premultiplied_ = false;
+};
+
+}  // namespace engine

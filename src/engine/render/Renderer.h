@@ -1,0 +1,113 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Object.h"
+#include "engine/render/Material.h"
+#include "engine/render/PixelBox.h"
+#include "engine/render/Vertex.h"
+
+namespace engine {
+
+class Batcher;
+class Image;
+class RenderTarget;
+class View;
+
+/// Collects what nodes draw while they are visited, and draws it in few GL calls when `render()` is called.
+///
+/// Commands run in order of global z, and in order of arrival within one z. Shapes are copied and their textures and
+/// programs held, so a node may change or die as soon as it has been visited. Main thread only.
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+
+    // Queueing: at any time, inside or outside a frame.
+
+    void addQuad(const Quad& quad, const Material& material, const Affine& toTarget, float globalZ = 0) {
+        addQuads({&quad, 1}, material, toTarget, globalZ);
+    }
+    void addQuads(std::span<const Quad> quads, const Material& material, const Affine& toTarget, float globalZ = 0);
+    /// Every three indices name the vertices of one triangle.
+    void addTriangles(std::span<const Vertex> vertices, std::span<const uint16_t> indices, const Material& material,
+                      const Affine& toTarget, float globalZ = 0);
+    /// Calls `command` after everything before it has been drawn. It must hold whatever it touches (capture a Ref).
+    void addCustom(std::function<void()> command, float globalZ = 0);
+
+    /// Sends what is queued from now until `popTarget()` into `target`, one pixel a point, unclipped, and sorted by
+    /// itself. Passes nest. They run in order of arrival, before anything is drawn on the screen. An `immediate` pass
+    /// does not wait for `render()`: its clear and each of its commands take effect at once.
+    void pushTarget(RenderTarget* target, std::optional<Color4F> clearColor = {}, bool immediate = false);
+    void popTarget();
+
+    /// Draws and empties the queue now. Passes that are still open stay open.
+    void render();
+
+    // Drawing state: for custom commands, which run while their target is being drawn.
+
+    bool isScissorEnabled() const { return state_.scissorEnabled; }
+    void setScissorEnabled(bool enabled);
+    const PixelBox& getScissorBox() const { return state_.scissorBox; }
+    /// In pixels of the target being drawn, from its lower left corner.
+    void setScissorBox(const PixelBox& box);
+    /// Carries a rectangle from the points that nodes are drawn in to the pixels of the target being drawn.
+    Rect toTargetPixels(const Rect& points) const;
+    /// Stays in force until it is set again or the pass ends.
+    void setBlendEquation(BlendEquation equation);
+
+    // The frame: called by the director.
+
+    /// Aims at the window as `view` fits it, and clears it to black.
+    void beginFrame(const View& view);
+    /// Draws what is left in the queue.
+    void endFrame();
+    /// Off, nothing is drawn on the screen; custom commands and off-screen passes still run.
+    void setScreenRasterising(bool rasterising) { screenRasterising_ = rasterising; }
+    bool isScreenRasterising() const { return screenRasterising_; }
+    /// Lets go of the sprite frames, fonts and textures that nobody uses.
+    void purgeUnusedResources();
+
+    /// What the window shows, upright and opaque. Call it between `endFrame()` and the swap of buffers.
+    Ref<Image> readScreen() const;
+    /// Window pixels to a point, as of the last frame. Text is rasterised to suit it.
+    float getScreenScale() const;
+    /// GL draw calls since the frame began.
+    int getDrawCallCount() const;
+
+private:
+    struct Command;
+    struct Pass;
+
+    /// Where and how the device is drawing.
+    struct State {
+        unsigned frameBuffer = 0;
+        PixelBox viewport;
+        Rect area;  ///< The points that fill the viewport.
+        bool scissorEnabled = false;
+        PixelBox scissorBox;
+        BlendEquation equation = BlendEquation::Add;
+    };
+
+    Command& commandFor(int kind, const Material& material, float globalZ);
+    void runIfImmediate();
+    void run(Pass& pass);
+    void runCommands(Pass& pass);
+    void applyState();
+
+    std::unique_ptr<Batcher> batcher_;
+    std::vector<std::unique_ptr<Pass>> openPasses_;  ///< The screen's pass, then each pass pushed on it.
+    State state_;
+    State screen_;
+    PixelBox window_;
+    bool screenRasterising_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/core/Object.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class Image;
+
+/// The textures of picture files, each loaded once and kept under its full path. Main thread only.
+///
+/// Removing a texture only forgets it: whoever still holds it keeps it, and the next request reads the file again.
+class TextureCache {
+public:
+    using LoadedCallback = std::function<void(Texture*)>;
+    using FailedCallback = std::function<void()>;
+
+    static TextureCache& instance();
+
+    /// The texture of a file on the search paths. A missing or damaged file is logged and gives null.
+    Texture* addImage(const std::string& path);
+    /// The texture kept under `key`, made from `image` when there is none.
+    Texture* addImage(const Image& image, const std::string& key);
+
+    /// Decodes the file on the loading thread. A missing file calls `onFailed`, and a cached one `onLoaded`, before
+    /// this returns; other requests are answered in order, one a frame. A damaged file calls `onFailed`, and
+    /// `onLoaded` with null for each further request that was waiting for it. Either callback may be empty.
+    void addImageAsync(const std::string& path, LoadedCallback onLoaded, FailedCallback onFailed = {});
+    /// True while a background request has not been answered.
+    bool isLoading() const;
+    /// Blocks until the loading thread is idle, so that the coming frames do not depend on the machine's speed.
+    void waitForLoader();
+    /// Drops every unanswered request without calling back.
+    void cancelLoading();
+
+    /// The texture under a key or a file's path; null when it is not cached.
+    Texture* getTextureForKey(const std::string& keyOrPath) const;
+    void removeTextureForKey(const std::string& keyOrPath);
+    void removeTexture(const Texture* texture);
+    /// Forgets the textures that nobody else holds.
+    void removeUnusedTextures();
+    void removeAllTextures();
+
+private:
+    using Textures = std::unordered_map<std::string, Ref<Texture>>;
+
+    TextureCache();
+    ~TextureCache();
+
+    Textures::const_iterator find(const std::string& keyOrPath) const;
+    void answerOneRequest();
+
+    Textures textures_;
+    struct Loading;
+    std::unique_ptr<Loading> loading_;
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/Geometry.h"
+
+namespace engine {
+
+/// One corner of a triangle. The colour multiplies the texture's, and like it is already multiplied by its alpha.
+struct Vertex {
+    Vec2 position;
+    Color4 color;
+    Vec2 uv;  ///< (0, 0) is the top left of the picture and (1, 1) its bottom right.
+};
+
+/// A parallelogram showing an upright or quarter-turned rectangle of a texture. Other shapes are drawn as triangles.
+struct Quad {
+    Vertex bottomLeft;
+    Vertex bottomRight;
+    Vertex topLeft;
+    Vertex topRight;
+
+    /// Shows the texture coordinates `uv` (origin at their top left) over `area`.
+    static Quad covering(const Rect& area, const Rect& uv, Color4 color);
+
+    void setColor(Color4 color) { bottomLeft.color = bottomRight.color = topLeft.color = topRight.color = color; }
+};
+
+/// The vertex colour that tints by `color` and fades to `opacity`.
+Color4 premultiplied(Color3 color, uint8_t opacity);
+
+}  // namespace engine

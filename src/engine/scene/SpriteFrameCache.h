@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+#include "engine/scene/SpriteFrame.h"
+
+namespace engine {
+
+/// Sprite frames by name, read from sprite sheets (docs/formats/sprite-sheet.md). Main thread only.
+class SpriteFrameCache {
+public:
+    static SpriteFrameCache& instance();
+
+    /// Adds the frames of a sheet, over `textureFile` or, when that is empty, the picture the sheet names. A frame
+    /// whose name is taken is left out. A missing or damaged sheet is logged and answers false.
+    bool addSpriteFramesWithFile(const std::string& sheetFile, const std::string& textureFile = "");
+    /// The same over a texture that is already loaded.
+    bool addSpriteFramesWithFile(const std::string& sheetFile, Texture* texture);
+    void addSpriteFrame(SpriteFrame* frame, const std::string& name);
+
+    /// Null when no frame has the name.
+    SpriteFrame* getSpriteFrameByName(const std::string& name) const;
+
+    /// Forgets the frames that nobody else holds.
+    void removeUnusedSpriteFrames();
+
+private:
+    SpriteFrameCache() = default;
+
+    std::unordered_map<std::string, Ref<SpriteFrame>> frames_;
+};
+
+}  // namespace engine

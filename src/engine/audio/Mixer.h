@@ -104,7 +104,7 @@ private:
     const Clip* clip(const std::string& file);
     const Sound* find(int id) const;
     Sound* find(int id);
-    void applyVolume(int id, Sound& sound, bool ignoreMaster);
+    float mixedVolume(const Sound& sound, bool ignoreMaster) const;
 
     std::unique_ptr<AudioBackend> backend_;
     std::map<std::string, Clip> clips_;

@@ -1,0 +1,130 @@
+#include "engine/io/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr mode_t kFileMode = 0666;
+
+std::string withSlash(const std::string& folder) {
+    return folder.empty() || folder.ends_with('/') ? folder : folder + '/';
+}
+
+bool isThere(const std::string& fullPath) { return access(fullPath.c_str(), F_OK) == 0; }
+
+bool writeAll(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) return false;
+        if (written > 0) bytes.remove_prefix(written);
+    }
+    return true;
+}
+
+/// Leaves the reason for a failure in errno.
+bool writeToDisk(const std::string& fullPath, std::string_view bytes) {
+    const int descriptor = open(fullPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kFileMode);
+    if (descriptor < 0) return false;
+    const bool written = writeAll(descriptor, bytes) && fsync(descriptor) == 0;
+    return close(descriptor) == 0 && written;
+}
+
+}  // namespace
+
+Files& Files::instance() {
+    // Never destroyed: loader threads and other statics may outlive it otherwise.
+    static auto* files = new Files;
+    return *files;
+}
+
+std::string Files::assetFolder() const {
+    const std::lock_guard lock(mutex_);
+    return assetFolder_;
+}
+
+void Files::setAssetFolder(const std::string& folder) {
+    const std::lock_guard lock(mutex_);
+    assetFolder_ = withSlash(folder);
+    searchPaths_.clear();
+}
+
+std::string Files::writablePath() const {
+    const std::lock_guard lock(mutex_);
+    return writablePath_;
+}
+
+void Files::setWritablePath(const std::string& folder) {
+    const std::lock_guard lock(mutex_);
+    writablePath_ = withSlash(folder);
+}
+
+void Files::addSearchPath(const std::string& folder, bool atFront) {
+    const std::lock_guard lock(mutex_);
+    const std::string path = withSlash(isAbsolute(folder) ? folder : assetFolder_ + folder);
+    searchPaths_.insert(atFront ? searchPaths_.begin() : searchPaths_.end(), path);
+}
+
+std::vector<std::string> Files::searchPaths() const {
+    const std::lock_guard lock(mutex_);
+    return searchPaths_;
+}
+
+std::string Files::fullPath(const std::string& path) const {
+    if (path.empty()) return "";
+    if (isAbsolute(path)) return isThere(path) ? path : "";
+
+    const std::lock_guard lock(mutex_);
+    for (const std::string& folder : searchPaths_) {
+        if (isThere(folder + path)) return folder + path;
+    }
+    return isThere(assetFolder_ + path) ? assetFolder_ + path : "";
+}
+
+bool Files::isFolder(const std::string& path) const {
+    struct stat status {};
+    return stat(fullPath(path).c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+std::optional<std::string> Files::read(const std::string& path) const {
+    const std::string found = fullPath(path);
+    struct stat status {};
+    if (stat(found.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    std::FILE* file = std::fopen(found.c_str(), "rbe");
+    if (!file) return std::nullopt;
+
+    std::string bytes(status.st_size, '\0');
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed) return std::nullopt;
+    return bytes;
+}
+
+bool Files::write(const std::string& fullPath, std::string_view bytes) {
+    const std::string temporary = fullPath + ".part";
+    if (writeToDisk(temporary, bytes) && std::rename(temporary.c_str(), fullPath.c_str()) == 0) return true;
+
+    log("Cannot write %s: %s", fullPath.c_str(), std::strerror(errno));
+    remove(temporary);
+    return false;
+}
+
+bool Files::remove(const std::string& fullPath) { return unlink(fullPath.c_str()) == 0; }
+
+bool Files::createFolder(const std::string& fullPath) {
+    std::error_code ignored;
+    std::filesystem::create_directories(fullPath, ignored);
+    return std::filesystem::is_directory(fullPath, ignored);
+}
+
+}  // namespace engine

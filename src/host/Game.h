@@ -4,5 +4,16 @@
 
 #include "engine/platform/Application.h"
 
-/// Makes the application that every host runs.
+// All that the hosts know of the game they run.
+
+/// Makes the application. Called once, before anything else.
 std::unique_ptr<engine::Application> createGame();
+
+/// The number of the scene on show; 0 when there is none.
+int currentGameScene();
+
+/// Whether the loading screen is up.
+bool isGameLoading();
+
+/// Asks the loading screen for a scene. False when the game has no scene of that number or cannot go there now.
+bool goToGameScene(int number);

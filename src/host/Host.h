@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/platform/Application.h"
+#include "engine/platform/Window.h"
+#include "host/Options.h"
+
+/// What every host does: it prepares the engine, launches an application, tells it when it goes out of sight, and
+/// leaves the store committed. One host runs at a time.
+class Host {
+public:
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    /// Each does nothing when the game is there already. Going to the background cancels the touches that are down.
+    void enterBackground();
+    void enterForeground();
+    bool isInBackground() const { return inBackground_; }
+
+    /// Ends the game and commits the store. The engine is then ready for another launch.
+    void stop();
+
+protected:
+    Host() = default;
+    ~Host() { stop(); }
+
+    /// Opens the save folder and the window. Like `launch`, it leaves a line for the player in `error` on failure.
+    bool prepare(const Options& options, engine::Window::Kind kind, std::unique_ptr<engine::Application> application,
+                 std::string& error);
+    bool launch(std::string& error);
+
+    engine::Window& window() { return *window_; }
+
+private:
+    std::unique_ptr<engine::Application> application_;
+    std::unique_ptr<engine::Window> window_;
+    bool inBackground_ = false;
+};

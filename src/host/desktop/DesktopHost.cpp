@@ -1,0 +1,104 @@
+#include "host/desktop/DesktopHost.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "engine/audio/Mixer.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Random.h"
+#include "engine/render/Image.h"
+#include "engine/scene/Director.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kTitle = "Velandra";
+constexpr const char* kIconFile = "icon.png";
+/// Out of sight there is nothing to do but notice the way back.
+constexpr double kBackgroundInterval = 0.1;
+
+}  // namespace
+
+bool DesktopHost::start(const Options& options, std::unique_ptr<Application> application, std::string& error) {
+    SDL_SetHint(SDL_HINT_APP_NAME, kTitle);
+    DesktopInput::configure();
+    const Window::Kind kind = options.fullscreen ? Window::Kind::Fullscreen : Window::Kind::Resizable;
+    if (!prepare(options, kind, std::move(application), error)) return false;
+
+    input_.emplace(window());
+    decorateWindow();
+    Mixer::instance().openDevice();
+    Random::shared().seed(Clock::milliseconds());
+    return launch(error);
+}
+
+void DesktopHost::decorateWindow() {
+    // The game titles only a view that it finds without a title.
+    Director::instance().view().setTitle(kTitle);
+    window().setTitle(kTitle);
+
+    Image::setPremultiplyAlphaOff();
+    if (const Ref<Image> icon = Image::load(kIconFile)) window().setIcon(*icon);
+    Image::setPremultiplyAlphaOn();
+}
+
+void DesktopHost::run() {
+    while (!Director::instance().hasEnded()) {
+        runOnce();
+        waitForNextFrame();
+    }
+}
+
+void DesktopHost::runOnce() {
+    DesktopInput::followTextFocus();
+    for (SDL_Event event{}; SDL_PollEvent(&event) != 0;) handle(event);
+    showFrame();
+}
+
+void DesktopHost::handle(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) {
+        Director::instance().end();
+    } else if (event.type == SDL_WINDOWEVENT) {
+        handleWindowEvent(event.window);
+    } else {
+        input_->handle(event);
+    }
+}
+
+void DesktopHost::handleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: enterBackground(); break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN: enterForeground(); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: Director::instance().view().setFrameSize(window().getPixelSize()); break;
+        default: break;
+    }
+    needsRedraw_ = true;
+}
+
+void DesktopHost::showFrame() {
+    Director& director = Director::instance();
+    if (director.isFrameLoopRunning()) {
+        director.runFrame();
+    } else if (needsRedraw_) {
+        director.drawScene();
+    } else {
+        return;
+    }
+    needsRedraw_ = false;
+    if (!isInBackground()) window().present();
+}
+
+void DesktopHost::waitForNextFrame() {
+    const double interval = isInBackground() ? kBackgroundInterval : Director::instance().getFrameInterval();
+    // Counted from the last deadline, so that where the display paces the frames there is nothing left to wait for.
+    const double now = Clock::seconds();
+    nextFrameTime_ = std::max(nextFrameTime_ + interval, now);
+    std::this_thread::sleep_for(std::chrono::duration<double>(nextFrameTime_ - now));
+}

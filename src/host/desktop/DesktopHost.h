@@ -1,0 +1,34 @@
+#pragma once
+
+#include <SDL_events.h>
+
+#include <optional>
+
+#include "host/Host.h"
+#include "host/desktop/DesktopInput.h"
+
+/// Runs the game in a window, in real time and with sound. Minimising the window is going to the background; closing
+/// it, SIGTERM and SIGINT all end the game cleanly.
+class DesktopHost : public Host {
+public:
+    ~DesktopHost() { stop(); }
+
+    /// Opens the window and launches the application. On failure `error` is a line for the player.
+    bool start(const Options& options, std::unique_ptr<engine::Application> application, std::string& error);
+
+    /// Runs frames until the game or the player ends it.
+    void run();
+    /// One turn of that loop: the events that have come in, then a frame.
+    void runOnce();
+
+private:
+    void decorateWindow();
+    void handle(const SDL_Event& event);
+    void handleWindowEvent(const SDL_WindowEvent& event);
+    void showFrame();
+    void waitForNextFrame();
+
+    std::optional<DesktopInput> input_;
+    double nextFrameTime_ = 0;
+    bool needsRedraw_ = false;
+};

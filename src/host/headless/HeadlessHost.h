@@ -1,0 +1,50 @@
+#pragma once
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "host/Host.h"
+
+namespace engine {
+class Image;
+}
+
+/// What the game did besides drawing, each kind in order.
+struct Events {
+    std::vector<std::string> sounds;   ///< Files started.
+    std::vector<std::string> log;      ///< Lines; tagged ones as "tag: line".
+    std::vector<std::string> missing;  ///< Files that failed to load and layout names that were not found.
+};
+
+/// Runs the game unseen and unheard, on a real GL context, one frame at a time. The clock moves only when it is
+/// stepped, so a run is as fast as the machine allows and repeats exactly from its seed.
+class HeadlessHost : public Host {
+public:
+    static constexpr int kFramesPerSecond = 60;
+
+    HeadlessHost() = default;
+    ~HeadlessHost();
+
+    /// Launches the application; its first scene is running after the next `step`. On failure `error` says why.
+    bool start(const Options& options, std::unique_ptr<engine::Application> application, std::string& error);
+
+    /// Lets one frame's time pass and runs the frame, unless the game has stopped its loop. Nothing is drawn on the
+    /// screen, but off-screen passes are real.
+    void step();
+
+    /// Draws the scene as it stands and reads the screen back, top row first.
+    engine::Ref<engine::Image> screenshot();
+
+    /// What happened since the start or the last `takeEvents`.
+    Events events() const;
+    Events takeEvents();
+
+private:
+    void startRecording();
+    void record(std::vector<std::string> Events::*kind, std::string entry);
+
+    mutable std::mutex eventsMutex_;  // Loader threads log too.
+    Events events_;
+};

@@ -214,8 +214,8 @@ public:
     static float runtime2DesignW(int width);
     static float runtime2DesignH(int height);
 
-    static constexpr float radianToDegree(float radians) { return radians * 57.29578f; }
-    static constexpr float degreeToRadian(float degrees) { return degrees * 0.017453292f; }
+    static constexpr float radianToDegree(float radians) { return engine::toDegrees(radians); }
+    static constexpr float degreeToRadian(float degrees) { return engine::toRadians(degrees); }
     /// The slope of the line through both points, from -pi/2 to pi/2.
     static float twoPointRadian(engine::Vec2 p, engine::Vec2 q);
     /// The direction from q to p, counter-clockwise from the x axis. Equal points give half a turn.

@@ -1,0 +1,147 @@
+#include <utility>
+
+#include "bridge/DQGraphics.h"
+#include "bridge/DQUtils.h"
+#include "bridge/WireText.h"
+#include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/RenderTexture.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kTextureKey = "_K_DQ_SC";
+
+// At most one of the two is set.
+Ref<Image> last_screenshot_image;
+std::string last_screenshot_fromfilename;
+bool imageIsUnpremultiplied = false;
+
+const char* endingFor(bool jpeg) { return jpeg ? ".jpg" : ".png"; }
+
+/// For as long as it lives, the part of a node that is to be photographed lies at the origin.
+class CapturePose {
+public:
+    CapturePose(Node* node, Vec2 corner, bool screenPixels, float zoom)
+        : node_(node),
+          anchor_(node->getAnchorPoint()),
+          position_(node->getPosition()),
+          scale_(node->getScaleX(), node->getScaleY()) {
+        node->setScale(scale_.x * zoom, scale_.y * zoom);
+        node->setAnchorPoint({0, 0});
+        node->setPosition(-corner * zoom);
+
+        DQUtils::s_isCaptureScreen = true;
+        DQUtils::s_isCaptureScreenFrameSize = screenPixels;
+        DQUtils::s_isCaptureScreenOffset = node->getPosition();
+        DQUtils::s_parallaxVisitOffset = -node->getPosition();
+    }
+
+    ~CapturePose() {
+        node_->setAnchorPoint(anchor_);
+        node_->setPosition(position_);
+        node_->setScale(scale_.x, scale_.y);
+
+        DQUtils::s_isCaptureScreen = false;
+        DQUtils::s_parallaxVisitOffset = {};
+    }
+
+    CapturePose(const CapturePose&) = delete;
+    CapturePose& operator=(const CapturePose&) = delete;
+
+private:
+    Node* node_;
+    Vec2 anchor_;
+    Vec2 position_;
+    Vec2 scale_;
+};
+
+}  // namespace
+
+// ---- Capturing ----
+
+Texture* DQUtils::captureScreen(Node* node, const Rect& rect, bool screenPixels) {
+    Director& director = Director::instance();
+    const Rect area = rect.size.width == 0 ? director.getVisibleRect() : rect;
+    const float zoom = screenPixels ? director.view().getScale() : 1;
+    const Size pixels = area.size * zoom;
+
+    const AutoreleaseScope dropTheFilm;
+    RenderTexture* film = RenderTexture::create(static_cast<int>(pixels.width), static_cast<int>(pixels.height),
+                                                RenderTexture::DepthStencil::Depth24Stencil8);
+    if (film) {
+        const CapturePose pose(node, area.origin, screenPixels, zoom);
+        film->beginWithClear(0, 0, 0, 0);
+        node->visit(director.renderer(), Affine());
+        film->end();
+        director.renderer().render();
+    }
+    return captureScreenFromRender(film);
+}
+
+Texture* DQUtils::captureScreen(Node* node, bool screenPixels) { return captureScreen(node, Rect(), screenPixels); }
+
+Texture* DQUtils::captureScreenFromRender(RenderTexture* render) {
+    releaseLastScreenShot();
+    if (render) last_screenshot_image = render->newImage();
+    return getLastScreenShotTexture();
+}
+
+Texture* DQUtils::captureScreenFromFile(const std::string& path) {
+    releaseLastScreenShot();
+    last_screenshot_fromfilename = path;
+    return getLastScreenShotTexture();
+}
+
+Image* DQUtils::getLastScreenShotImage() { return last_screenshot_image; }
+
+Texture* DQUtils::getLastScreenShotTexture() {
+    // Either is made again if a purge has dropped it.
+    if (last_screenshot_image) return TextureCache::instance().addImage(*last_screenshot_image, kTextureKey);
+    if (last_screenshot_fromfilename.empty()) return nullptr;
+    return TextureCache::instance().addImage(last_screenshot_fromfilename);
+}
+
+void DQUtils::releaseLastScreenShot() {
+    last_screenshot_image = nullptr;
+    imageIsUnpremultiplied = false;
+    TextureCache::instance().removeTextureForKey(kTextureKey);
+    if (last_screenshot_fromfilename.empty()) return;
+    TextureCache::instance().removeTextureForKey(std::exchange(last_screenshot_fromfilename, {}));
+}
+
+// ---- Saving ----
+
+bool DQUtils::saveLastScreenShot(const std::string& path, bool rgb, bool unpremultiply) {
+    if (last_screenshot_image) {
+        if (unpremultiply && !std::exchange(imageIsUnpremultiplied, true)) {
+            DQGraphics::unblendAlpha(last_screenshot_image);
+        }
+        return last_screenshot_image->saveToFile(path, rgb);
+    }
+
+    const std::string& file = last_screenshot_fromfilename;
+    if (file.empty()) return false;
+    if (!rgb || !endWith(file, ".png")) return copyFile(file, path);
+    const Ref<Image> image = Image::load(file);
+    return image && image->saveToFile(path, rgb);
+}
+
+std::string DQUtils::saveLastScreenShot(bool jpeg, bool unpremultiply) {
+    const std::string folder = getTemporaryFolderPath();
+    const std::string path = folder + "screenshot" + endingFor(jpeg);
+    return !folder.empty() && saveLastScreenShot(path, jpeg, unpremultiply) ? path : "";
+}
+
+void DQUtils::saveLastScreenShotToSystemAlbum(const char* album, bool jpeg, bool unpremultiply) {
+    std::string path = callaction_retstr(ActionCode::kAlbumFolder, album);
+    if (!path.empty()) {
+        if (!endWith(path, "/")) path += '/';
+        path += replaceAll(wire::orEmpty(album), "/", "") + getSystemYMDHMS() + endingFor(jpeg);
+        if (saveLastScreenShot(path, jpeg, unpremultiply)) callaction_void(ActionCode::kPictureSaved, path);
+    }
+    callaction_void(ActionCode::kAlbumSaveEnded);
+}

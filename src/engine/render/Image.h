@@ -16,10 +16,12 @@ namespace engine {
 class Image : public Object {
 public:
     /// An image filled with one colour.
-    static Ref<Image> create(int width, int height, Color4 fill = Color4(0, 0, 0, 0));
+    static Ref<Image> create(int width, int height, Color4 fill = {});
     /// Decodes a PNG or JPEG file found on the search paths, multiplying its colours by alpha. Safe on any thread.
     /// A missing or damaged file is logged and gives null.
     static Ref<Image> load(const std::string& path);
+
+    Image(int width, int height);
 
     /// Between these two calls, files that the calling thread decodes are taken as stored: for pictures saved from a
     /// render texture, whose colours are multiplied by alpha already. Other threads are not affected.
@@ -47,8 +49,6 @@ public:
     static constexpr int kBytesPerPixel = 4;
 
 private:
-    Image(int width, int height);
-
     bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
     size_t offsetOf(int x, int y) const { return (static_cast<size_t>(y) * width_ + x) * kBytesPerPixel; }
     void premultiply();

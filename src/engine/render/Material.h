@@ -9,7 +9,7 @@ class Texture;
 
 /// What a shape is drawn with. Neighbours in the queue that share a material go to the device in one call.
 struct Material {
-    Texture* texture = nullptr;  ///< Null draws the vertex colours alone.
+    Texture* texture = nullptr;  ///< Null draws the vertex colours alone, whatever the program.
     Program* program = nullptr;  ///< Null is the standard program.
     BlendFunc blend = kBlendPremultiplied;
 

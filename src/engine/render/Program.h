@@ -33,6 +33,7 @@ public:
     /// The fragment shader of `gray()`.
     static const char* const kGraySource;
 
+    explicit Program(unsigned handle);
     ~Program() override;
 
     /// -1 when the program has no such uniform; setting that location does nothing.
@@ -61,8 +62,6 @@ private:
         int location;
         Ref<Texture> texture;
     };
-
-    explicit Program(unsigned handle);
 
     unsigned handle_;
     int projectionLocation_;

@@ -13,6 +13,7 @@ public:
     /// Starts transparent. Null when the device refuses the size.
     static RenderTarget* create(int width, int height, bool withDepthStencil);
 
+    RenderTarget(Texture* texture, bool withDepthStencil);
     ~RenderTarget() override;
 
     Texture* getTexture() const { return texture_.get(); }
@@ -25,8 +26,6 @@ public:
     void read(Image& image) const;
 
 private:
-    RenderTarget(Texture* texture, bool withDepthStencil);
-
     Ref<Texture> texture_;
     unsigned frameBuffer_ = 0;
     unsigned depthStencil_ = 0;

@@ -53,9 +53,9 @@ public:
 
     // Drawing state: for custom commands, which run while their target is being drawn.
 
-    bool isScissorEnabled() const { return state_.scissorEnabled; }
+    bool isScissorEnabled() const;
     void setScissorEnabled(bool enabled);
-    const PixelBox& getScissorBox() const { return state_.scissorBox; }
+    const PixelBox& getScissorBox() const;
     /// In pixels of the target being drawn, from its lower left corner.
     void setScissorBox(const PixelBox& box);
     /// Carries a rectangle from the points that nodes are drawn in to the pixels of the target being drawn.
@@ -78,7 +78,7 @@ public:
     /// What the window shows, upright and opaque. Call it between `endFrame()` and the swap of buffers.
     Ref<Image> readScreen() const;
     /// Window pixels to a point, as of the last frame. Text is rasterised to suit it.
-    float getScreenScale() const;
+    float getScreenScale() const { return screenScale_; }
     /// GL draw calls since the frame began.
     int getDrawCallCount() const;
 
@@ -86,27 +86,19 @@ private:
     struct Command;
     struct Pass;
 
-    /// Where and how the device is drawing.
-    struct State {
-        unsigned frameBuffer = 0;
-        PixelBox viewport;
-        Rect area;  ///< The points that fill the viewport.
-        bool scissorEnabled = false;
-        PixelBox scissorBox;
-        BlendEquation equation = BlendEquation::Add;
-    };
-
-    Command& commandFor(int kind, const Material& material, float globalZ);
+    Command& commandFor(const Material& material, float globalZ, bool ofQuads);
     void runIfImmediate();
     void run(Pass& pass);
     void runCommands(Pass& pass);
-    void applyState();
+    void aimAt(Pass& pass);
+    void applyScissor() const;
 
     std::unique_ptr<Batcher> batcher_;
-    std::vector<std::unique_ptr<Pass>> openPasses_;  ///< The screen's pass, then each pass pushed on it.
-    State state_;
-    State screen_;
+    std::vector<std::unique_ptr<Pass>> openPasses_;    ///< The screen's pass, then each pass pushed on it.
+    std::vector<std::unique_ptr<Pass>> closedPasses_;  ///< Off-screen passes that wait for `render()`.
+    Pass* current_;                                    ///< The pass that the device is aimed at.
     PixelBox window_;
+    float screenScale_ = 1;
     bool screenRasterising_ = true;
 };
 

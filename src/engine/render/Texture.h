@@ -19,6 +19,7 @@ public:
     /// The longest side the device allows.
     static int getMaxSize();
 
+    Texture(int width, int height);
     ~Texture() override;
 
     int getWidth() const { return width_; }
@@ -47,8 +48,6 @@ public:
     const PixelBox& getInkBounds() const { return inkBounds_; }
 
 private:
-    Texture(int width, int height);
-
     void allocate(const void* pixels);
     void forgetContents();
 

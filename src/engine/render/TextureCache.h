@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 namespace engine {
 
 class Image;
+class ImageLoader;
 
 /// The textures of picture files, each loaded once and kept under its full path. Main thread only.
 ///
@@ -32,11 +34,7 @@ public:
     /// `onLoaded` with null for each further request that was waiting for it. Either callback may be empty.
     void addImageAsync(const std::string& path, LoadedCallback onLoaded, FailedCallback onFailed = {});
     /// True while a background request has not been answered.
-    bool isLoading() const;
-    /// Blocks until the loading thread is idle, so that the coming frames do not depend on the machine's speed.
-    void waitForLoader();
-    /// Drops every unanswered request without calling back.
-    void cancelLoading();
+    bool isLoading() const { return !requests_.empty(); }
 
     /// The texture under a key or a file's path; null when it is not cached.
     Texture* getTextureForKey(const std::string& keyOrPath) const;
@@ -49,15 +47,23 @@ public:
 private:
     using Textures = std::unordered_map<std::string, Ref<Texture>>;
 
+    struct Request {
+        std::string fullPath;
+        LoadedCallback onLoaded;
+        FailedCallback onFailed;
+        bool decodes = false;  ///< False when an earlier request is already waiting for the same file.
+    };
+
     TextureCache();
     ~TextureCache();
 
     Textures::const_iterator find(const std::string& keyOrPath) const;
     void answerOneRequest();
+    void stopLoading();
 
     Textures textures_;
-    struct Loading;
-    std::unique_ptr<Loading> loading_;
+    std::deque<Request> requests_;
+    std::unique_ptr<ImageLoader> loader_;
 };
 
 }  // namespace engine

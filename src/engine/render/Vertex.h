@@ -22,10 +22,16 @@ struct Quad {
     /// Shows the texture coordinates `uv` (origin at their top left) over `area`.
     static Quad covering(const Rect& area, const Rect& uv, Color4 color);
 
+    /// The vertex a share `s` of the way to the right and `t` of the way up, in the colour of the bottom left one.
+    Vertex at(float s, float t) const;
+
     void setColor(Color4 color) { bottomLeft.color = bottomRight.color = topLeft.color = topRight.color = color; }
 };
 
 /// The vertex colour that tints by `color` and fades to `opacity`.
-Color4 premultiplied(Color3 color, uint8_t opacity);
+constexpr Color4 premultiplied(Color3 color, uint8_t opacity) {
+    const auto scaled = [opacity](uint8_t channel) { return static_cast<uint8_t>((channel * opacity + 127) / 255); };
+    return {scaled(color.r), scaled(color.g), scaled(color.b), opacity};
+}
 
 }  // namespace engine

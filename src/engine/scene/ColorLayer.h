@@ -9,7 +9,7 @@ namespace engine {
 class ColorLayer : public Layer {
 public:
     /// As large as the window.
-    static ColorLayer* create(Color4 color = Color4(0, 0, 0, 0));
+    static ColorLayer* create(Color4 color = {});
     static ColorLayer* create(Color4 color, float width, float height);
 
     bool initWithColor(Color4 color);

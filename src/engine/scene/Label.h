@@ -63,14 +63,15 @@ public:
     virtual void setTextColor(Color4 color);
     /// Not drawn in a bitmap font.
     void enableOutline(Color4 color, float width);
-    void enableShadow(Color4 color = Color4(0, 0, 0, 255), Vec2 offset = Vec2(2, -2));
+    void enableShadow(Color4 color = withAlpha(kBlack), Vec2 offset = Vec2(2, -2));
     const TextStyle& getStyle() const { return style_; }
 
+    void describe(NodeInfo& info) const override;
     void draw(Renderer& renderer, const Affine& nodeToTarget) override;
 
 private:
     void layOut();
-    void restyle(const TextStyle& style);
+    float getFontSize() const;
 
     std::string text_;
     TrueTypeConfig trueType_;
@@ -83,6 +84,7 @@ private:
     Ref<Font> font_;
     std::vector<PlacedGlyph> glyphs_;
     TextPicture picture_;
+    TextStyle pictureStyle_;
     float pictureScale_ = 0;  ///< The pixels a point that `picture_` was made for; 0 when it is out of date.
 };
 

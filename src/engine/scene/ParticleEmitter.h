@@ -25,6 +25,7 @@ public:
     /// A missing or damaged file is logged and gives null.
     static ParticleEmitter* create(const std::string& file);
 
+    explicit ParticleEmitter(std::unique_ptr<ParticleDefinition> definition);
     ~ParticleEmitter() override;
 
     /// True until its duration has passed or it is stopped.
@@ -49,8 +50,6 @@ public:
 
 private:
     struct Particle;
-
-    explicit ParticleEmitter(std::unique_ptr<ParticleDefinition> definition);
 
     Affine nodeToHome() const;
     void emitFor(float seconds);

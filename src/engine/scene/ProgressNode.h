@@ -4,8 +4,6 @@
 
 namespace engine {
 
-class Action;
-
 /// Shows a percentage of a sprite's picture, as a bar or as a sector. Of the picture's size, anchored at its middle.
 ///
 /// The sprite only lends its picture and blend function: it may be hidden, and may have a parent of its own.
@@ -41,5 +39,8 @@ private:
     Vec2 midpoint_{0.5f, 0.5f};
     Vec2 barChangeRate_{1, 1};
 };
+
+/// Runs a progress node from the percentage it has when the action starts to `percentage`.
+Action* progressTo(float duration, float percentage);
 
 }  // namespace engine

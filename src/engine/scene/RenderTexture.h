@@ -24,6 +24,7 @@ public:
     /// Starts transparent. A side below one pixel counts as one; null when the device refuses the size.
     static RenderTexture* create(int width, int height, DepthStencil depthStencil = DepthStencil::None);
 
+    explicit RenderTexture(RenderTarget* target);
     ~RenderTexture() override;
 
     /// The sprite that shows the picture, for its blend function, opacity or program. It is not among the children.
@@ -57,8 +58,6 @@ public:
     void draw(Renderer& renderer, const Affine& nodeToTarget) override;
 
 private:
-    explicit RenderTexture(RenderTarget* target);
-
     Ref<RenderTarget> target_;
     Ref<Sprite> sprite_;
     bool queued_ = true;

@@ -13,13 +13,13 @@ public:
     /// stored turned a quarter clockwise. Null without a texture.
     static SpriteFrame* create(Texture* texture, const Rect& rect, bool rotated = false);
 
+    SpriteFrame(Texture* texture, const Rect& rect, bool rotated);
+
     Texture* getTexture() const { return texture_.get(); }
     const Rect& getRect() const { return rect_; }
     bool isRotated() const { return rotated_; }
 
 private:
-    SpriteFrame(Texture* texture, const Rect& rect, bool rotated);
-
     Ref<Texture> texture_;
     Rect rect_;
     bool rotated_;

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class Value;
+
 /// Sprite frames by name, read from sprite sheets (docs/formats/sprite-sheet.md). Main thread only.
 class SpriteFrameCache {
 public:
@@ -22,11 +24,14 @@ public:
     /// Null when no frame has the name.
     SpriteFrame* getSpriteFrameByName(const std::string& name) const;
 
-    /// Forgets the frames that nobody else holds.
+    /// Forgets the frames of the sheets that nothing shows or holds.
     void removeUnusedSpriteFrames();
 
 private:
     SpriteFrameCache() = default;
+
+    static Value readSheet(const std::string& sheetFile);
+    bool addFrames(const Value& sheet, Texture* texture);
 
     std::unordered_map<std::string, Ref<SpriteFrame>> frames_;
 };

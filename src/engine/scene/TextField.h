@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/input/TextInput.h"
 #include "engine/scene/Label.h"
 
 namespace engine {
@@ -18,12 +19,10 @@ public:
 };
 
 /// One line of text that the player types. While it is empty it shows its placeholder, in grey.
-class TextField : public Label {
+class TextField : public Label, public TextReceiver {
 public:
     /// `fontName` is a TrueType file on the search paths; any other name gives the system font.
     static TextField* create(const std::string& placeholder, const std::string& fontName, float fontSize);
-
-    ~TextField() override;
 
     /// The typed text, never the placeholder.
     const std::string& getString() const override { return typed_; }
@@ -43,8 +42,8 @@ public:
 
     /// Input ends at its first line feed, which is offered to the delegate by itself and, unless it is refused,
     /// closes the keyboard.
-    void insertText(const std::string& text);
-    void deleteBackward();
+    void insertText(const std::string& text) override;
+    void deleteBackward() override;
 
 private:
     void showTypedOrPlaceholder();

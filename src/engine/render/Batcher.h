@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/render/Material.h"
+#include "engine/render/Vertex.h"
+
+namespace engine {
+
+/// Turns shapes, in their final order, into as few GL draw calls as it can.
+///
+/// On a software renderer every pixel costs, so it also leaves out work that cannot show: quads outside the target or
+/// faded to nothing, the transparent margins of a texture, the blending of opaque pictures and the tinting by white.
+class Batcher {
+public:
+    Batcher();
+    ~Batcher();
+
+    /// `area` is the rectangle of points that fills the viewport. Flush first.
+    void setTarget(const Rect& area, BlendEquation equation);
+
+    /// The material's texture and program must live until the next flush.
+    void addQuads(std::span<const Quad> quads, const Material& material);
+    void addTriangles(std::span<const Vertex> vertices, std::span<const uint16_t> indices, const Material& material);
+    void flush();
+
+    int getDrawCallCount() const { return drawCalls_; }
+    void resetDrawCallCount() { drawCalls_ = 0; }
+
+private:
+    bool hidesTransparentPixels(const Material& material) const;
+    bool coversWhenOpaque(const Material& material) const;
+    bool isOutsideTarget(const Quad& quad) const;
+    void append(const Quad& quad, const Material& material);
+    uint16_t makeRoom(size_t vertexCount, const Material& material);
+    Program* chooseProgram() const;
+
+    Ref<Program> untinted_;
+    Ref<Program> untextured_;
+    Rect area_;
+    BlendEquation equation_ = BlendEquation::Add;
+
+    Material material_;
+    std::vector<Vertex> vertices_;
+    std::vector<uint16_t> indices_;
+    int drawCalls_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/render/TextTypes.h"
+
+namespace engine {
+
+/// Measures and paints characters. Sizes and lengths are in points, and do not depend on the window. Main thread only.
+class Font : public Object {
+public:
+    /// Quicksand Bold, with WenQuanYi Micro Hei for what it lacks: from the pack's "fonts/", else from the machine.
+    /// Null when neither can be found.
+    static Font* system();
+    /// Fonts are loaded once. A missing or damaged file is logged and gives null.
+    static Font* trueType(const std::string& file);
+    static Font* bitmap(const std::string& file);
+    /// Closes the fonts that nobody holds; the others forget the glyphs they have rasterised.
+    static void purgeUnused();
+
+    virtual float getLineHeight(float size) const = 0;
+    /// How far the next character starts from this one.
+    virtual float getAdvance(char32_t character, float size) = 0;
+    /// Paints laid-out text so that it looks sharp at `pixelsPerPoint`.
+    virtual TextPicture paint(std::span<const PlacedGlyph> glyphs, float size, const TextStyle& style,
+                              float pixelsPerPoint) = 0;
+
+protected:
+    virtual void forgetGlyphs() {}
+};
+
+}  // namespace engine

@@ -1,0 +1,289 @@
+#include "engine/render/Renderer.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/render/Batcher.h"
+#include "engine/render/Font.h"
+#include "engine/render/Image.h"
+#include "engine/render/Program.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/scene/View.h"
+
+namespace engine {
+
+struct Renderer::Command {
+    enum class Kind { Quads, Triangles, Custom, Pass };
+
+    Kind kind;
+    float z = 0;
+    Material material;
+    Ref<Texture> heldTexture;
+    Ref<Program> heldProgram;
+    size_t first = 0, count = 0;  ///< Of the queue's quads or vertices.
+    size_t firstIndex = 0, indexCount = 0;
+    std::function<void()> custom;
+    std::unique_ptr<Pass> pass;
+};
+
+/// What is to be drawn into one target, and the state it is being drawn in.
+struct Renderer::Pass {
+    struct Queue {
+        std::vector<Command> commands;
+        std::vector<Quad> quads;
+        std::vector<Vertex> vertices;
+        std::vector<uint16_t> indices;
+    };
+
+    Ref<RenderTarget> target;  ///< Null for the screen.
+    std::optional<Color4F> clearColor;
+    bool immediate = false;
+    PixelBox viewport;
+    Rect area;  ///< The points that fill the viewport.
+
+    Queue queue;
+    bool scissorEnabled = false;
+    PixelBox scissorBox;
+    BlendEquation equation = BlendEquation::Add;
+};
+
+namespace {
+
+PixelBox rounded(const Rect& box) {
+    const auto nearest = [](float value) { return static_cast<int>(std::lround(value)); };
+    const int x = nearest(box.minX()), y = nearest(box.minY());
+    return {x, y, nearest(box.maxX()) - x, nearest(box.maxY()) - y};
+}
+
+Rect toRect(const PixelBox& box) { return {box.x, box.y, box.width, box.height}; }
+
+Vertex transformed(const Vertex& vertex, const Affine& transform) {
+    return {transform.apply(vertex.position), vertex.color, vertex.uv};
+}
+
+void clearWhole(Color4F color, GLbitfield buffers) {
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(buffers);
+}
+
+}  // namespace
+
+Renderer::Renderer() : batcher_(std::make_unique<Batcher>()) {
+    current_ = openPasses_.emplace_back(std::make_unique<Pass>()).get();
+}
+
+Renderer::~Renderer() = default;
+
+/// The command that new shapes join: the last one when they can simply extend it, else a new one.
+Renderer::Command& Renderer::commandFor(const Material& material, float globalZ, bool ofQuads) {
+    Pass::Queue& queue = openPasses_.back()->queue;
+    if (ofQuads && !queue.commands.empty()) {
+        Command& last = queue.commands.back();
+        if (last.kind == Command::Kind::Quads && last.z == globalZ && last.material == material) return last;
+    }
+    return queue.commands.emplace_back(Command{.kind = ofQuads ? Command::Kind::Quads : Command::Kind::Triangles,
+                                               .z = globalZ,
+                                               .material = material,
+                                               .heldTexture = material.texture,
+                                               .heldProgram = material.program,
+                                               .first = ofQuads ? queue.quads.size() : queue.vertices.size(),
+                                               .firstIndex = queue.indices.size()});
+}
+
+void Renderer::addQuads(std::span<const Quad> quads, const Material& material, const Affine& toTarget, float globalZ) {
+    commandFor(material, globalZ, true).count += quads.size();
+    std::vector<Quad>& queued = openPasses_.back()->queue.quads;
+    for (const Quad& quad : quads) {
+        queued.push_back({transformed(quad.bottomLeft, toTarget), transformed(quad.bottomRight, toTarget),
+                          transformed(quad.topLeft, toTarget), transformed(quad.topRight, toTarget)});
+    }
+    runIfImmediate();
+}
+
+void Renderer::addTriangles(std::span<const Vertex> vertices, std::span<const uint16_t> indices,
+                            const Material& material, const Affine& toTarget, float globalZ) {
+    Command& command = commandFor(material, globalZ, false);
+    command.count = vertices.size();
+    command.indexCount = indices.size();
+
+    Pass::Queue& queue = openPasses_.back()->queue;
+    for (const Vertex& vertex : vertices) queue.vertices.push_back(transformed(vertex, toTarget));
+    queue.indices.insert(queue.indices.end(), indices.begin(), indices.end());
+    runIfImmediate();
+}
+
+void Renderer::addCustom(std::function<void()> command, float globalZ) {
+    if (!command) return;
+    openPasses_.back()->queue.commands.push_back(
+        {.kind = Command::Kind::Custom, .z = globalZ, .custom = std::move(command)});
+    runIfImmediate();
+}
+
+void Renderer::pushTarget(RenderTarget* target, std::optional<Color4F> clearColor, bool immediate) {
+    // What was queued earlier must not land on top of what is drawn now.
+    if (immediate) render();
+
+    const PixelBox whole{0, 0, target->getTexture()->getWidth(), target->getTexture()->getHeight()};
+    Pass& pass = *openPasses_.emplace_back(std::make_unique<Pass>(target, clearColor, immediate, whole, toRect(whole)));
+    if (immediate) aimAt(pass);
+    runIfImmediate();
+}
+
+void Renderer::popTarget() {
+    if (openPasses_.size() == 1) {
+        log("A render texture was ended without having been begun");
+        return;
+    }
+    std::unique_ptr<Pass> pass = std::move(openPasses_.back());
+    openPasses_.pop_back();
+
+    if (pass->immediate) {
+        aimAt(openPasses_.back()->immediate ? *openPasses_.back() : *openPasses_.front());
+    } else if (openPasses_.size() == 1) {
+        closedPasses_.push_back(std::move(pass));
+    } else {
+        openPasses_.back()->queue.commands.push_back({.kind = Command::Kind::Pass, .pass = std::move(pass)});
+        runIfImmediate();
+    }
+}
+
+void Renderer::runIfImmediate() {
+    if (openPasses_.back()->immediate) run(*openPasses_.back());
+}
+
+void Renderer::render() {
+    for (const std::unique_ptr<Pass>& pass : std::exchange(closedPasses_, {})) run(*pass);
+    // By index, because a custom command may open and close passes of its own.
+    for (size_t depth = 0; depth < openPasses_.size(); ++depth) run(*openPasses_[depth]);
+}
+
+void Renderer::run(Pass& pass) {
+    if (!pass.clearColor && pass.queue.commands.empty()) return;
+
+    Pass& outer = *current_;
+    aimAt(pass);
+    if (const std::optional<Color4F> color = std::exchange(pass.clearColor, std::nullopt)) {
+        // The window's depth buffer is left to the few nodes that use it: clearing it would cost every frame.
+        clearWhole(*color, GL_COLOR_BUFFER_BIT | (pass.target ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0));
+        applyScissor();
+    }
+    runCommands(pass);
+    aimAt(outer);
+}
+
+void Renderer::runCommands(Pass& pass) {
+    // The queue is taken away first, so that a custom command may queue more.
+    Pass::Queue queue = std::exchange(pass.queue, {});
+    if (!std::ranges::is_sorted(queue.commands, {}, &Command::z)) {
+        std::ranges::stable_sort(queue.commands, {}, &Command::z);
+    }
+
+    const bool rasterises = pass.target || (screenRasterising_ && !pass.viewport.isEmpty());
+    for (const Command& command : queue.commands) {
+        if (command.custom) {
+            batcher_->flush();
+            command.custom();
+        } else if (command.pass) {
+            run(*command.pass);
+        } else if (rasterises && command.kind == Command::Kind::Quads) {
+            batcher_->addQuads(std::span(queue.quads).subspan(command.first, command.count), command.material);
+        } else if (rasterises) {
+            batcher_->addTriangles(std::span(queue.vertices).subspan(command.first, command.count),
+                                   std::span(queue.indices).subspan(command.firstIndex, command.indexCount),
+                                   command.material);
+        }
+    }
+    batcher_->flush();
+
+    // The storage goes back to the pass, which saves growing it again in every frame.
+    queue.commands.clear();
+    queue.quads.clear();
+    queue.vertices.clear();
+    queue.indices.clear();
+    if (pass.queue.commands.empty()) pass.queue = std::move(queue);
+}
+
+void Renderer::aimAt(Pass& pass) {
+    batcher_->flush();
+    batcher_->setTarget(pass.area, pass.equation);
+    current_ = &pass;
+    glBindFramebuffer(GL_FRAMEBUFFER, pass.target ? pass.target->getHandle() : 0);
+    glViewport(pass.viewport.x, pass.viewport.y, pass.viewport.width, pass.viewport.height);
+    applyScissor();
+}
+
+void Renderer::applyScissor() const {
+    const PixelBox& box = current_->scissorBox;
+    glScissor(box.x, box.y, std::max(box.width, 0), std::max(box.height, 0));
+    (current_->scissorEnabled ? glEnable : glDisable)(GL_SCISSOR_TEST);
+}
+
+bool Renderer::isScissorEnabled() const { return current_->scissorEnabled; }
+
+void Renderer::setScissorEnabled(bool enabled) {
+    current_->scissorEnabled = enabled;
+    applyScissor();
+}
+
+const PixelBox& Renderer::getScissorBox() const { return current_->scissorBox; }
+
+void Renderer::setScissorBox(const PixelBox& box) {
+    current_->scissorBox = box;
+    applyScissor();
+}
+
+Rect Renderer::toTargetPixels(const Rect& points) const {
+    if (current_->viewport.isEmpty()) return {};
+
+    const Rect pixels = toRect(current_->viewport);
+    const Rect& area = current_->area;
+    const Affine scale = Affine::scaling(pixels.size.width / area.size.width, pixels.size.height / area.size.height);
+    return (Affine::translation(pixels.origin) * scale * Affine::translation(-area.origin)).apply(points);
+}
+
+void Renderer::setBlendEquation(BlendEquation equation) {
+    current_->equation = equation;
+    batcher_->setTarget(current_->area, equation);
+}
+
+void Renderer::beginFrame(const View& view) {
+    window_ = rounded({{}, view.getFrameSize()});
+    screenScale_ = view.getScale();
+    batcher_->resetDrawCallCount();
+
+    Pass& screen = *openPasses_.front();
+    screen.viewport = rounded(view.getVisibleFrame());
+    screen.area = view.getWorldToFrame().inverse().apply(toRect(screen.viewport));
+    screen.scissorEnabled = false;
+    screen.equation = BlendEquation::Add;
+    if (screenRasterising_) screen.clearColor = Color4F{0, 0, 0, 1};
+}
+
+void Renderer::endFrame() { render(); }
+
+void Renderer::purgeUnusedResources() {
+    // Frames and fonts hold textures, so they go first.
+    SpriteFrameCache::instance().removeUnusedSpriteFrames();
+    Font::purgeUnused();
+    TextureCache::instance().removeUnusedTextures();
+}
+
+Ref<Image> Renderer::readScreen() const {
+    Ref<Image> image = Image::create(window_.width, window_.height);
+    uint8_t* bytes = image->getData();
+    glReadPixels(0, 0, window_.width, window_.height, GL_RGBA, GL_UNSIGNED_BYTE, bytes);
+    for (size_t alpha = 3; alpha < image->getDataLength(); alpha += Image::kBytesPerPixel) bytes[alpha] = kOpaque;
+    image->flipVertically();
+    return image;
+}
+
+int Renderer::getDrawCallCount() const { return batcher_->getDrawCallCount(); }
+
+}  // namespace engine

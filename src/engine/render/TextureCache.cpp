@@ -1,0 +1,133 @@
+#include "engine/render/TextureCache.h"
+
+#include <algorithm>
+
+#include "engine/action/Scheduler.h"
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "engine/render/ImageLoader.h"
+#include "engine/scene/Director.h"
+
+namespace engine {
+namespace {
+
+const char* const kAnswerTimer = "answer";
+
+/// The full path of a picture file; empty, and reported, when there is none.
+std::string locate(const std::string& path) {
+    std::string fullPath = Files::instance().fullPath(path);
+    if (fullPath.empty()) {
+        log("The picture \"%s\" is missing", path.c_str());
+        reportMissing(path);
+    }
+    return fullPath;
+}
+
+}  // namespace
+
+TextureCache& TextureCache::instance() {
+    static auto* cache = new TextureCache;
+    return *cache;
+}
+
+TextureCache::TextureCache() {
+    const auto waitUntilIdle = [this] {
+        if (loader_) loader_->waitUntilIdle();
+    };
+    Director::instance().addLoader({.waitUntilIdle = waitUntilIdle, .stop = [this] { stopLoading(); }});
+}
+
+TextureCache::~TextureCache() = default;
+
+Texture* TextureCache::addImage(const std::string& path) {
+    const std::string fullPath = locate(path);
+    if (fullPath.empty()) return nullptr;
+    if (const auto cached = textures_.find(fullPath); cached != textures_.end()) return cached->second;
+
+    const Ref<Image> image = Image::load(fullPath);
+    return image ? addImage(*image, fullPath) : nullptr;
+}
+
+Texture* TextureCache::addImage(const Image& image, const std::string& key) {
+    if (const auto cached = textures_.find(key); cached != textures_.end()) return cached->second;
+
+    // A reference left in the pool would make the texture look used to a purge in this frame.
+    const AutoreleaseScope scope;
+    Texture* texture = Texture::create(image);
+    if (texture) {
+        textures_.emplace(key, texture);
+    } else {
+        log("The picture \"%s\" cannot be shown", key.c_str());
+        reportMissing(key);
+    }
+    return texture;
+}
+
+void TextureCache::addImageAsync(const std::string& path, LoadedCallback onLoaded, FailedCallback onFailed) {
+    const std::string fullPath = locate(path);
+    if (fullPath.empty()) {
+        if (onFailed) onFailed();
+        return;
+    }
+    if (const auto cached = textures_.find(fullPath); cached != textures_.end()) {
+        if (onLoaded) onLoaded(cached->second);
+        return;
+    }
+
+    const bool decodes = std::ranges::none_of(
+        requests_, [&](const Request& earlier) { return earlier.decodes && earlier.fullPath == fullPath; });
+    if (decodes) {
+        if (!loader_) loader_ = std::make_unique<ImageLoader>();
+        loader_->request(fullPath);
+    }
+    requests_.push_back({fullPath, std::move(onLoaded), std::move(onFailed), decodes});
+    Director::instance().scheduler().schedule(this, kAnswerTimer, 0, [this](float) { answerOneRequest(); });
+}
+
+void TextureCache::answerOneRequest() {
+    const std::optional<Ref<Image>> image = requests_.front().decodes ? loader_->takeResult() : Ref<Image>();
+    if (!image) return;
+
+    const Request request = std::move(requests_.front());
+    requests_.pop_front();
+    if (requests_.empty()) Director::instance().scheduler().unschedule(this, kAnswerTimer);
+
+    Texture* texture = *image ? addImage(**image, request.fullPath) : getTextureForKey(request.fullPath);
+    if (!texture && request.decodes) {
+        if (request.onFailed) request.onFailed();
+    } else if (request.onLoaded) {
+        request.onLoaded(texture);
+    }
+}
+
+void TextureCache::stopLoading() {
+    Director::instance().scheduler().unschedule(this, kAnswerTimer);
+    loader_.reset();
+    requests_.clear();
+}
+
+TextureCache::Textures::const_iterator TextureCache::find(const std::string& keyOrPath) const {
+    const auto byKey = textures_.find(keyOrPath);
+    return byKey != textures_.end() ? byKey : textures_.find(Files::instance().fullPath(keyOrPath));
+}
+
+Texture* TextureCache::getTextureForKey(const std::string& keyOrPath) const {
+    const auto found = find(keyOrPath);
+    return found != textures_.end() ? found->second.get() : nullptr;
+}
+
+void TextureCache::removeTextureForKey(const std::string& keyOrPath) {
+    if (const auto found = find(keyOrPath); found != textures_.end()) textures_.erase(found);
+}
+
+void TextureCache::removeTexture(const Texture* texture) {
+    std::erase_if(textures_, [texture](const auto& entry) { return entry.second.get() == texture; });
+}
+
+void TextureCache::removeUnusedTextures() {
+    std::erase_if(textures_, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
+}
+
+void TextureCache::removeAllTextures() { textures_.clear(); }
+
+}  // namespace engine

@@ -1,0 +1,178 @@
+#include "engine/render/TrueTypeFont.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "engine/render/Image.h"
+#include "engine/render/Surface.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMeasuringSize = 1000;
+/// Text is painted finer than it is shown, so it stays sharp between pixels and while it swells.
+constexpr float kOversampling = 2;
+/// Paints a very large text more coarsely rather than not at all.
+constexpr float kLongestPicture = 3800;
+
+int nearest(float value) { return static_cast<int>(std::lround(value)); }
+
+/// A glyph's shape and the pixel where its pen point lies.
+struct Stamp {
+    const Coverage* shape;
+    int x, y;
+};
+
+/// One colour of a text.
+struct Coat {
+    Color4 color;
+    std::vector<Stamp> stamps;
+};
+
+/// The pixels that the coats touch, with a transparent margin for filtering to fade into.
+PixelBox boundsOf(const std::vector<Coat>& coats) {
+    std::optional<Rect> bounds;
+    for (const Coat& coat : coats) {
+        for (const Stamp& stamp : coat.stamps) {
+            const PixelBox& box = stamp.shape->getBox();
+            const Rect touched(stamp.x + box.x - 1, stamp.y + box.y - 1, box.width + 2, box.height + 2);
+            bounds = touched.unitedWith(bounds.value_or(touched));
+        }
+    }
+    const Rect box = bounds.value_or(Rect());
+    return {nearest(box.minX()), nearest(box.minY()), nearest(box.size.width), nearest(box.size.height)};
+}
+
+void paintCoat(Image& image, const PixelBox& bounds, const Coat& coat) {
+    Coverage coverage(bounds);
+    for (const Stamp& stamp : coat.stamps) coverage.add(*stamp.shape, stamp.x, stamp.y);
+
+    const uint8_t* covered = coverage.row(bounds.y);
+    uint8_t* const end = image.getData() + image.getDataLength();
+    for (uint8_t* pixel = image.getData(); pixel != end; pixel += Image::kBytesPerPixel, ++covered) {
+        const int alpha = *covered * coat.color.a / kOpaque;
+        if (alpha == 0) continue;
+
+        uint8_t* channel = pixel;
+        for (int value : {coat.color.r, coat.color.g, coat.color.b, kOpaque}) {
+            *channel = static_cast<uint8_t>((value * alpha + *channel * (kOpaque - alpha) + kOpaque / 2) / kOpaque);
+            ++channel;
+        }
+    }
+}
+
+float longestSide(std::span<const PlacedGlyph> glyphs, float size, const TextStyle& style) {
+    Rect extent(glyphs.front().position, {});
+    for (const PlacedGlyph& glyph : glyphs) extent = extent.unitedWith({glyph.position, {}});
+    return std::max(extent.size.width, extent.size.height) + 2 * (size + style.outlineWidth) +
+           style.shadowOffset.length();
+}
+
+}  // namespace
+
+Ref<TrueTypeFont> TrueTypeFont::open(const std::string& fullPath, TrueTypeFont* fallback) {
+    if (fullPath.empty() || (!TTF_WasInit() && TTF_Init() != 0)) return nullptr;
+
+    Ref<TrueTypeFont> font = makeRef<TrueTypeFont>();
+    for (Face* face : {&font->measuring_, &font->painting_}) {
+        face->reset(TTF_OpenFont(fullPath.c_str(), kMeasuringSize));
+        if (!*face) return nullptr;
+        TTF_SetFontHinting(face->get(), TTF_HINTING_NONE);
+    }
+    font->fallback_ = fallback;
+    return font;
+}
+
+/// The first font of the chain that has the character; this one, which shows a box, when none has.
+TrueTypeFont& TrueTypeFont::providerOf(char32_t character) {
+    for (TrueTypeFont* font = this; font; font = font->fallback_) {
+        if (TTF_GlyphIsProvided32(font->measuring_.get(), character)) return *font;
+    }
+    return *this;
+}
+
+float TrueTypeFont::getLineHeight(float size) const {
+    return std::round(size * static_cast<float>(TTF_FontLineSkip(measuring_.get())) / kMeasuringSize);
+}
+
+float TrueTypeFont::getAdvance(char32_t character, float size) {
+    const auto [entry, isNew] = advances_.try_emplace(character);
+    if (isNew) {
+        int advance = 0;
+        TTF_GlyphMetrics32(providerOf(character).measuring_.get(), character, nullptr, nullptr, nullptr, nullptr,
+                           &advance);
+        entry->second = static_cast<float>(advance) / kMeasuringSize;
+    }
+    return entry->second * size;
+}
+
+const Coverage& TrueTypeFont::glyph(char32_t character, int pixelSize, int outline) {
+    const auto [entry, isNew] = glyphs_.try_emplace({character, pixelSize, outline});
+    if (isNew) entry->second = providerOf(character).rasterise(character, pixelSize, outline);
+    return entry->second;
+}
+
+/// The glyph, or with `outline` the band along its edges, placed from its pen point on the baseline.
+Coverage TrueTypeFont::rasterise(char32_t character, int pixelSize, int outline) {
+    TTF_Font* face = painting_.get();
+    TTF_SetFontOutline(face, 0);
+    TTF_SetFontSize(face, pixelSize);
+    int left = 0, top = 0;
+    TTF_GlyphMetrics32(face, character, &left, nullptr, nullptr, &top, nullptr);
+    // The surface is a line high, and grows where the glyph sticks out to the left or above.
+    left = std::min(left, 0) - outline;
+    top = -std::max(top, TTF_FontAscent(face)) - outline;
+
+    TTF_SetFontOutline(face, outline);
+    const Surface surface(TTF_RenderGlyph32_Blended(face, character, {kOpaque, kOpaque, kOpaque, kOpaque}));
+    if (!surface) return {};
+
+    Coverage coverage({left, top, surface->w, surface->h});
+    const auto* row = static_cast<const uint8_t*>(surface->pixels);
+    for (int y = 0; y < surface->h; ++y, row += surface->pitch) {
+        const auto* pixels = reinterpret_cast<const uint32_t*>(row);
+        std::transform(pixels, pixels + surface->w, coverage.row(top + y), [](uint32_t argb) { return argb >> 24; });
+    }
+    return coverage;
+}
+
+TextPicture TrueTypeFont::paint(std::span<const PlacedGlyph> glyphs, float size, const TextStyle& style,
+                                float pixelsPerPoint) {
+    if (glyphs.empty() || size <= 0) return {};
+
+    const float wantedScale =
+        std::min(pixelsPerPoint * kOversampling, kLongestPicture / longestSide(glyphs, size, style));
+    const int pixelSize = std::max(nearest(size * wantedScale), 1);
+    const float scale = static_cast<float>(pixelSize) / size;
+    const int outline = std::max(nearest(style.outlineWidth * scale), 0);
+    const float ascent = std::round(size * static_cast<float>(TTF_FontAscent(measuring_.get())) / kMeasuringSize);
+
+    const auto coat = [&](Color4 color, Vec2 shift, int spread) {
+        Coat result{color, {}};
+        for (const PlacedGlyph& placed : glyphs) {
+            const Vec2 pen = (placed.position + shift - Vec2(0, ascent)) * scale;
+            const int x = nearest(pen.x), y = nearest(-pen.y);
+            result.stamps.push_back({&glyph(placed.character, pixelSize, 0), x, y});
+            if (spread > 0) result.stamps.push_back({&glyph(placed.character, pixelSize, spread), x, y});
+        }
+        return result;
+    };
+    std::vector<Coat> coats;
+    if (style.shadowed) coats.push_back(coat(style.shadowColor, style.shadowOffset, outline));
+    if (outline > 0) coats.push_back(coat(style.outlineColor, {}, outline));
+    coats.push_back(coat(style.color, {}, 0));
+
+    const PixelBox bounds = boundsOf(coats);
+    const Ref<Image> image = Image::create(bounds.width, bounds.height);
+    for (const Coat& each : coats) paintCoat(*image, bounds, each);
+
+    Texture* texture = Texture::create(*image);
+    if (!texture) return {};
+    const Rect area(Vec2(bounds.x, -bounds.y - bounds.height) / scale, texture->getContentSize() * (1 / scale));
+    return {texture, {Quad::covering(area, {0, 0, 1, 1}, withAlpha(kWhite))}};
+}
+
+void TrueTypeFont::forgetGlyphs() { glyphs_.clear(); }
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <SDL_ttf.h>
+
+#include <map>
+#include <memory>
+#include <tuple>
+#include <unordered_map>
+
+#include "engine/render/Coverage.h"
+#include "engine/render/Font.h"
+
+namespace engine {
+
+/// A scalable font, with another to fall back on for each character it lacks. A text is painted, outline and shadow
+/// included, into one texture of its own.
+class TrueTypeFont : public Font {
+public:
+    /// Null when the file cannot be used.
+    static Ref<TrueTypeFont> open(const std::string& fullPath, TrueTypeFont* fallback);
+
+    float getLineHeight(float size) const override;
+    float getAdvance(char32_t character, float size) override;
+    TextPicture paint(std::span<const PlacedGlyph> glyphs, float size, const TextStyle& style,
+                      float pixelsPerPoint) override;
+
+protected:
+    void forgetGlyphs() override;
+
+private:
+    struct FaceCloser {
+        void operator()(TTF_Font* face) const { TTF_CloseFont(face); }
+    };
+    using Face = std::unique_ptr<TTF_Font, FaceCloser>;
+
+    TrueTypeFont& providerOf(char32_t character);
+    const Coverage& glyph(char32_t character, int pixelSize, int outline);
+    Coverage rasterise(char32_t character, int pixelSize, int outline);
+
+    Face measuring_;  ///< Stays at one large size, so that measures scale evenly.
+    Face painting_;
+    Ref<TrueTypeFont> fallback_;
+    std::unordered_map<char32_t, float> advances_;               ///< At size 1.
+    std::map<std::tuple<char32_t, int, int>, Coverage> glyphs_;  ///< By character, pixel size and outline.
+};
+
+}  // namespace engine

@@ -1,0 +1,93 @@
+#include "engine/scene/ParticleDefinition.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/io/Files.h"
+#include "engine/io/PropertyList.h"
+#include "engine/render/TextureCache.h"
+
+namespace engine {
+namespace {
+
+using Range = ParticleDefinition::Range;
+
+constexpr int kMostParticles = 10000;
+constexpr float kDefaultLimit = 500;
+
+float numberOr(const Value& value, float otherwise) { return value.isNull() ? otherwise : value.asFloat(); }
+
+float shareOf(const Value& value) { return std::clamp(value.asFloat(), 0.0f, 1.0f); }
+
+int countOf(float number) { return number > 0 ? static_cast<int>(std::min<float>(number, kMostParticles)) : 0; }
+
+/// A list of two numbers, or one number that stands for both.
+Range pairOr(const Value& value, Range otherwise = {}) {
+    if (value.isNull()) return otherwise;
+    const ValueList& list = value.asList();
+    if (list.empty()) return {value.asFloat(), value.asFloat()};
+    return {list.front().asFloat(), list.back().asFloat()};
+}
+
+/// "#rrggbb" or "#rrggbbaa"; white for anything else.
+Color4 colorOf(std::string text) {
+    if (text.size() == sizeof "#rrggbb" - 1) text += "ff";
+    uint32_t rgba = ~0U;
+    if (text.size() == sizeof "#rrggbbaa" - 1) std::from_chars(text.data() + 1, text.data() + text.size(), rgba, 16);
+
+    const auto byte = [rgba](int shift) { return static_cast<uint8_t>(rgba >> shift); };
+    return {byte(24), byte(16), byte(8), byte(0)};
+}
+
+std::vector<Color4> colorsOf(const Value& value) {
+    std::vector<Color4> colors;
+    for (const Value& entry : value.asList()) colors.push_back(colorOf(entry.asString()));
+    if (colors.empty()) colors.push_back(withAlpha(kWhite));
+    return colors;
+}
+
+}  // namespace
+
+float ParticleDefinition::Range::pick() const { return Random::shared().between(low, high); }
+
+std::unique_ptr<ParticleDefinition> ParticleDefinition::load(const std::string& file) {
+    const Value list = PropertyList::load(file);
+    if (list.asMap().empty()) return nullptr;
+
+    const std::string picture = list["texture"].asString();
+    Texture* texture = picture.empty() ? nullptr : TextureCache::instance().addImage(Files::folderOf(file) + picture);
+    if (!texture) {
+        log("The particle file \"%s\" has no usable texture", file.c_str());
+        reportMissing(file);
+        return nullptr;
+    }
+
+    const Range area = pairOr(list["area"]), gravity = pairOr(list["gravity"]);
+    const float pictureWidth = texture->getContentSize().width;
+    return std::make_unique<ParticleDefinition>(ParticleDefinition{
+        .texture = texture,
+        .duration = numberOr(list["duration"], -1),
+        .burst = countOf(list["burst"].asFloat()),
+        .rate = std::max(0.0f, list["rate"].asFloat()),
+        .limit = countOf(numberOr(list["limit"], kDefaultLimit)),
+        .area = {area.low, area.high},
+        .radius = pairOr(list["radius"]),
+        .life = pairOr(list["life"], {1, 1}),
+        .direction = pairOr(list["direction"], {0, 360}),
+        .speed = pairOr(list["speed"]),
+        .gravity = {gravity.low, gravity.high},
+        .drag = std::max(0.0f, list["drag"].asFloat()),
+        .size = pairOr(list["size"], {pictureWidth, pictureWidth}),
+        .endScale = numberOr(list["endScale"], 1),
+        .rotation = pairOr(list["rotation"]),
+        .spin = pairOr(list["spin"]),
+        .colors = colorsOf(list["colors"]),
+        .fadeIn = shareOf(list["fadeIn"]),
+        .fadeOut = shareOf(list["fadeOut"]),
+        .glow = shareOf(list["glow"]),
+    });
+}
+
+}  // namespace engine

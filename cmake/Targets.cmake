@@ -45,12 +45,6 @@ function(velandra_layer name)
     target_sources(velandra PRIVATE $<TARGET_OBJECTS:${name}>)
 endfunction()
 
-# A static library of the given sources.
-function(velandra_static_library name)
-    add_library(${name} STATIC ${ARGN})
-    set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
-endfunction()
-
 # A program on the game core and the hosts, from the files matching `pattern`; what follows are target properties.
 function(velandra_program name pattern)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${pattern})
@@ -59,6 +53,7 @@ function(velandra_program name pattern)
     endif()
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE host)
+    add_dependencies(game ${name})
     if(ARGN)
         set_target_properties(${name} PROPERTIES ${ARGN})
     endif()

@@ -17,7 +17,7 @@ using namespace engine;
 namespace {
 
 constexpr const char* kTitle = "Velandra";
-constexpr const char* kIconFile = "icon.png";
+constexpr const char* kIconFile = "appIcon.png";
 /// Out of sight there is nothing to do but notice the way back.
 constexpr double kBackgroundInterval = 0.1;
 

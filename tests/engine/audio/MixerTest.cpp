@@ -1,0 +1,160 @@
+#include "engine/audio/Mixer.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "engine/core/Text.h"
+#include "engine/io/Files.h"
+#include "support/EngineTest.h"
+#include "support/Shell.h"
+#include "support/SilentMp3.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using State = Mixer::State;
+
+namespace {
+
+class Mixing : public EngineTest {
+protected:
+    Mixing() {
+        scratch.write("ding.mp3", silentMp3(1));
+        scratch.write("tune.mp3", silentMp3(2));
+    }
+
+    /// Makes a real MP3 of a steady tone.
+    void encodeTone(const std::string& file, double seconds, int sampleRate, const std::string& encoderOptions = "") {
+        std::string samples;
+        for (int index = 0; index < seconds * sampleRate; ++index) samples.append(2, index / 20 % 2 ? '\x20' : '\xE0');
+        const std::string raw = scratch.write(file + ".raw", samples);
+        ASSERT_EQ(shell(format("lame --quiet -r -m m -s %g %s %s %s", sampleRate / 1000.0, encoderOptions.c_str(),
+                               shellWord(raw).c_str(), shellWord(scratch.path(file)).c_str()))
+                      .status,
+                  0);
+    }
+
+    Mixer& mixer = Mixer::instance();
+};
+
+TEST_F(Mixing, KnowsTheLengthOfRealFiles) {
+    encodeTone("constant.mp3", 1.5, 44100, "-b 128");
+    encodeTone("variable.mp3", 1.5, 48000, "-V 4 --add-id3v2 --tt Title");
+    encodeTone("coarse.mp3", 1.5, 22050, "-b 32");
+    for (const char* file : {"constant.mp3", "variable.mp3", "coarse.mp3"}) {
+        EXPECT_NEAR(mixer.duration(file), 1.5, 0.08) << file;
+    }
+}
+
+TEST_F(Mixing, SoundsEndByTheClockButNotWhilePausedOrLooping) {
+    const int ding = mixer.play("ding.mp3");
+    const int loop = mixer.play("ding.mp3", true);
+    int encore = Mixer::kNoSound;
+    mixer.setFinishCallback(ding, [&](int id, const std::string& file) {
+        EXPECT_EQ(mixer.state(id), State::Error);
+        encore = mixer.play(file);
+    });
+
+    game.wait(0.5);
+    mixer.pauseAllExcept(loop);
+    game.wait(3);
+    EXPECT_EQ(mixer.state(ding), State::Paused);
+    mixer.resumeAll();
+    game.wait(0.45);
+    EXPECT_EQ(mixer.state(ding), State::Playing);
+    game.wait(0.1);
+    EXPECT_THAT(mixer.ids(), ElementsAre(loop, encore));
+    EXPECT_THAT(game.events().sounds, ElementsAre("ding.mp3", "ding.mp3", "ding.mp3"));
+}
+
+TEST_F(Mixing, StoppedSoundsNeverFinishAndTheirIdsStayUsed) {
+    const int first = mixer.play("ding.mp3");
+    const int second = mixer.play("tune.mp3");
+    const int third = mixer.play("tune.mp3");
+    const int fourth = mixer.play("ding.mp3");
+    EXPECT_GT(first, 0);
+    mixer.setFinishCallback(first, [](int, const std::string&) { FAIL(); });
+
+    mixer.stopAllExcept({second, fourth});
+    EXPECT_EQ(mixer.state(third), State::Error);
+    mixer.uncache("tune.mp3");
+    EXPECT_THAT(mixer.ids(), ElementsAre(fourth));
+    game.wait(2);
+    EXPECT_GT(mixer.play("tune.mp3"), fourth);
+}
+
+TEST_F(Mixing, TheMasterVolumeReachesEverySoundButTheOneExcepted) {
+    mixer.setMasterVolume(0);
+    EXPECT_EQ(mixer.masterVolume(), 1) << "nothing has been played yet";
+
+    mixer.storeMasterVolume(0.5f);
+    const int music = mixer.play("tune.mp3", true, 0.8f, true);
+    const int effect = mixer.play("ding.mp3", false, 3);
+    const auto heard = [&] { return std::pair(mixer.appliedVolume(music), mixer.appliedVolume(effect)); };
+    EXPECT_EQ(heard(), std::pair(0.8f, 0.5f));
+
+    mixer.setMasterVolume(-1, music);
+    EXPECT_EQ(heard(), std::pair(0.8f, 0.0f));
+    mixer.setMasterVolume(0.25f);
+    EXPECT_EQ(heard(), std::pair(0.2f, 0.25f));
+    mixer.setVolume(music, 0.6f, true);
+    mixer.storeMasterVolume(7);
+    EXPECT_EQ(heard(), std::pair(0.6f, 0.25f));
+    EXPECT_EQ(mixer.volume(effect), 1);
+}
+
+TEST_F(Mixing, MissingAndDamagedFilesAreNamedAndGetNoId) {
+    scratch.write("damaged.mp3", "ID3\x03 is not all it takes");
+    EXPECT_EQ(mixer.play("damaged.mp3"), Mixer::kNoSound);
+    EXPECT_FALSE(mixer.preload("none.mp3"));
+    EXPECT_THAT(game.events().missing, ElementsAre("damaged.mp3", "none.mp3"));
+    EXPECT_TRUE(logged("damaged.mp3"));
+    EXPECT_TRUE(game.events().sounds.empty());
+}
+
+TEST_F(Mixing, PlaysOnWithoutASoundDevice) {
+    setenv("SDL_AUDIODRIVER", "none-such", 1);
+    EXPECT_FALSE(mixer.openDevice());
+    const int ding = mixer.play("ding.mp3");
+    EXPECT_EQ(mixer.state(ding), State::Playing);
+    game.wait(1.1);
+    EXPECT_EQ(mixer.state(ding), State::Error);
+}
+
+TEST_F(Mixing, EffectsAndMusicReachTheDeviceAndObeyIt) {
+    encodeTone("effect.mp3", 0.5, 44100);
+    encodeTone("music.mp3", 11, 22050);
+    const std::string recording = scratch.path("device.raw");
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+    ASSERT_TRUE(mixer.openDevice());
+
+    // The device runs in real time: waits until its latest output is sound, or silence.
+    const auto becomes = [&](bool audible) {
+        for (int tries = 0; tries < 2000; ++tries) {
+            const std::string output = Files::instance().read(recording).value_or("");
+            const size_t lastSound = output.find_last_not_of('\0');
+            if ((lastSound != output.npos && output.size() - lastSound < 8192) == audible) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    };
+    for (const char* file : {"effect.mp3", "music.mp3"}) {
+        SCOPED_TRACE(file);
+        mixer.preload(file);
+        const int id = mixer.play(file, true);
+        EXPECT_TRUE(becomes(true));
+        mixer.pause(id);
+        EXPECT_TRUE(becomes(false));
+        mixer.resume(id);
+        EXPECT_TRUE(becomes(true));
+        mixer.setMasterVolume(0);
+        EXPECT_TRUE(becomes(false));
+        mixer.setMasterVolume(1);
+        EXPECT_TRUE(becomes(true));
+        mixer.uncache(file);
+        EXPECT_TRUE(becomes(false));
+    }
+}
+
+}  // namespace

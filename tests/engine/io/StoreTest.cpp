@@ -1,0 +1,153 @@
+#include "engine/io/Store.h"
+
+#include <sqlite3.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "engine/io/Files.h"
+#include "engine/io/StoreFile.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+using testing::HasSubstr;
+
+namespace {
+
+/// While it lives, no file of this process can grow beyond a few pages.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit small{32 * 1024, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, handler_);
+    }
+
+private:
+    rlimit before_{};
+    void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+class Saving : public EngineTest {
+protected:
+    /// What another program, or the game after a kill, would find: "key=value" as SQL literals, in order of key.
+    std::string onDisk() const {
+        std::string rows;
+        sqlite3* database = nullptr;
+        sqlite3_open(saveFolder.path("store.db").c_str(), &database);
+        const auto addRow = [](void* text, int /*count*/, char** columns, char** /*names*/) {
+            *static_cast<std::string*>(text) += std::string(columns[0]) + "=" + columns[1] + " ";
+            return 0;
+        };
+        sqlite3_exec(database, "SELECT key, quote(value) FROM kv ORDER BY key", addRow, &rows, nullptr);
+        sqlite3_close(database);
+        return rows;
+    }
+
+    Store& store = Store::instance();
+};
+
+TEST_F(Saving, ValuesSurviveQuittingEvenUnflushed) {
+    const std::string awkward = "'); DROP TABLE kv; -- 가게";
+    store.setBool("flag", true);
+    store.setInt("gold", -5);
+    store.setString("empty", "");
+    store.setString("digits", "007");
+    store.setString(awkward, awkward);
+    store.setInt("gone", 1);
+    restart();
+    store.remove("gone");
+    restart();
+
+    EXPECT_THAT(onDisk(), testing::EndsWith("digits='007' empty='' flag=1 gold=-5 "));
+    EXPECT_TRUE(store.getBool("flag"));
+    EXPECT_EQ(store.getInt("gold"), -5);
+    EXPECT_EQ(store.getString("empty", "fallback"), "");
+    EXPECT_EQ(store.getInt("digits"), 7);
+    EXPECT_EQ(store.getString(awkward), awkward);
+    EXPECT_EQ(store.getInt("gone", 42), 42);
+}
+
+TEST_F(Saving, AFlushCommitsTheWholeFrameAtItsEnd) {
+    store.setInt("gold", 50);
+    game.step();
+    EXPECT_EQ(onDisk(), "");
+
+    store.setInt("gold", 0);
+    store.flush();
+    store.setBool("unlocked", true);
+    EXPECT_EQ(onDisk(), "");
+    game.step();
+    EXPECT_EQ(onDisk(), "gold=0 unlocked=1 ");
+}
+
+TEST_F(Saving, NothingWaitsForAFrameThatWillNotCome) {
+    store.setInt("a", 1);
+    store.flush();
+    director().stopFrameLoop();
+    EXPECT_EQ(onDisk(), "a=1 ");
+
+    store.setInt("a", 2);
+    store.flush();
+    EXPECT_EQ(onDisk(), "a=2 ");
+
+    director().startFrameLoop();
+    store.setInt("a", 3);
+    game.enterBackground();
+    EXPECT_EQ(onDisk(), "a=3 ");
+}
+
+TEST_F(Saving, AFailedCommitIsWholeAndIsTriedAgainAtTheNextFlush) {
+    store.setInt("a", 1);
+    store.setString("b", std::string(100000, 'x'));
+    {
+        const FullDisk full;
+        store.flush();
+        game.step();
+    }
+    EXPECT_TRUE(logged("not saved"));
+    EXPECT_EQ(onDisk(), "");
+    EXPECT_EQ(store.getInt("a"), 1);
+
+    store.flush();
+    game.step();
+    EXPECT_THAT(onDisk(), testing::StartsWith("a=1 b='xxx"));
+}
+
+TEST_F(Saving, ADamagedFileIsKeptAsideAndNeverOverwritten) {
+    store.setString("long", std::string(20000, 'x'));
+    game.stop();
+    const std::string sound = Files::instance().read(saveFolder.path("store.db")).value();
+    const std::pair<std::string, std::string> damages[] = {
+        {"store.db.damaged", std::string(5000, '?')},
+        {"store.db.damaged-2", sound.substr(0, sound.size() / 2)},
+        {"store.db.damaged-3", sound.substr(0, 4096) + std::string(sound.size() - 4096, '\xFF')}};
+
+    for (const auto& [aside, bytes] : damages) {
+        saveFolder.write("store.db", bytes);
+        restart();
+        EXPECT_FALSE(store.has("long"));
+        EXPECT_TRUE(logged(aside));
+        store.setInt("fresh", 1);
+        game.stop();
+        EXPECT_EQ(onDisk(), "fresh=1 ");
+    }
+    for (const auto& [aside, bytes] : damages)
+        EXPECT_EQ(Files::instance().read(saveFolder.path(aside)), bytes) << aside;
+}
+
+TEST_F(Saving, AFolderServesOneStoreAtATime) {
+    Store::Entries entries;
+    StoreFile second(saveFolder.path());
+    EXPECT_FALSE(second.open(entries));
+    EXPECT_THAT(second.error(), HasSubstr("already running"));
+
+    game.stop();
+    EXPECT_TRUE(StoreFile(saveFolder.path()).open(entries));
+}
+
+}  // namespace

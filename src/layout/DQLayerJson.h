@@ -15,7 +15,7 @@ class Json;
 class Label;
 class ParticleEmitter;
 class TileMap;
-} // namespace engine
+}  // namespace engine
 
 class DQActionTimeline;
 class DQButton;
@@ -27,8 +27,8 @@ class DQSpriteImageView;
 /// The layer that a layout file becomes: a tree of nodes, a table that finds them by name, and the file's animations.
 ///
 ///     auto* layout = DQLayerJson::create("game/json/snapshot.json");
-///     layout->setSubNodeOnClick("close", [this](Node*, DQTouchEvent*) { leave(); }, DQLayerJson::kDefaultEffects, 0, true);
-///     layout->playAnimation("aniShow");
+///     layout->setSubNodeOnClick("close", [this](Node*, DQTouchEvent*) { leave(); }, DQLayerJson::kDefaultEffects, 0,
+///     true); layout->playAnimation("aniShow");
 ///
 /// The table lists nodes in the file's order, parents first; a name finds its first entry. The nodes inside a nested
 /// layout are in that layout's own table. The table owns nothing: a node taken from the tree without removeSubNode()
@@ -37,7 +37,7 @@ class DQSpriteImageView;
 /// The getSub...() lookups are for nodes the layout must have, and report a failure with engine::reportMissing().
 /// Ask for an optional node with findSubNode() or hasSubNode(), which are quiet.
 class DQLayerJson : public DQLayer {
-  public:
+public:
     using TimelineCallback = std::function<void(DQActionTimeline*)>;
 
     /// What setSubNodeOnClick() does to the node's press effects.
@@ -105,7 +105,8 @@ class DQLayerJson : public DQLayer {
 
     /// Plays everything the layout has.
     virtual DQActionTimeline* playAllAnimation(bool stopOthers = false, bool loop = false,
-                                               engine::Node* target = nullptr, const TimelineCallback& onStart = {}) = 0;
+                                               engine::Node* target = nullptr,
+                                               const TimelineCallback& onStart = {}) = 0;
     /// Plays one named animation.
     virtual DQActionTimeline* playAnimation(std::string_view name, bool stopOthers = false, bool loop = false,
                                             engine::Node* target = nullptr, const TimelineCallback& onStart = {}) = 0;
@@ -126,7 +127,20 @@ class DQLayerJson : public DQLayer {
     /// The timeline that the play operations copy, or null.
     virtual DQActionTimeline* getActionTimeline() const;
 
-    // For the readers.
+    // For the readers. The static ones may be called from any thread.
+
+    /// Empty when the file cannot be read.
+    static std::string readJsonFileData(const std::string& file);
+    /// Null when the file is missing or is not JSON.
+    static std::unique_ptr<engine::Json> readJsonFromFile(const std::string& file);
+    /// Frees a document before its owner goes out of scope.
+    static void disposeJson(std::unique_ptr<engine::Json>& document);
+    /// Whether the document is of the older format.
+    static bool isJson1x(const engine::Json& document);
+    /// Null when there are fewer children.
+    static const engine::Json* Json_getItemAt(const engine::Json& parent, int index);
+    /// A member that is present is true only when it is the literal true.
+    static bool Json_getBool(const engine::Json& object, std::string_view name, bool fallback);
 
     /// Forgets the nodes of an earlier file. A reader overrides it to build the tree.
     virtual bool initFromJson(const engine::Json* document, const std::string& file);
@@ -136,7 +150,11 @@ class DQLayerJson : public DQLayer {
     /// Called when a node and all its children have been read.
     virtual void readJsonNodeCompleted(const std::string& name, engine::Node* node);
 
-  private:
+protected:
+    /// Reports a node or an animation that this layout lacks.
+    void reportMissingName(std::string_view name) const;
+
+private:
     struct SubNode {
         std::string name;
         engine::Node* node;

@@ -6,10 +6,7 @@
 
 #include "engine/core/Object.h"
 
-namespace engine {
-class Texture;
-}
-
+class PreloadWorkers;
 struct PreloadInfo;
 struct PreloadJsonResourceInfo;
 
@@ -24,13 +21,13 @@ struct PreloadJsonResourceInfo;
 ///
 /// Call it from the main thread only.
 class DQLayerJsonPreload : public engine::Object {
-  public:
+public:
     using Callback = std::function<void(std::string file, void* userData)>;
 
     static constexpr const char* kStartEvent = "AsyncPreloadStartNotification";
     static constexpr const char* kCompleteEvent = "AsyncPreloadCompleteNotification";
 
-    /// The first call starts the two workers; they are joined when the process exits.
+    /// The first call starts the two workers; they are joined when the director shuts down or the process exits.
     static DQLayerJsonPreload* getInstance();
 
     /// Queues a layout with its images, skeletons and nested layouts. `onDone` runs just before kCompleteEvent.
@@ -42,6 +39,37 @@ class DQLayerJsonPreload : public engine::Object {
     /// The requests whose results the main thread has not yet taken. It can be 0 while images are still decoding.
     int getTaskCount() const { return taskCount_; }
 
-  private:
+    // What the workers read.
+
+    /// Lists what the requested layout, of either format, needs.
+    static void parseJson(PreloadJsonResourceInfo& resources);
+    /// Lists the requested skeleton and its pictures.
+    static void parseSpineJson(PreloadJsonResourceInfo& resources);
+    /// Lists an atlas's pages: each line that follows an empty one. Always true.
+    static bool parseAtlasFile(const std::string& atlasFile, PreloadJsonResourceInfo& resources);
+
+private:
+    using Request = std::unique_ptr<PreloadInfo>;
+    using Result = std::unique_ptr<PreloadJsonResourceInfo>;
+
+    DQLayerJsonPreload();
+    ~DQLayerJsonPreload() override;
+
+    static Result serve(Request request);
+
+    void announceAndQueue(Request request);
+    void asyncPreload(Request request);
+    void onCheckPreloadTimer();
+    void queueNestedLayouts(PreloadJsonResourceInfo& resources);
+    void startImagePhase(Result resources);
+    void onAsyncLoadImageCallback();
+    void onAsyncLoadImageFailCallback();
+    void onAsyncLoadImageAllCompleted();
+    void doCallback(Result resources);
+    void abandonAll();
+
+    std::unique_ptr<PreloadWorkers> workers_;
     int taskCount_ = 0;
+    Result imagePhase_;  ///< The one result whose images are loading, or null.
+    int loadedCount_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "host/Host.h"
 
+#include <utility>
+
 #include "engine/audio/Mixer.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/io/Files.h"
@@ -7,6 +9,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "host/LocalServices.h"
 
 using namespace engine;
 
@@ -41,16 +44,38 @@ bool Host::prepare(const Options& options, Window::Kind kind, std::unique_ptr<Ap
     return true;
 }
 
-bool Host::launch(std::string& error) {
+bool Host::launch(LocalServices& services, std::string& error) {
+    services_ = &services;
+    PlatformLayer::install(services_);
+
     const AutoreleaseScope scope;
     if (application_->didFinishLaunching()) return true;
     error = "the game failed to start: see the log";
     return false;
 }
 
+void Host::deliverReports() {
+    // They wait for the player's return: a video that closed now would start the game behind her back.
+    if (inBackground_ || !services_) return;
+
+    const AutoreleaseScope scope;
+    services_->pump();
+    if (!services_->isVideoPlaying()) waitingCard_.reset();
+    wakeApplicationIfDue();
+}
+
+void Host::drawStill() {
+    if (!services_->isVideoPlaying()) {
+        Director::instance().drawScene();
+        return;
+    }
+    if (!waitingCard_) waitingCard_.emplace();
+    waitingCard_->draw(services_->getVideoSeconds(), LocalServices::kVideoSeconds);
+}
+
 void Host::enterBackground() {
-    if (inBackground_) return;
     inBackground_ = true;
+    if (std::exchange(applicationIsAsleep_, true)) return;
 
     const AutoreleaseScope scope;
     EventDispatcher& events = Director::instance().events();
@@ -62,8 +87,14 @@ void Host::enterBackground() {
 }
 
 void Host::enterForeground() {
-    if (!inBackground_) return;
     inBackground_ = false;
+    wakeApplicationIfDue();
+}
+
+void Host::wakeApplicationIfDue() {
+    // Waking restarts the frame loop, which has to stay stopped until a video has closed.
+    if (!applicationIsAsleep_ || services_->isVideoPlaying()) return;
+    applicationIsAsleep_ = false;
 
     const AutoreleaseScope scope;
     application_->willEnterForeground();
@@ -75,7 +106,9 @@ void Host::stop() {
     finishSavingPictures();
     // Before the scene is torn down as well as after, so that nothing that goes wrong there can cost progress.
     Store::instance().commit();
+    waitingCard_.reset();
     Director::instance().shutDown();
+    if (services_) std::exchange(services_, nullptr)->abandon();
     Mixer::instance().reset();
     application_.reset();
     drainAutoreleasePool();
@@ -83,5 +116,5 @@ void Host::stop() {
     TextureCache::instance().removeAllTextures();
     Store::instance().close();
     window_.reset();
-    inBackground_ = false;
+    inBackground_ = applicationIsAsleep_ = false;
 }

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/platform/Application.h"
 #include "engine/platform/Window.h"
 #include "host/Options.h"
+#include "host/WaitingCard.h"
+
+class LocalServices;
 
 /// What every host does: it prepares the engine, launches an application, tells it when it goes out of sight, and
 /// leaves the store committed. One host runs at a time.
@@ -29,12 +33,23 @@ protected:
     /// Opens the save folder and the window. Like `launch`, it leaves a line for the player in `error` on failure.
     bool prepare(const Options& options, engine::Window::Kind kind, std::unique_ptr<engine::Application> application,
                  std::string& error);
-    bool launch(std::string& error);
+    /// `services` is the game's platform layer until `stop`.
+    bool launch(LocalServices& services, std::string& error);
+
+    /// Hands the game the platform's reports. Called before each frame, whether or not the loop is running.
+    void deliverReports();
+    /// Draws what the player sees while the loop is stopped: the scene as it stands, or the waiting card.
+    void drawStill();
 
     engine::Window& window() { return *window_; }
 
 private:
+    void wakeApplicationIfDue();
+
     std::unique_ptr<engine::Application> application_;
     std::unique_ptr<engine::Window> window_;
+    LocalServices* services_ = nullptr;
+    std::optional<WaitingCard> waitingCard_;
     bool inBackground_ = false;
+    bool applicationIsAsleep_ = false;  ///< It was told of the background, and not yet of the return.
 };

@@ -7,7 +7,9 @@
 #include "bridge/Settings.h"
 #include "bridge/WireText.h"
 #include "engine/core/Clock.h"
+#include "engine/input/EventDispatcher.h"
 #include "engine/io/Files.h"
+#include "engine/scene/Director.h"
 #include "host/HostTexts.h"
 
 using namespace engine;
@@ -53,8 +55,6 @@ std::string listFolderText(const std::string& question) {
 }
 
 }  // namespace
-
-LocalServices::LocalServices() { install(this); }
 
 void LocalServices::perform(int code, const std::string& text) {
     const std::vector<std::string> fields = fieldsOf(text, '|', 4);
@@ -107,10 +107,16 @@ void LocalServices::pump() {
     if (getVideoSeconds() >= kVideoSeconds) closeVideo(true);
 }
 
+void LocalServices::abandon() {
+    later_.clear();
+    videoStartedAt_.reset();
+}
+
 double LocalServices::getVideoSeconds() const { return videoStartedAt_ ? Clock::seconds() - *videoStartedAt_ : 0; }
 
 void LocalServices::closeVideo(bool rewarded) {
     if (!std::exchange(videoStartedAt_, std::nullopt)) return;
+    Director::instance().events().setInputEnabled(true);
     if (rewarded) report(kSucceeded, "", ReportType::kVideoRewarded);
     report(rewarded ? kSucceeded : kFailed, "", ReportType::kVideoClosed);
 }
@@ -118,6 +124,7 @@ void LocalServices::closeVideo(bool rewarded) {
 void LocalServices::startVideo() {
     if (isVideoPlaying()) return;
     videoStartedAt_ = Clock::seconds();
+    Director::instance().events().setInputEnabled(false);
     report(kSucceeded, "", ReportType::kVideoStarted);
 }
 

@@ -16,17 +16,16 @@ class LocalServices : public PlatformLayer {
 public:
     static constexpr double kVideoSeconds = 5;
 
-    /// Installs itself as the game's platform layer.
-    LocalServices();
-
     void perform(int code, const std::string& text) override;
     std::string answer(int code, const std::string& text) override;
     void request(int code, int requestNumber, const std::string& text) override;
 
     /// Delivers the reports that are due. The host calls it before each frame, also while the frame loop is stopped.
     virtual void pump();
+    /// Forgets what is under way, because the game that asked for it has ended.
+    void abandon();
 
-    /// While this is true the frame loop is stopped and has to stay so.
+    /// While this is true the frame loop is stopped, and no new touch or key reaches the game.
     bool isVideoPlaying() const { return videoStartedAt_.has_value(); }
     /// For how long the video has been playing.
     double getVideoSeconds() const;

@@ -161,6 +161,14 @@ void Interpreter::get(const Arguments& arguments, Reply& reply) {
 void Interpreter::events(const Arguments& /*arguments*/, Reply& reply) {
     const Events events = game_.takeEvents();
     reply.key("sounds").texts(events.sounds);
+    reply.key("bridge").array([&] {
+        for (const RecordingServices::Call& call : events.bridge) {
+            reply.array([&] {
+                reply.integer(call.first);
+                reply.text(call.second);
+            });
+        }
+    });
     reply.key("log").texts(events.log);
     reply.key("missing").texts(events.missing);
 }

@@ -33,7 +33,7 @@ bool DesktopHost::start(const Options& options, std::unique_ptr<Application> app
     decorateWindow();
     Mixer::instance().openDevice();
     Random::shared().seed(Clock::milliseconds());
-    return launch(error);
+    return launch(platform_.emplace(window().handle()), error);
 }
 
 void DesktopHost::decorateWindow() {
@@ -56,6 +56,7 @@ void DesktopHost::run() {
 void DesktopHost::runOnce() {
     DesktopInput::followTextFocus();
     for (SDL_Event event{}; SDL_PollEvent(&event) != 0;) handle(event);
+    deliverReports();
     showFrame();
 }
 
@@ -64,6 +65,8 @@ void DesktopHost::handle(const SDL_Event& event) {
         Director::instance().end();
     } else if (event.type == SDL_WINDOWEVENT) {
         handleWindowEvent(event.window);
+    } else if (event.type == SDL_KEYUP && event.key.keysym.sym == SDLK_ESCAPE && platform_->isVideoPlaying()) {
+        platform_->closeVideo(false);
     } else {
         input_->handle(event);
     }
@@ -86,8 +89,8 @@ void DesktopHost::showFrame() {
     Director& director = Director::instance();
     if (director.isFrameLoopRunning()) {
         director.runFrame();
-    } else if (needsRedraw_) {
-        director.drawScene();
+    } else if (needsRedraw_ || (platform_->isVideoPlaying() && !isInBackground())) {
+        drawStill();
     } else {
         return;
     }

@@ -6,6 +6,7 @@
 
 #include "host/Host.h"
 #include "host/desktop/DesktopInput.h"
+#include "host/desktop/DesktopServices.h"
 
 /// Runs the game in a window, in real time and with sound. Minimising the window is going to the background; closing
 /// it, SIGTERM and SIGINT all end the game cleanly.
@@ -29,6 +30,7 @@ private:
     void waitForNextFrame();
 
     std::optional<DesktopInput> input_;
+    std::optional<DesktopServices> platform_;
     double nextFrameTime_ = 0;
     bool needsRedraw_ = false;
 };

@@ -114,7 +114,11 @@ void Driver::stroke(const std::vector<Vec2>& points, double seconds) {
 }
 
 void Driver::back() {
-    dispatcher().keyReleased(Key::Back);
+    if (platform().isVideoPlaying()) {
+        platform().closeVideo(false);
+    } else {
+        dispatcher().keyReleased(Key::Back);
+    }
     step();
 }
 

@@ -39,6 +39,7 @@ public:
 
     // Keys and lifecycle, one frame each.
 
+    /// During a rewarded video it closes the video, unrewarded.
     void back();
     void menu();
     /// Types into the field that has the keyboard, if any. '\n' is Return and '\b' is Backspace.

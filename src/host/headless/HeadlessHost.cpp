@@ -26,33 +26,36 @@ bool HeadlessHost::start(const Options& options, std::unique_ptr<Application> ap
     if (!prepare(options, Window::Kind::Offscreen, std::move(application), error)) return false;
 
     Director::instance().renderer().setScreenRasterising(false);
-    return launch(error);
+    return launch(platform_, error);
 }
 
 void HeadlessHost::step() {
     Director& director = Director::instance();
     director.waitForLoaders();
     Clock::advance(1.0 / kFramesPerSecond);
+    deliverReports();
     director.runFrame();
 }
 
 Ref<Image> HeadlessHost::screenshot() {
-    Director& director = Director::instance();
-    Renderer& renderer = director.renderer();
+    Renderer& renderer = Director::instance().renderer();
     const bool wasRasterising = renderer.isScreenRasterising();
     renderer.setScreenRasterising(true);
-    director.drawScene();
+    drawStill();
     renderer.setScreenRasterising(wasRasterising);
     return renderer.readScreen();
 }
 
 Events HeadlessHost::events() const {
     const std::lock_guard lock(eventsMutex_);
-    return events_;
+    Events events = events_;
+    events.bridge = platform_.calls();
+    return events;
 }
 
 Events HeadlessHost::takeEvents() {
     const std::lock_guard lock(eventsMutex_);
+    events_.bridge = platform_.takeCalls();
     return std::exchange(events_, {});
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/Object.h"
 #include "host/Host.h"
+#include "host/headless/RecordingServices.h"
 
 namespace engine {
 class Image;
@@ -13,9 +14,10 @@ class Image;
 
 /// What the game did besides drawing, each kind in order.
 struct Events {
-    std::vector<std::string> sounds;   ///< Files started.
-    std::vector<std::string> log;      ///< Lines; tagged ones as "tag: line".
-    std::vector<std::string> missing;  ///< Files that failed to load and layout names that were not found.
+    std::vector<std::string> sounds;              ///< Files started.
+    std::vector<std::string> log;                 ///< Lines; tagged ones as "tag: line".
+    std::vector<std::string> missing;             ///< Files that failed to load and layout names that were not found.
+    std::vector<RecordingServices::Call> bridge;  ///< Calls to the platform layer.
 };
 
 /// Runs the game unseen and unheard, on a real GL context, one frame at a time. The clock moves only when it is
@@ -30,12 +32,15 @@ public:
     /// Launches the application; its first scene is running after the next `step`. On failure `error` says why.
     bool start(const Options& options, std::unique_ptr<engine::Application> application, std::string& error);
 
-    /// Lets one frame's time pass and runs the frame, unless the game has stopped its loop. Nothing is drawn on the
-    /// screen, but off-screen passes are real.
+    /// Lets one frame's time pass, delivers the platform's reports and runs the frame, unless the game has stopped its
+    /// loop. Nothing is drawn on the screen, but off-screen passes are real.
     void step();
 
-    /// Draws the scene as it stands and reads the screen back, top row first.
+    /// Draws what the player would see and reads the screen back, top row first.
     engine::Ref<engine::Image> screenshot();
+
+    /// The other side of the bridge, where a test chooses the answers. They stay chosen from one start to the next.
+    RecordingServices& platform() { return platform_; }
 
     /// What happened since the start or the last `takeEvents`.
     Events events() const;
@@ -47,4 +52,5 @@ private:
 
     mutable std::mutex eventsMutex_;  // Loader threads log too.
     Events events_;
+    RecordingServices platform_;
 };

@@ -55,6 +55,7 @@ Texture* TextureCache::addImage(const Image& image, const std::string& key) {
     const AutoreleaseScope scope;
     Texture* texture = Texture::create(image);
     if (texture) {
+        const std::lock_guard lock(changing_);
         textures_.emplace(key, texture);
     } else {
         log("The picture \"%s\" cannot be shown", key.c_str());
@@ -116,18 +117,29 @@ Texture* TextureCache::getTextureForKey(const std::string& keyOrPath) const {
     return found != textures_.end() ? found->second.get() : nullptr;
 }
 
+Ref<Texture> TextureCache::shareTexture(const std::string& keyOrPath) const {
+    const std::lock_guard lock(changing_);
+    return getTextureForKey(keyOrPath);
+}
+
 void TextureCache::removeTextureForKey(const std::string& keyOrPath) {
+    const std::lock_guard lock(changing_);
     if (const auto found = find(keyOrPath); found != textures_.end()) textures_.erase(found);
 }
 
 void TextureCache::removeTexture(const Texture* texture) {
+    const std::lock_guard lock(changing_);
     std::erase_if(textures_, [texture](const auto& entry) { return entry.second.get() == texture; });
 }
 
 void TextureCache::removeUnusedTextures() {
+    const std::lock_guard lock(changing_);
     std::erase_if(textures_, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
 }
 
-void TextureCache::removeAllTextures() { textures_.clear(); }
+void TextureCache::removeAllTextures() {
+    const std::lock_guard lock(changing_);
+    textures_.clear();
+}
 
 }  // namespace engine

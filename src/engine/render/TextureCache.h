@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 
@@ -38,6 +39,8 @@ public:
 
     /// The texture under a key or a file's path; null when it is not cached.
     Texture* getTextureForKey(const std::string& keyOrPath) const;
+    /// The same for any thread, once the main thread has made the cache. The reference keeps it from being purged.
+    Ref<Texture> shareTexture(const std::string& keyOrPath) const;
     void removeTextureForKey(const std::string& keyOrPath);
     void removeTexture(const Texture* texture);
     /// Forgets the textures that nobody else holds.
@@ -62,6 +65,7 @@ private:
     void stopLoading();
 
     Textures textures_;
+    mutable std::mutex changing_;  ///< Held to change `textures_`, and to read it off the main thread.
     std::deque<Request> requests_;
     std::unique_ptr<ImageLoader> loader_;
 };

@@ -1,0 +1,71 @@
+#include "engine/skeleton/FieldReader.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace engine::skeleton {
+namespace {
+
+/// Far beyond any sound length, angle or time, yet safe to turn into an int.
+constexpr double kLargestNumber = 1e9;
+
+}  // namespace
+
+void FieldReader::fail(std::string_view problem, std::string_view name) {
+    if (!failed()) error_ = std::string(problem) + " \"" + std::string(name) + '"';
+}
+
+const Json& FieldReader::typed(const Json& value, Json::Type type) {
+    static const Json kNothing;
+    if (value.type() == type) return value;
+    if (!value.isNull()) fail("wrong type of value for", value.name());
+    return kNothing;
+}
+
+float FieldReader::number(const Json& value, float fallback) {
+    if (!typed(value, Json::Type::Number).isNumber()) return fallback;
+    if (std::abs(value.asDouble()) <= kLargestNumber) return value.asFloat();
+    fail("number out of range for", value.name());
+    return fallback;
+}
+
+std::vector<float> FieldReader::numbers(const Json& value) {
+    std::vector<float> result;
+    for (const Json& element : array(value)) result.push_back(number(element));
+    return result;
+}
+
+Color4F FieldReader::color(const Json& value) {
+    std::string digits = value.isNull() ? "ffffff" : text(value);
+    if (digits.size() == 6) digits += "ff";
+
+    std::uint32_t packed = 0;
+    const char* end = digits.data() + digits.size();
+    if (digits.size() != 8 || std::from_chars(digits.data(), end, packed, 16).ptr != end) fail("bad colour", digits);
+    const auto channel = [packed](int shift) { return static_cast<float>((packed >> shift) & 0xff) / 255; };
+    return {channel(24), channel(16), channel(8), channel(0)};
+}
+
+Event FieldReader::event(const Json& value, Event defaults) {
+    if (typed(value["int"], Json::Type::Number).isNumber()) defaults.intValue = value.getInt("int");
+    defaults.floatValue = number(value["float"], defaults.floatValue);
+    if (!value["string"].isNull()) {
+        defaults.stringValue = text(value["string"]);
+        defaults.hasString = true;
+    }
+    return defaults;
+}
+
+int FieldReader::boneIndex(const Rig& rig, const std::string& name) {
+    const int index = rig.boneIndex(name);
+    if (index == kNoIndex) fail("unknown bone", name);
+    return index;
+}
+
+int FieldReader::slotIndex(const Rig& rig, const std::string& name) {
+    const int index = rig.slotIndex(name);
+    if (index == kNoIndex) fail("unknown slot", name);
+    return index;
+}
+
+}  // namespace engine::skeleton

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/io/Json.h"
+#include "engine/skeleton/Rig.h"
+
+namespace engine::skeleton {
+
+/// Checked access to the JSON of a skeleton file, shared by the readers of its setup and of its clips.
+///
+/// A missing member gives its default. A wrong one gives a harmless value too, and the first such fault is kept, so
+/// the readers go straight on and the rig is thrown away at the end.
+class FieldReader {
+public:
+    bool failed() const { return !error_.empty(); }
+    const std::string& error() const { return error_; }
+    void fail(std::string_view problem, std::string_view name);
+
+    const Json& object(const Json& value) { return typed(value, Json::Type::Object); }
+    const Json& array(const Json& value) { return typed(value, Json::Type::Array); }
+    float number(const Json& value, float fallback = 0);
+    std::vector<float> numbers(const Json& value);
+    const std::string& text(const Json& value) { return typed(value, Json::Type::String).asString(); }
+    /// "rrggbbaa" or "rrggbb"; white when missing.
+    Color4F color(const Json& value);
+    /// `defaults` with whichever values the object gives.
+    Event event(const Json& value, Event defaults);
+
+    /// The index of a bone or slot that must exist; `kNoIndex` and a fault when it does not.
+    int boneIndex(const Rig& rig, const std::string& name);
+    int slotIndex(const Rig& rig, const std::string& name);
+
+private:
+    const Json& typed(const Json& value, Json::Type type);
+
+    std::string error_;
+};
+
+}  // namespace engine::skeleton

@@ -12,6 +12,7 @@ from . import svg
 from .cache import digest
 
 ROOT = Path(__file__).resolve().parent.parent
+SHARED = "game/shared/"
 
 
 class PackError(Exception):
@@ -42,6 +43,14 @@ class Pack:
         source = svg.document(width, height, *body, view=view)
         self.sizes[path] = (width, height)
         return self._defer(path, digest("picture", source), render, source)
+
+    def shared(self, name, width, height, *body):
+        """A picture drawn about (0, 0) that only layouts name. Its path follows from its content, so any number of
+        folders may ask for the same one and the pack holds it once.
+        """
+        body = svg.join(*body)
+        path = f"{SHARED}{name}_{digest(round(width), round(height), body)[:8]}.png"
+        return path if path in self.files else self.picture(path, width, height, body, centred=True)
 
     def data(self, path, data):
         """A file of the given bytes."""

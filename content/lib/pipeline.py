@@ -14,7 +14,7 @@ import traceback
 from dataclasses import dataclass, field
 
 from .cache import Cache, digest, replacing
-from .pack import ROOT, Pack, PackError, source_of
+from .pack import ROOT, SHARED, Pack, PackError, source_of
 
 _DEFINES_BUILD = re.compile(r"^(def build\(|from \S+ import .*\bbuild\b)", re.MULTILINE)
 
@@ -156,7 +156,7 @@ def _link(manifests, cache, problems):
     owners, files, sizes, layouts = {}, {}, {}, {}
     for folder, manifest in sorted(manifests.items()):
         for path in [*manifest.files, *manifest.layouts]:
-            if owners.setdefault(path, folder) != folder:
+            if owners.setdefault(path, folder) != folder and not path.startswith(SHARED):
                 problems.append(f"{path} is written by both {owners[path]} and {folder}")
         files.update(manifest.files)
         sizes.update(manifest.sizes)

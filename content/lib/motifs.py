@@ -3,7 +3,7 @@
 import random
 
 from . import paths
-from .palette import GOLD, LEAF, PEARL, PINK, ROSE, WHITE, darker, lighter, outline
+from .palette import GOLD, LEAF, PEARL, PINK, ROSE, WHITE, brighter, darker, lighter, outline
 from .svg import around, at, fill, glow, join, linear, metal, mirror, radial, shaded, shape, stroke
 
 
@@ -99,8 +99,9 @@ def heart(x, y, radius, colour=ROSE, rotate=0):
 
 def star(x, y, radius, colour=GOLD, rotate=0):
     """A plump five-pointed star with a bevel."""
-    facet = fill(paths.polygon([(0, 0), paths.polar(56, 0), paths.polar(30, 36)]), darker(colour, 0.3), 0.22)
-    body = shape(paths.star(0, 0, 54, inner=0.55, rounding=0.2), colour, around(5, facet), line=_line(radius) * 1.3, gloss=0)
+    facet = fill(paths.polygon([(0, 0), paths.polar(56, 0), paths.polar(30, 36)]), darker(colour, 0.15), 0.3)
+    body = shape(paths.star(0, 0, 54, inner=0.55, rounding=0.2), colour, around(5, facet), line=_line(radius) * 1.3,
+                 paint=linear(brighter(colour, 0.7), (0.5, brighter(colour, 0.2)), colour), gloss=0)
     return _placed(x, y, radius, body, fill(paths.tapered("M-32-12Q-14-12-6-34", 6), WHITE, 0.75), rotate=rotate)
 
 

@@ -17,6 +17,7 @@ PEARL = "#f6eef7"
 SILVER = "#d5d9e6"
 GREY = "#cdbfca"
 PEACH = "#ffb877"
+ORANGE = "#ff9d42"
 CORAL = "#ff7f7f"
 RUBY = "#e0365c"
 VIOLET = "#9467dc"
@@ -44,6 +45,15 @@ def mix(first, second, amount=0.5):
 
 def lighter(colour, amount=0.4):
     return mix(colour, WHITE, amount)
+
+
+def brighter(colour, amount=0.4):
+    """Lighter as if in sunshine: gold turns lemon where `lighter` would turn it beige."""
+    hue, saturation, value = colorsys.rgb_to_hsv(*(channel / 255 for channel in rgb(colour)))
+    if 0.09 < hue < 0.15:
+        hue += (0.15 - hue) * amount
+    value += (1 - value) * min(1, 3 * amount)
+    return from_rgb(*(255 * channel for channel in colorsys.hsv_to_rgb(hue, saturation * (1 - amount * 0.7), value)))
 
 
 def darker(colour, amount=0.25):

@@ -10,7 +10,7 @@ from html import escape
 
 from . import paths
 from .cache import digest
-from .palette import INK, WHITE, darker, lighter, outline
+from .palette import INK, WHITE, brighter, darker, lighter, outline
 from .paths import number
 
 FONT = "Quicksand"
@@ -81,7 +81,7 @@ def shaded(colour, **direction):
 
 def metal(colour, **direction):
     """A gradient with the sheen of polished gold or silver."""
-    return linear(lighter(colour, 0.7), (0.42, colour), (0.7, darker(colour, 0.2)), lighter(colour, 0.1), **direction)
+    return linear(brighter(colour, 0.75), (0.35, brighter(colour, 0.3)), (0.72, darker(colour, 0.1)), brighter(colour, 0.2), **direction)
 
 
 def pattern(width, height, *body, rotate=0):

@@ -1,8 +1,8 @@
 """Coloured icons of the shop's activities, wardrobe and rewards. Each fills about 100 points around (0, 0)."""
 
 from lib import motifs, paths
-from lib.palette import (BLUE, GOLD, GREY, INK, LEAF, LILAC, MINT, PEACH, PINK, ROSE, RUBY, SILVER, SKY, VIOLET, WHITE, WOOD,
-                         darker, lighter, outline)
+from lib.palette import (BLUE, GOLD, GREY, INK, LEAF, LILAC, MINT, PINK, ROSE, RUBY, SILVER, SKY, VIOLET, WHITE, WOOD,
+                         brighter, darker, lighter, outline)
 from lib.paths import circle, ellipse, rect, symmetric
 from lib.svg import at, fill, join, linear, metal, mirror, radial, shape, stroke, tube
 
@@ -17,14 +17,14 @@ def _shine(d, width=5):
 
 def coin():
     return join(shape(circle(0, 3, 45), darker(GOLD, 0.2), line=3, gloss=0), _gold(circle(0, -1, 45), line=3),
-                shape(circle(0, -1, 33), GOLD, paint=linear(darker(GOLD, 0.18), lighter(GOLD, 0.2)), gloss=0),
-                shape(paths.heart(0, 1, 21), lighter(GOLD, 0.5), edge=outline(GOLD), gloss=0), motifs.sparkle(-27, -29, 15))
+                shape(circle(0, -1, 33), GOLD, paint=linear(darker(GOLD, 0.1), brighter(GOLD, 0.3)), gloss=0),
+                shape(paths.heart(0, 1, 21), brighter(GOLD, 0.75), edge=outline(GOLD), gloss=0), motifs.sparkle(-27, -29, 15))
 
 
 def coins():
     def flat(x, y):
         return (_gold(f"M{x - 27} {y}v9a27 11 0 0 0 54 0v-9Z", gloss=0)
-                + shape(ellipse(x, y, 27, 11), lighter(GOLD, 0.25), edge=outline(GOLD), gloss=0))
+                + shape(ellipse(x, y, 27, 11), brighter(GOLD, 0.4), edge=outline(GOLD), gloss=0))
 
     return join((flat(-20 + i % 2 * 2, 26 - 12 * i) for i in range(5)), at(19, 17, coin(), scale=0.66))
 
@@ -34,7 +34,9 @@ def experience():
 
 
 def star(lit=True):
-    return motifs.star(0, 3, 47, GOLD if lit else lighter(GREY, 0.5))
+    if lit:
+        return motifs.star(0, 3, 47)
+    return shape(paths.star(0, 3, 51, inner=0.55, rounding=0.2), "#ecdfea", edge=GREY, line=3, gloss=0)
 
 
 def bodice(colour=PINK):
@@ -165,12 +167,12 @@ def gift():
                 motifs.bow(0, -28, 32, GOLD, tails=False))
 
 
-def face(mood, colour=lighter(GOLD, 0.15)):
+def face(mood, colour="#ffdc6e"):
     """A round face: "smile", "love", "laugh", "wink", "wow", "hopeful", "worried" or "sad"."""
     def line(d):
         return stroke(d, INK, 4)
 
-    open_eye = fill(ellipse(17, -7, 5.5, 7.5), INK) + fill(circle(15.5, -10, 2.2), WHITE) + stroke("M21-12l5-4", INK, 2)
+    open_eye = fill(ellipse(17, -6, 6.5, 8.5), INK) + fill(circle(17, -10, 2.7), WHITE)
     shut_eye = line("M9-5Q17-16 25-5")
     smile = line("M-13 15Q0 28 13 15")
     grin = shape("M-17 11Q0 15 17 11C16 37-16 37-17 11Z", darker(RUBY, 0.3), fill(ellipse(0, 30, 11, 8), PINK), edge=INK, gloss=0)
@@ -186,7 +188,7 @@ def face(mood, colour=lighter(GOLD, 0.15)):
         "sad": (mirror(open_eye), brows, line("M-10 24Q0 14 10 24"), shape("M27 2C38 16 32 22 27 22S16 16 27 2Z", SKY, line=1.5)),
     }[mood]
     cheek = fill(ellipse(29, 10, 13, 10), radial((ROSE, 0.55), (ROSE, 0)))
-    return join(shape(circle(0, 0, 46), colour, mirror(cheek), line=2.5), features)
+    return join(shape(circle(0, 0, 46), colour, mirror(cheek), paint=linear(brighter(colour, 0.6), colour), line=2.5), features)
 
 
 ICONS = {draw.__name__: draw for draw in (

@@ -2,28 +2,27 @@
 
 from lib import motifs
 from lib.layout import Layout, sprite
-from lib.palette import BLUE, GOLD, GREY, LILAC, MINT, PEACH, PINK, ROSE, SKY, VIOLET, WHITE, darker, lighter
+from lib.palette import BLUE, GOLD, GREY, LILAC, MINT, ORANGE, PINK, ROSE, SKY, VIOLET, WHITE, darker, lighter
 from lib.paths import circle
 from lib.svg import at, fill, glow, haloed, join, mirror, radial, shape, soft, stroke
 
 from . import icons, labels, pieces, widgets
 from .widgets import box
 
-_ORANGE = darker(PEACH, 0.1)
 _PURPLE = lighter(VIOLET, 0.15)
 _MUTED = darker(GREY, 0.12)
 
 # File -> sign and colour.
 _BUTTONS = {
     "menu": ("menu", ROSE), "menu_opened": ("close", ROSE), "home": ("home", ROSE), "camera": ("camera", BLUE),
-    "next": ("next", MINT), "back": ("back", _ORANGE), "rate": ("glyph:star", _ORANGE), "uiButton014": ("info", BLUE),
+    "next": ("next", MINT), "back": ("back", ORANGE), "rate": ("glyph:star", ORANGE), "uiButton014": ("info", BLUE),
     "music_on": ("music", _PURPLE), "music_def_on": ("music", _PURPLE), "uiButton015": ("music", _PURPLE),
     "music_off": ("mute", _MUTED), "music_def_off": ("mute", _MUTED), "uiButton016": ("mute", _MUTED),
 }
 # Those that code gives a label: file -> sign, colour and label style.
 _CAPTIONED_BUTTONS = {
     "ok": ("tick", MINT, "okLabel"), "moregame": ("glyph:gift", MINT, "moteGameLabel"),
-    "forParents": ("parents", _PURPLE, "forParentsLabel"), "tips": ("skip", _ORANGE, "skipLabel"),
+    "forParents": ("parents", _PURPLE, "forParentsLabel"), "tips": ("skip", ORANGE, "skipLabel"),
 }
 _MOODS = {1: "smile", 2: "love", 3: "sad", 5: "worried", 6: "wink", 7: "wow", 8: "laugh"}
 
@@ -47,7 +46,7 @@ def build(pack):
     picture("game/ui/sign.png", 540, 116, _name_sign())
     picture("game/ui/ok.png", 92, 92, widgets.round_button(None, MINT, 92))
     picture(pieces.PLAY_FREE, *pieces.ENTRY_SIZE, widgets.pill(*pieces.ENTRY_SIZE, MINT))
-    picture(pieces.PLAY_PRICED, *pieces.ENTRY_SIZE, widgets.pill(*pieces.ENTRY_SIZE, _ORANGE))
+    picture(pieces.PLAY_PRICED, *pieces.ENTRY_SIZE, widgets.pill(*pieces.ENTRY_SIZE, ORANGE))
 
     # The guide cuts these out of its darkness: one round a card's button, one round a competition offer.
     picture("game/ui/circle.png", 640, 640, fill(circle(0, 0, 320), radial(WHITE, (0.8, WHITE), (WHITE, 0))))
@@ -74,7 +73,7 @@ def build(pack):
     picture("game/p004_hair/scrollBg003_01.png", 230, 300, widgets.card(230, 300, LILAC))
     picture("game/p004_hair/scrollBg003_02.png", 256, 326, glow(0, 0, 105, 140, "#fff2b8"),
             widgets.highlight(box(214, 284, 34)), motifs.sparkle(-96, -130, 22), motifs.sparkle(102, 118, 15))
-    picture("game/p007_dressup/choose01.png", 400, 480, at(0, 0, widgets.burst(400, "#ffe680"), scale=(1, 1.2)),
+    picture("game/p007_dressup/choose01.png", 400, 480, at(0, 0, widgets.burst(400, "#fff0a8"), scale=(1, 1.2)),
             motifs.sparkles((-150, -190, 300, 380), 10, 18))
 
 

@@ -89,7 +89,7 @@ def open_hand(pack, name, at, **options):
 
 def side_bar(pack, name, width, at, *children, handle=None, colour=PINK, **options):
     """A full-height bar. `handle` names the grip that sticks out to its left and stays in view when it slides away."""
-    grip = handle and sprite(handle, SLIDE_CLOSE, share(0, 0.5, -38))
+    grip = handle and sprite(handle, SLIDE_CLOSE, share(0, 0.5, -40))
     return drawn(pack, name, (width, 768), widgets.side_bar(width, 768, colour), at, grip, *children, **options)
 
 

@@ -1,7 +1,7 @@
 """Walls, floors and furnishings. A room is WIDTH x HEIGHT with (0, 0) at its top left; `colour` is its lead colour.
 
     pack.picture("game/spa/bg.png", room.WIDTH, room.HEIGHT,
-                 room.shell(MINT, paper="tiles", flooring="tiles"), at(420, 290, room.window(220, 320)), room.swags(MINT))
+                 room.shell(MINT, paper="tiles", flooring="tiles"), at(420, 290, room.draped_window(220, 320)))
 
 Only the middle 1024 points show on every screen. Furnishings are drawn about (0, 0) unless they say otherwise.
 """
@@ -17,14 +17,14 @@ MIDDLE = WIDTH // 2
 
 def _paper(name, colour):
     def sprig(x, y):
-        petal = fill(symmetric("M0-24C9-15 7-5 0-2"), WHITE, 0.55)
-        return at(x, y, around(4, petal), at(0, 0, around(4, petal, start=45), scale=0.6), fill(circle(0, 0, 3), colour, 0.5))
+        leaves = mirror(fill("M1 26C4 12 14 9 21 10C19 21 11 26 1 26Z", WHITE), stroke("M0 6V32", WHITE, 2))
+        return at(x, y - 6, leaves, at(0, -8, around(5, fill(circle(0, -9, 6.5), WHITE)), fill(circle(0, 0, 4), colour)), opacity=0.6)
 
     tiles = join(fill(rect(x + 2, y + 2, 56, 56, 7), linear((WHITE, 0.55), (WHITE, 0.12), end=(1, 1)), stroke=WHITE)
                  for x in (0, 60) for y in (0, 60))
     return {
         "stripes": pattern(72, 72, fill(rect(0, 0, 36, 72), WHITE, 0.32), stroke("M54 0V72", WHITE, 1.5, 0.5)),
-        "damask": pattern(120, 140, sprig(30, 35), sprig(90, 105), fill(circle(90, 35, 3) + circle(30, 105, 3), WHITE, 0.7)),
+        "sprigs": pattern(120, 140, sprig(30, 35), sprig(90, 105), fill(circle(90, 35, 3) + circle(30, 105, 3), WHITE, 0.7)),
         "dots": pattern(64, 64, fill(circle(16, 16, 7) + circle(48, 48, 7), WHITE, 0.5)),
         "hearts": pattern(96, 96, fill(paths.heart(24, 24, 11) + paths.heart(72, 72, 11), WHITE, 0.5)),
         "trellis": pattern(64, 64, stroke("M0 0H64V64H0Z", WHITE, 3, 0.55), fill(circle(32, 32, 3.5), WHITE, 0.7), rotate=45),
@@ -33,7 +33,7 @@ def _paper(name, colour):
 
 
 def wall(colour, paper="stripes", bottom=HEIGHT, width=WIDTH):
-    """Wallpaper: "stripes", "damask", "dots", "hearts", "trellis" or "tiles"."""
+    """Wallpaper: "stripes", "sprigs", "dots", "hearts", "trellis" or "tiles"."""
     area = rect(0, 0, width, bottom)
     return join(fill(area, linear(lighter(colour, 0.76), lighter(colour, 0.5))), fill(area, _paper(paper, colour)),
                 fill(rect(0, 0, width, 90), linear((darker(colour, 0.2), 0.22), (colour, 0))))
@@ -139,6 +139,13 @@ def window(width, height, colour=WHITE):
     return join(soft(paths.transformed(d, 0, 6), INK, 6, 0.25, 18), fill(d, linear("#9fd2f7", "#eaf8ff")),
                 clip(d, cloud(-r * 0.4, -bottom * 0.55, r * 0.7), cloud(r * 0.55, -bottom * 0.05, r * 0.6), bushes, flowers),
                 tube(bars, colour, 5, 1), tube(d, colour, 14, 1.5), shape(rect(-r - 20, bottom - 4, width + 40, 18, 7), colour, shadow=4))
+
+
+def draped_window(width, height, colour=ROSE):
+    """A window between curtains on a gilt rod."""
+    left, top = -width / 2 - 56, -height / 2 - 26
+    return join(window(width, height), mirror(at(left, top, curtain(width * 0.3 + 40, height + 70, colour))),
+                tube(f"M{left - 12} {top}H{12 - left}", GOLD, 8, 1.5), mirror(motifs.pearl(left - 18, top, 11, GOLD)))
 
 
 def gilt_frame(d, *picture):

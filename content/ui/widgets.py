@@ -55,7 +55,7 @@ def panel(width, height, colour=PINK, flowers=True):
     """A dialog's card. About 44 points all round are shadow, frame and stitching."""
     w, h = width - 28, height - 28
     dots = pattern(36, 36, fill(paths.heart(9, 9, 4) + paths.heart(27, 27, 4), colour, 0.1))
-    corner = at(w / 2 - 34, h / 2 - 30, motifs.posy(0, 0, 46, (darker(colour, 0.15), "#fff3f6", lighter(colour, 0.3))), rotate=-42)
+    corner = at(w / 2 - 29, h / 2 - 28, motifs.posy(0, 0, 44, (darker(colour, 0.15), "#fff3f6", lighter(colour, 0.3))), rotate=-42)
     return join(soft(paths.transformed(box(w, h, 44), 0, 5), darker(colour, 0.8), 4, 0.35), shape(box(w, h, 44), colour, gloss=0),
                 stroke(box(w, h, 44, 4), WHITE, 2, 0.55),
                 shape(box(w, h, 44, 12), CREAM, fill(box(w, h, 44), dots), stroke(box(w, h, 44, 12), colour, 10, 0.18),
@@ -161,8 +161,8 @@ def side_bar(width, height=768, colour=PINK):
 
 def slide_handle(sign, colour=ROSE, width=84, height=128):
     """The grip that sticks out to the left of a side bar."""
-    d = rect(8 - width / 2, 8 - height / 2, width + 60, height - 22, 40)
-    return join(_candy(d, colour, rect(24 - width / 2, 15 - height / 2, width, 24, 12), 5), at(6, -3, icon(sign, 62, colour)))
+    d = rect(4 - width / 2, 4 - height / 2, width - 8, height - 13, 30)
+    return join(_candy(d, colour, rect(16 - width / 2, 11 - height / 2, width - 32, 24, 12), 4), at(0, -3, icon(sign, 62, colour)))
 
 
 def tab(sign, selected=False, colour=PINK, width=104, height=104):

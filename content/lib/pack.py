@@ -31,6 +31,7 @@ class Pack:
         self.sizes = {}  # path of a picture -> (width, height)
         self.layouts = {}  # path -> pickled layout, written out once the size of every picture is known
         self.jobs = {}  # cache key -> (path, pickled call)
+        self.watched = set()  # patterns of the files outside the folder that it has read
 
     def picture(self, path, width, height, *body, view=None, centred=False):
         """A PNG of `width` x `height` points, drawn from SVG fragments (y runs down).
@@ -90,6 +91,11 @@ class Pack:
         """
         sources = [file.read_bytes() for file in sorted(_sources_of(sys.modules[function.__module__], set()))]
         return self._defer(path, digest("job", function.__qualname__, repr(arguments), *sources), function, *arguments)
+
+    def read(self, pattern):
+        """{path: text} of the files that match a pattern relative to content/. The folder runs again when they change."""
+        self.watched.add(pattern)
+        return {file: file.read_text() for file in sorted(ROOT.glob(pattern))}
 
     def _defer(self, path, key, function, *arguments):
         self._claim(path)

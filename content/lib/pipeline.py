@@ -74,8 +74,9 @@ def _load(state_file):
 
 @functools.cache
 def _fingerprint(name):
-    file = ROOT / name
-    return digest(file.read_bytes()) if file.is_file() else None
+    """A hash of a file under content/, or of all that match a pattern."""
+    files = sorted(ROOT.glob(name)) if "*" in name else [ROOT / name]
+    return digest(*(file.read_bytes() for file in files if file.is_file()))
 
 
 def _own_files(folder):
@@ -120,7 +121,7 @@ def _run_folder(cache, folder):
     except Exception as error:
         return folder, None, None, _describe(error)
     imported = {str(file.relative_to(ROOT)) for file in map(source_of, list(sys.modules.values())) if file}
-    sources = {name: _fingerprint(name) for name in imported | _own_files(folder)}
+    sources = {name: _fingerprint(name) for name in imported | _own_files(folder) | pack.watched}
     return folder, Manifest(sources, pack.files, pack.sizes, pack.layouts), pack.jobs, None
 
 

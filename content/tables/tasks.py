@@ -1,4 +1,4 @@
-"""The customers' wishes. Each is a whole look in one mood, with a little that is new to buy."""
+"""The customers' wishes. Each is a whole look that leans to one mood, with a little that is new to buy."""
 
 import random
 from collections import Counter
@@ -12,6 +12,9 @@ _BANDS = ((range(81, 91), tools.FREE, 0), (range(1, 21), 1, 60), (range(21, 41),
           (range(61, 81), 4, 120))
 _COLUMNS = ("hair", "hairColor", "eye", "shadow", "lip", "earrings", "necklace", "dress", "tiara", "veil", "shoe", "glove",
             "handFlowers", "nailStyle", "nailPolish", "nailDecorate", "nailRing")
+
+# How much an item's fit with the mood counts against its having been wished for before. Chance adds up to 1.
+_DRESS_FIT, _FIT, _NOVELTY, _WEAR = 5, 2.5, 0.8, 0.2
 
 
 def rows():
@@ -29,8 +32,9 @@ def _wish(mood, grade, budget, asked, dice):
         nonlocal budget
 
         def appeal(tool):
-            novelty = 0 if asked[tool.key] else 1 + tool.grade / 4
-            return 4 * tools.affinity(tool.moods[0], mood) + novelty - asked[tool.key] * len(family) / 100 + dice.random()
+            fit = tools.affinity(tool.moods[0], mood) * (_DRESS_FIT if column == "dress" else _FIT)
+            freshness = -_WEAR * asked[tool.key] if asked[tool.key] else _NOVELTY
+            return fit + freshness + dice.random()
 
         # Shoes earn no stars, so nobody is sent to buy a pair.
         limit = 0 if column == "shoe" else budget

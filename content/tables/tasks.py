@@ -14,18 +14,22 @@ _COLUMNS = ("hair", "hairColor", "eye", "shadow", "lip", "earrings", "necklace",
             "handFlowers", "nailStyle", "nailPolish", "nailDecorate", "nailRing")
 
 # How much an item's fit with the mood counts against its having been wished for before. Chance adds up to 1.
-_DRESS_FIT, _FIT, _NOVELTY, _WEAR = 5, 2.5, 0.8, 0.2
+_DRESS_FIT, _FIT, _NOVELTY, _WEAR, _REPEAT = 5, 2.5, 0.8, 0.15, 1.5
 
 
 def rows():
-    dice, asked = random.Random(7), Counter()
-    wishes = {number: _wish(MOODS[(number - 1) % len(MOODS)], grade, budget, asked, dice)
-              for numbers, grade, budget in _BANDS for number in numbers}
+    dice, asked, latest, wishes = random.Random(7), Counter(), {}, {}
+    for numbers, grade, budget in _BANDS:
+        for number in numbers:
+            mood = MOODS[(number - 1) % len(MOODS)]
+            wishes[number] = latest[mood] = _wish(mood, grade, budget, latest.get(mood, {}), asked, dice)
     return {f"task{number:03}": {column: wishes[number][column] for column in _COLUMNS} for number in sorted(wishes)}
 
 
-def _wish(mood, grade, budget, asked, dice):
-    """{column: item number}. `asked` counts how often each tool has been wished for, so that all get their turn."""
+def _wish(mood, grade, budget, previous, asked, dice):
+    """{column: item number}. `asked` counts how often each tool has been wished for, so that all get their turn,
+    and `previous` is the last wish in this mood, which this one should not look like.
+    """
     wish = {}
 
     def choose(column, family):
@@ -34,7 +38,7 @@ def _wish(mood, grade, budget, asked, dice):
         def appeal(tool):
             fit = tools.affinity(tool.moods[0], mood) * (_DRESS_FIT if column == "dress" else _FIT)
             freshness = -_WEAR * asked[tool.key] if asked[tool.key] else _NOVELTY
-            return fit + freshness + dice.random()
+            return fit + freshness - _REPEAT * (tool.number == previous.get(column)) + dice.random()
 
         # Shoes earn no stars, so nobody is sent to buy a pair.
         limit = 0 if column == "shoe" else budget

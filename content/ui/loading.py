@@ -1,7 +1,7 @@
 """The satin curtain that falls between screens."""
 
-from lib import motifs, paths
-from lib.layout import Layout, mid, share, sprite
+from lib import layout, motifs, particles, paths
+from lib.layout import Layout, mid, sprite
 from lib.palette import BLUSH, GOLD, LILAC, PINK, ROSE, WHITE, darker, lighter
 from lib.paths import ellipse, rect
 from lib.svg import at, fill, glow, ground_shadow, join, linear, metal, mirror, radial, shape, soft, stroke
@@ -13,9 +13,11 @@ _WIDTH, _HEIGHT = 2000, room.HEIGHT
 
 def build(pack):
     curtain = pack.picture("game/ui/loading/curtain.png", _WIDTH, _HEIGHT, _curtain())
-    cameo = pack.picture("game/ui/loading/cameo.png", 720, 640, _cameo(), centred=True)
+    cameo = pack.picture("game/ui/loading/cameo.png", 560, 660, _cameo(), centred=True)
+    twinkles = particles.write(pack, "particles/loading.plist", particles.twinkle(area=(1300, 560), burst=12, rate=26))
     pack.layout("game/json/loading.json", Layout(
-        sprite("curtain", curtain, share(0.5, 0), anchor=(0.5, 0)), sprite("cameo", cameo, mid(0, -6)), size=(_WIDTH, _HEIGHT)))
+        sprite("curtain", curtain), sprite("cameo", cameo, mid(0, -6)), layout.particles("twinkles", twinkles),
+        size=(_WIDTH, _HEIGHT)))
 
 
 def _curtain():

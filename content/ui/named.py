@@ -70,9 +70,9 @@ def build(pack):
     picture("game/p006_makeup/makeupChoose03.png", 140, 140, widgets.doily(140, LILAC))
     picture("game/p006_makeup/makeupChoose03_s.png", 176, 176, glow(0, 0, 70, colour="#fff2b8"),
             widgets.highlight(circle(0, -1, 68)), motifs.sparkle(-48, -50, 16), motifs.sparkle(56, 38, 11))
-    picture("game/p004_hair/scrollBg003_01.png", 230, 300, widgets.card(230, 300, LILAC))
-    picture("game/p004_hair/scrollBg003_02.png", 256, 326, glow(0, 0, 105, 140, "#fff2b8"),
-            widgets.highlight(box(214, 284, 34)), motifs.sparkle(-96, -130, 22), motifs.sparkle(102, 118, 15))
+    picture("game/p004_hair/scrollBg003_01.png", 218, 280, widgets.card(218, 280, LILAC))
+    picture("game/p004_hair/scrollBg003_02.png", 244, 306, glow(0, 0, 105, 140, "#fff2b8"),
+            widgets.highlight(box(202, 264, 34)), motifs.sparkle(-90, -120, 22), motifs.sparkle(96, 108, 15))
     picture("game/p007_dressup/choose01.png", 400, 480, at(0, 0, widgets.burst(400, "#fff0a8"), scale=(1, 1.2)),
             motifs.sparkles((-150, -190, 300, 380), 10, 18))
 

@@ -38,7 +38,7 @@ RUBY, WINE, PLUM, MIDNIGHT, JET = "#d8284b", "#8f2247", "#5d2f6e", "#2d3570", "#
 # ---- Hair salon -------------------------------------------------------------------------------------------------
 
 HAIR_SHADES = {
-    "black": (DARK, "#3b2f4a"), "espresso": (CLASSIC, "#57352c"), "chestnut": (CLASSIC, "#96512f"),
+    "black": (DARK, "#352e3b"), "espresso": (CLASSIC, "#57352c"), "chestnut": (CLASSIC, "#96512f"),
     "auburn": (NATURAL, "#ad4a2a"), "copper": (NATURAL, "#dc7433"), "caramel": (NATURAL, "#b97c45"),
     "golden": (CLASSIC, "#f0c064"), "platinum": (CLASSIC, "#f3e6cd"), "candy pink": (LOVELY, "#ff93bd"),
     "lavender": (LOVELY, "#b896ee"), "sky blue": (LOVELY, "#86c3f2"), "sea green": (NATURAL, "#58c4a6"),
@@ -60,7 +60,8 @@ _HAIR = (
 )
 HAIR_STYLES = family(*((name, mood, HAIR_SHADES[own][1]) for name, mood, own, *_ in _HAIR))
 HAIR_COLOURS = {
-    style: [Item(n, shade, HAIR_SHADES[shade][0], (HAIR_SHADES[shade][1],), n == 1) for n, shade in enumerate(row[2:], 1)]
+    style: [Item(n, shade, HAIR_SHADES[shade][0], (HAIR_SHADES[shade][1],), n == 1)
+            for n, shade in enumerate(row[2:], 1)]
     for style, row in enumerate(_HAIR, 1)
 }
 
@@ -130,7 +131,8 @@ SHOES = family(
     ("violet platforms", DARK, VIOLET), ("lace bootees", CLASSIC, WHITE, SILVER),
 )
 TIARAS = family(
-    NONE, ("golden points", CLASSIC, GOLD, ROSE), ("heart tiara", LOVELY, PINK, ROSE), ("daisy wreath", NATURAL, WHITE, LEAF),
+    NONE, ("golden points", CLASSIC, GOLD, ROSE), ("heart tiara", LOVELY, PINK, ROSE),
+    ("daisy wreath", NATURAL, WHITE, LEAF),
     ("night crown", DARK, JET, VIOLET), ("pearl arches", CLASSIC, SILVER, PEARL), ("big bow", LOVELY, PINK),
     ("laurel", NATURAL, LEAF, GOLD), ("moon and stars", DARK, SILVER, SAPPHIRE), ("royal crown", CLASSIC, GOLD, RUBY),
     ("rose garland", LOVELY, ROSE, BLUSH), ("butterflies", NATURAL, AQUA, LILAC), ("feathered hat", DARK, WINE, JET),
@@ -142,7 +144,8 @@ VEILS = family(
     ("ivy trails", NATURAL, MINT, LEAF), ("night sky", DARK, MIDNIGHT, GOLD), ("scalloped mantilla", CLASSIC, IVORY),
     ("long ribbons", LOVELY, LILAC, PINK), ("butterfly wings", NATURAL, AQUA, LILAC), ("wine cascade", DARK, WINE),
     ("three tiers", CLASSIC, WHITE, GOLD), ("rainbow mist", LOVELY, PINK, LEMON, MINT, SKY),
-    ("daisy edge", NATURAL, LEMON, WHITE), ("pointed cobweb", DARK, VIOLET, SILVER), ("strings of pearls", CLASSIC, SKY, PEARL),
+    ("daisy edge", NATURAL, LEMON, WHITE), ("pointed cobweb", DARK, VIOLET, SILVER),
+    ("strings of pearls", CLASSIC, SKY, PEARL),
 )
 GLOVES = family(
     NONE, ("opera satin", CLASSIC, WHITE), ("wrist bows", LOVELY, PINK), ("winding vines", NATURAL, LEAF),
@@ -153,7 +156,8 @@ GLOVES = family(
 FLOWERS = family(
     ("pink roses", LOVELY, ROSE, BLUSH), ("calla lilies", CLASSIC, WHITE, LEMON), ("sunflowers", NATURAL, LEMON),
     ("wine roses", DARK, WINE, JET), ("tulips", LOVELY, CORAL, PINK), ("white cascade", CLASSIC, WHITE, LEAF),
-    ("lavender sheaf", NATURAL, LILAC), ("midnight orchids", DARK, VIOLET, SAPPHIRE), ("heart of blossom", LOVELY, PINK, WHITE),
+    ("lavender sheaf", NATURAL, LILAC), ("midnight orchids", DARK, VIOLET, SAPPHIRE),
+    ("heart of blossom", LOVELY, PINK, WHITE),
     ("wild daisies", NATURAL, WHITE, SKY),
 )
 
@@ -163,8 +167,10 @@ NAIL_SHAPES = family(("circular", NATURAL), ("square", CLASSIC), ("pointed", DAR
 POLISHES = family(
     ("petal pink", LOVELY, PINK), ("ruby", CLASSIC, RUBY), ("mint", NATURAL, "#5fd3b0"), ("violet", DARK, VIOLET),
     ("french tips", CLASSIC, BLUSH, WHITE), ("polka dots", LOVELY, ROSE, WHITE), ("sunshine", NATURAL, LEMON),
-    ("starry night", DARK, MIDNIGHT, GOLD), ("gold glitter", CLASSIC, GOLD, WHITE), ("candy stripes", LOVELY, LILAC, WHITE),
-    ("ocean fade", NATURAL, AQUA, SAPPHIRE), ("jet with silver tips", DARK, JET, SILVER), ("pearl", CLASSIC, PEARL, SKY),
+    ("starry night", DARK, MIDNIGHT, GOLD), ("gold glitter", CLASSIC, GOLD, WHITE),
+    ("candy stripes", LOVELY, LILAC, WHITE),
+    ("ocean fade", NATURAL, AQUA, SAPPHIRE), ("jet with silver tips", DARK, JET, SILVER),
+    ("pearl", CLASSIC, PEARL, SKY),
     ("rainbow", LOVELY, PINK, LEMON, MINT, SKY), ("sunset fade", NATURAL, CORAL, LEMON),
 )
 NAIL_DECORATIONS = family(
@@ -175,7 +181,8 @@ NAIL_DECORATIONS = family(
 RINGS = family(
     ("solitaire", CLASSIC, SKY, GOLD), ("pink heart", LOVELY, ROSE, GOLD), ("daisy", NATURAL, WHITE, GOLD),
     ("black rose", DARK, JET, SILVER), ("pearl", CLASSIC, PEARL, SILVER), ("bow", LOVELY, PINK, SILVER),
-    ("emerald leaf", NATURAL, EMERALD, GOLD), ("amethyst moon", DARK, VIOLET, SILVER), ("little crown", CLASSIC, RUBY, GOLD),
+    ("emerald leaf", NATURAL, EMERALD, GOLD), ("amethyst moon", DARK, VIOLET, SILVER),
+    ("little crown", CLASSIC, RUBY, GOLD),
     ("butterfly", NATURAL, AQUA, SILVER),
 )
 
@@ -206,24 +213,25 @@ SKINS = family(
     ("freckled", CLASSIC, "#ffe4d6"), ("golden", CLASSIC, "#f3c99c"), ("brown", CLASSIC, "#bb7d52"),
 )
 OWN_LIPS = family(
-    ("soft pink", CLASSIC, "#f0949c"), ("warm rose", CLASSIC, "#d9767a"), ("berry brown", CLASSIC, "#a8484f"),
-    ("pale peach", CLASSIC, "#f7a397"), ("dusky", CLASSIC, "#e58583"), ("terracotta", CLASSIC, "#bd5d58"),
+    ("soft pink", CLASSIC, "#f98c9c"), ("warm rose", CLASSIC, "#df6a73"), ("berry brown", CLASSIC, "#b84a58"),
+    ("pale peach", CLASSIC, "#fc9a94"), ("dusky", CLASSIC, "#ee7d80"), ("terracotta", CLASSIC, "#c85558"),
 )
 
 # The salon washes every head in one of three shades, chosen by the number of her own hair: 1, 3, 5 and 8 get the
 # third, 4 the second and the rest the first. Hairs 9 to 11 belong to the competition's bodies and get them in turn.
-WASH_SHADES = family(("brown", CLASSIC, "#96512f"), ("blonde", CLASSIC, "#f0c064"), ("black", CLASSIC, "#3b2f4a"))
+WASH_SHADES = family(("brown", CLASSIC, "#96512f"), ("blonde", CLASSIC, "#f0c064"), ("black", CLASSIC, "#352e3b"))
 OWN_HAIRS = family(
-    ("puffs", CLASSIC, "#3b2f4a"), ("flicked lob", CLASSIC, "#96512f"), ("glamour bob", CLASSIC, "#3b2f4a"),
-    ("long waves", CLASSIC, "#f0c064"), ("box braids", CLASSIC, "#41303f"), ("two plaits", CLASSIC, "#c4602f"),
-    ("pixie", CLASSIC, "#a5683a"), ("sleek fringe", CLASSIC, "#3b2f4a"), ("long waves", CLASSIC, "#96512f"),
-    ("flicked lob", CLASSIC, "#f0c064"), ("cloud of curls", CLASSIC, "#3b2f4a"), ("cloud of curls", CLASSIC, "#7a432b"),
+    ("puffs", CLASSIC, "#352e3b"), ("flicked lob", CLASSIC, "#96512f"), ("glamour bob", CLASSIC, "#352e3b"),
+    ("long waves", CLASSIC, "#f0c064"), ("box braids", CLASSIC, "#3d2f35"), ("two plaits", CLASSIC, "#c4602f"),
+    ("pixie", CLASSIC, "#a5683a"), ("sleek fringe", CLASSIC, "#352e3b"), ("long waves", CLASSIC, "#96512f"),
+    ("flicked lob", CLASSIC, "#f0c064"), ("cloud of curls", CLASSIC, "#352e3b"), ("cloud of curls", CLASSIC, "#7a432b"),
     ("side braid", CLASSIC, "#68392a"), ("high ponytail", CLASSIC, "#b07340"), ("ringlets", CLASSIC, "#a4472a"),
 )
 # The first is the plain slip in which the designer measures her.
 OWN_DRESSES = family(
     ("plain slip", CLASSIC, PEARL), ("sundress", CLASSIC, LEMON, WHITE), ("sailor dress", CLASSIC, WHITE, SAPPHIRE),
-    ("collared shift", CLASSIC, RUBY, WHITE), ("gingham frock", CLASSIC, PINK, WHITE), ("wrap dress", CLASSIC, "#f58a3c", AQUA),
+    ("collared shift", CLASSIC, RUBY, WHITE), ("gingham frock", CLASSIC, PINK, WHITE),
+    ("wrap dress", CLASSIC, "#f58a3c", AQUA),
     ("dungaree dress", CLASSIC, "#6c9bd9", LEMON), ("tee and jeans", CLASSIC, CORAL, "#5b86c9"),
     ("cardigan and pleats", CLASSIC, LILAC, PLUM), ("tiered maxi", CLASSIC, "#4fc3a5", WHITE),
     ("tunic and leggings", CLASSIC, ROSE, GOLD), ("tennis dress", CLASSIC, SKY, WHITE),

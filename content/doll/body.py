@@ -22,7 +22,8 @@ def edge(skin):
 
 
 def light(skin):
-    return mix(skin.colour, "#fff6ea" if luminance(skin.colour) > 0.75 else "#ffd9b0", 0.25 + 0.3 * luminance(skin.colour) ** 3)
+    return mix(skin.colour, "#fff6ea" if luminance(skin.colour) > 0.75 else "#ffd9b0",
+               0.25 + 0.3 * luminance(skin.colour) ** 3)
 
 
 def flesh(d, skin, *inside, line=2, outline=None, depth=7):
@@ -34,7 +35,8 @@ def flesh(d, skin, *inside, line=2, outline=None, depth=7):
 
 def _nose(skin):
     return (soft("M9 20Q8 40 11 53", shade(skin), 3, 0.4, 4) + soft(paths.ellipse(0, 60, 9, 3.5), shade(skin), 2, 0.8)
-            + fill(paths.tapered("M-8 57Q0 64 8 57", 2.4, 0.3, 0.3), edge(skin)) + glow(-1, 50, 5, 6, lighter(light(skin)), 0.8))
+            + fill(paths.tapered("M-8 57Q0 64 8 57", 2.4, 0.3, 0.3), edge(skin))
+            + glow(-1, 50, 5, 6, lighter(light(skin)), 0.8))
 
 
 def _marks(skin):
@@ -46,10 +48,12 @@ def _marks(skin):
 
 def head(skin, line=2):
     """Her bare head with ears and nose; the eyes, lips and hair are parts of their own."""
-    ear = flesh(_EAR, skin, stroke("M97 12C101 2 107 6 105 16C104 22 100 24 100 30", shade(skin, 1.6), 2), line=line, depth=3)
+    ear = flesh(_EAR, skin, stroke("M97 12C101 2 107 6 105 16C104 22 100 24 100 30", shade(skin, 1.6), 2), line=line,
+                depth=3)
     cheeks = mirror(glow(*g.CHEEK, 30, 21, "#ff7f8c", 0.22), glow(48, 0, 40, 26, shade(skin), 0.4))
-    return mirror(ear) + flesh(g.FACE, skin, glow(0, -30, 80, 70, light(skin), 0.8), mirror(glow(44, 48, 40, 28, light(skin), 0.6)),
-                               cheeks, glow(0, 106, 16, 8, light(skin), 0.7), _nose(skin), _marks(skin), line=line)
+    return (mirror(ear) + flesh(g.FACE, skin, glow(0, -30, 80, 70, light(skin), 0.8),
+                                mirror(glow(44, 48, 40, 28, light(skin), 0.6)), cheeks,
+                                glow(0, 106, 16, 8, light(skin), 0.7), _nose(skin), _marks(skin), line=line))
 
 
 def trunk(skin, line=2):
@@ -58,8 +62,8 @@ def trunk(skin, line=2):
     knee = glow(36, g.KNEE_Y - 6, 16, 26, light(skin), 0.7) + stroke("M26 838Q36 845 46 837", shade(skin), 2.4)
     return flesh(g.SILHOUETTE, skin, soft("M-30 100H30V122Q0 150-30 122Z", shade(skin, 1.4), 3.5, 0.85),
                  glow(0, 218, 66, 36, light(skin), 0.7),
-                 mirror(collarbone, glow(96, 208, 20, 26, light(skin), 0.6), stroke("M81 254Q79 244 81 234", edge(skin), line), knee),
-                 line=line)
+                 mirror(collarbone, glow(96, 208, 20, 26, light(skin), 0.6),
+                        stroke("M81 254Q79 244 81 234", edge(skin), line), knee), line=line)
 
 
 def forearms(skin):
@@ -83,9 +87,12 @@ def _robe():
     top = "M-127 240C-90 240-56 262 0 276C56 262 90 240 127 240"
     arm = shape(g.sleeve(1.9, 4.6, 3, 4), _ROBE, soft("M112 280L122 370", WHITE, 5, 0.6, 10), gloss=0)
     front = shape(g.bodice("M0 290L81 262", 400, 6), _ROBE,
-                  mirror(soft("M40 310Q46 340 36 380", WHITE, 6, 0.7, 14), stroke("M56 300Q52 340 44 380", "#e9a0bd", 1.5)), gloss=0)
-    frill = paths.joined(top, paths.backwards(paths.scallops("M-136 278C-90 284-56 304 0 314C56 304 90 284 136 278", 12, 7)))
-    folds = join(stroke(f"M{x:.0f} {y + 12:.0f}l{x / 24:.1f} 22", "#dfc3dc", 1.3) for x, y, _ in paths.along(top, 13)[1:-1])
+                  mirror(soft("M40 310Q46 340 36 380", WHITE, 6, 0.7, 14),
+                         stroke("M56 300Q52 340 44 380", "#e9a0bd", 1.5)), gloss=0)
+    frill = paths.joined(top, paths.backwards(paths.scallops("M-136 278C-90 284-56 304 0 314C56 304 90 284 136 278", 12,
+                                                             7)))
+    folds = join(stroke(f"M{x:.0f} {y + 12:.0f}l{x / 24:.1f} 22", "#dfc3dc", 1.3)
+                 for x, y, _ in paths.along(top, 13)[1:-1])
     return (mirror(arm) + front + shape(frill, WHITE, folds, gloss=0, shadow=4) + stroke(top, "#f58db6", 5)
             + stroke(top, "#ffd0e2", 1.5) + motifs.bow(0, 284, 24))
 

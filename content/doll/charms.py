@@ -24,9 +24,11 @@ def wire(d, colour=GOLD, width=1.6):
 
 
 def butterfly(x, y, radius, colour, rotate=0):
-    wings = (enamel("M1 1C10 0 18 6 15 14C11 21 2 14 1 1Z", lighter(colour, 0.3), fill(paths.circle(10, 10, 2.2), WHITE))
-             + enamel("M1 1C2-12 14-20 19-15C24-8 16 3 1 1Z", colour, fill(paths.circle(14, -9, 3), WHITE, 0.9)))
-    return placed(x, y, radius, mirror(wings, stroke("M0-6Q2-13 5-15", INK, 0.9)), fill(paths.ellipse(0, 1, 1.9, 9), INK), rotate=rotate)
+    wings = (enamel("M1 1C10 0 18 6 15 14C11 21 2 14 1 1Z", lighter(colour, 0.3),
+                    fill(paths.circle(10, 10, 2.2), WHITE)) + enamel("M1 1C2-12 14-20 19-15C24-8 16 3 1 1Z", colour,
+                                                                     fill(paths.circle(14, -9, 3), WHITE, 0.9)))
+    return placed(x, y, radius, mirror(wings, stroke("M0-6Q2-13 5-15", INK, 0.9)),
+                  fill(paths.ellipse(0, 1, 1.9, 9), INK), rotate=rotate)
 
 
 def moon(x, y, radius, colour, rotate=0):
@@ -41,8 +43,8 @@ def shell(x, y, radius, colour):
 
 def snowflake(x, y, radius, colour):
     arm = "M0 0V-19M-5-16L0-11L5-16"
-    return placed(x, y, radius, around(6, stroke(arm, darker(colour, 0.45), 4)), around(6, stroke(arm, lighter(colour, 0.7), 2)),
-                  motifs.gem(0, 0, 5, colour))
+    return placed(x, y, radius, around(6, stroke(arm, darker(colour, 0.45), 4)),
+                  around(6, stroke(arm, lighter(colour, 0.7), 2)), motifs.gem(0, 0, 5, colour))
 
 
 def feather(x, y, length, colour, *inside, rotate=0):

@@ -4,7 +4,7 @@ The game measures painting on a grid: a cell counts when the picture is opaque a
 between the centres could never be finished, so it fails the build.
 """
 
-import base64
+import itertools
 import math
 import struct
 import zlib
@@ -54,17 +54,13 @@ def _render_checked(source, grid):
 
 
 def count_cells(png, grid):
-    """Shrinks the picture to one unblended pixel a cell, which is far quicker than decoding all of it here."""
-    width, height = grid.canvas.size
-    columns = math.ceil(width / grid.cell)
-    image = svg.element("image", href="data:image/png;base64," + base64.b64encode(png).decode(), width=width, height=height,
-                        image_rendering="optimizeSpeed")
-    centres = render(svg.document(columns, grid.rows, image, view=(0.5, 0.5, columns * grid.cell, grid.rows * grid.cell)))
-    return sum(alpha > _OPAQUE_ABOVE for alpha in _alphas(centres))
+    middle = grid.cell // 2
+    centres = itertools.islice(_alpha_rows(png), middle, grid.rows * grid.cell, grid.cell)
+    return sum(alpha > _OPAQUE_ABOVE for row in centres for alpha in row[middle::grid.cell])
 
 
-def _alphas(png):
-    """The alpha of every pixel of an 8-bit RGBA PNG."""
+def _alpha_rows(png):
+    """The alpha channel of an 8-bit RGBA PNG, row by row from the top."""
     width, height = struct.unpack(">II", png[16:24])
     packed, offset = b"", 8
     while offset < len(png):
@@ -72,12 +68,21 @@ def _alphas(png):
         if kind == b"IDAT":
             packed += png[offset + 8:offset + 8 + size]
         offset += size + 12
-    data, stride, above = zlib.decompress(packed), 1 + 4 * width, [0] * (width + 1)
-    for y in range(height):
-        method, row = data[y * stride], [0]
-        for x, stored in enumerate(data[y * stride + 4:(y + 1) * stride:4]):
-            left, up, corner = row[x], above[x + 1], above[x]
-            nearest = min((left, up, corner), key=lambda value: abs(left + up - corner - value))
-            row.append((stored + (0, left, up, (left + up) // 2, nearest)[method]) % 256)
-        yield from row[1:]
-        above = row
+    data, stride, row = zlib.decompress(packed), 1 + 4 * width, [0] * width
+    for start in range(0, height * stride, stride):
+        row = _unfiltered(data[start], data[start + 4:start + stride:4], row)
+        yield row
+
+
+def _unfiltered(method, stored, above):
+    row, left, corner = [], 0, 0
+    for value, up in zip(stored, above):
+        if method < 4:
+            guess = (0, left, up, (left + up) // 2)[method]
+        elif up == corner:
+            guess = left
+        else:
+            guess = min((left, up, corner), key=lambda neighbour: abs(left + up - corner - neighbour))
+        left, corner = (value + guess) % 256, up
+        row.append(left)
+    return row

@@ -1,7 +1,7 @@
 """Earrings. Each is drawn hanging from its hook at (0, 0), about which the game swings it."""
 
 from lib import motifs, paths
-from lib.palette import BLUE, GOLD, LEAF, LILAC, PINK, RUBY, SILVER, WHITE
+from lib.palette import BLUE, GOLD, LEAF, LILAC, PINK, SILVER, WHITE
 from lib.svg import at, fill, join, mirror, stroke
 
 from . import geometry as g
@@ -23,7 +23,8 @@ def _tassel(colour):
 
 
 def _chandelier(colour):
-    drops = join(wire(f"M{x} 32V{y}", SILVER, 0.8) + motifs.gem(x, y + 4, 7, colour, "drop") for x, y in ((-13, 42), (13, 42), (0, 52)))
+    drops = join(wire(f"M{x} 32V{y}", SILVER, 0.8) + motifs.gem(x, y + 4, 7, colour, "drop")
+                 for x, y in ((-13, 42), (13, 42), (0, 52)))
     return _hook(14, SILVER) + drops + wire("M0 14L-14 33Q0 40 14 33Z", SILVER) + motifs.gem(0, 27, 5.5, colour)
 
 
@@ -34,13 +35,15 @@ def _bat(colour):
 
 
 def _strawberry(colour):
-    seeds = join(fill(paths.ellipse(x, y, 0.9, 1.4), "#ffe9a8") for x, y in ((-7, 31), (0, 32), (7, 31), (-4, 39), (4, 39), (0, 46)))
+    seeds = join(fill(paths.ellipse(x, y, 0.9, 1.4), "#ffe9a8")
+                 for x, y in ((-7, 31), (0, 32), (7, 31), (-4, 39), (4, 39), (0, 46)))
     return (_hook(20) + enamel(paths.symmetric("M0 21C18 18 17 40 0 53"), colour, seeds)
             + enamel("M0 17L12 21L5 23L6 28L0 24L-6 28L-5 23L-12 21Z", LEAF))
 
 
 def _rainbow(colour):
-    bands = join(stroke(f"M{-r} 40A{r} {r} 0 0 1 {r} 40", band, 4.2) for r, band in ((17, colour), (13, "#ffe37a"), (9, BLUE)))
+    bands = join(stroke(f"M{-r} 40A{r} {r} 0 0 1 {r} 40", band, 4.2)
+                 for r, band in ((17, colour), (13, "#ffe37a"), (9, BLUE)))
     cloud = enamel("M6 46C2 40 8 37 11 39C13 34 20 36 19 40C25 41 23 47 19 47Z", WHITE)
     return _hook(22) + stroke("M-13 40A13 13 0 0 1 13 40", LILAC, 14) + bands + mirror(cloud)
 
@@ -51,7 +54,8 @@ def _bell(colour):
 
 
 def _peacock(colour):
-    eye = fill(paths.ellipse(0, 39, 8.5, 11), GOLD) + fill(paths.ellipse(0, 40, 5.5, 7.5), BLUE) + fill(paths.circle(0, 41, 3.4), "#2d3570")
+    eye = (fill(paths.ellipse(0, 39, 8.5, 11), GOLD) + fill(paths.ellipse(0, 40, 5.5, 7.5), BLUE)
+           + fill(paths.circle(0, 41, 3.4), "#2d3570"))
     return _hook(12) + feather(0, 11, 60, colour, eye)
 
 
@@ -72,10 +76,12 @@ _DESIGNS = {
     "gold stars": lambda c: _hook(46) + motifs.star(0, 21, 8, c) + motifs.star(0, 46, 15, c),
     "seashells": lambda c: _hook() + shell(0, 30, 16, c),
     "little bats": _bat,
-    "pearl strings": lambda c: _hook(56) + join(motifs.pearl(0, y, r, c) for y, r in ((15, 4), (26, 5), (39, 6), (55, 7.5))),
+    "pearl strings": lambda c: _hook(56) + join(motifs.pearl(0, y, r, c) for y,
+                                                r in ((15, 4), (26, 5), (39, 6), (55, 7.5))),
     "strawberries": _strawberry,
     "peacock feathers": _peacock,
-    "wine roses": lambda c: _hook(50, SILVER) + mirror(motifs.leaf(0, 30, 21, 130)) + motifs.rose(0, 27, 14, c) + motifs.gem(0, 52, 7, c, "drop"),
+    "wine roses": lambda c: _hook(50, SILVER) + mirror(motifs.leaf(0, 30, 21, 130)) + motifs.rose(0, 27, 14, c)
+    + motifs.gem(0, 52, 7, c, "drop"),
     "snowflakes": lambda c: _hook(16, SILVER) + snowflake(0, 33, 17, c),
     "rainbows": _rainbow,
     "wedding bells": _bell,

@@ -16,11 +16,13 @@ _LINE = 2.6
 def _cloth(d, colour, *inside, weave=None):
     """Fabric rounded by shade at its edges; `weave` is a pattern laid over it."""
     paint = linear(lighter(colour, 0.28), (0.5, colour), darker(colour, 0.08))
-    return shape(d, colour, weave and fill(d, weave), soft(d, darker(colour, 0.35), 7, 0.4, 16), *inside, paint=paint, gloss=0, line=_LINE)
+    return shape(d, colour, weave and fill(d, weave), soft(d, darker(colour, 0.35), 7, 0.4, 16), *inside, paint=paint,
+                 gloss=0, line=_LINE)
 
 
 def _top(neckline, colour, *inside, bottom=g.WAIST_Y + 6, weave=None):
-    seams = mirror(stroke("M44 290Q40 350 30 404", outline(colour), 1.6, 0.4), soft("M26 290Q24 330 18 370", WHITE, 7, 0.3, 14))
+    seams = mirror(stroke("M44 290Q40 350 30 404", outline(colour), 1.6, 0.4),
+                   soft("M26 290Q24 330 18 370", WHITE, 7, 0.3, 14))
     return _cloth(g.bodice(neckline, bottom, 3), colour, seams, *inside, weave=weave)
 
 
@@ -38,12 +40,13 @@ def _skirt(hem, width, colour, *inside, folds=7, top=g.WAIST_Y, weave=None):
         fold = f"M{x * start / width * 0.9} {top + 16}Q{x * 0.85} {(top + y) / 2 - 30} {x} {y}"
         pleats.append(fill(paths.tapered(fold, 7, 0, 1.3), darker(colour, 0.4), 0.3))
         pleats.append(fill(paths.transformed(paths.tapered(fold, 10), -11), WHITE, 0.2))
-    return _cloth(paths.joined(paths.flipped(flank), edge, paths.backwards(flank)), colour, *inside, pleats, weave=weave)
+    return _cloth(paths.joined(paths.flipped(flank), edge, paths.backwards(flank)), colour, *inside, pleats,
+                  weave=weave)
 
 
 def _belt(colour, height=22):
-    return shape(paths.symmetric(f"M0 {410 - height / 2}L58 {404 - height / 2}L59 {404 + height / 2}Q30 {410 + height / 2} 0 {410 + height / 2}"),
-                 colour, gloss=0)
+    top, bottom = 404 - height / 2, 404 + height / 2
+    return shape(paths.symmetric(f"M0 {top + 6}L58 {top}L59 {bottom}Q30 {bottom + 6} 0 {bottom + 6}"), colour, gloss=0)
 
 
 def _sleeves(end, colour, cuff=None, flare=4, weave=None):
@@ -71,8 +74,10 @@ def _round_collar(colour):
 
 def _trousers(colour, bottom, ease):
     hips = paths.symmetric(paths.joined(f"M0 {g.WAIST_Y}", g.side(g.WAIST_Y, 620, ease), g.side(620, bottom, ease),
-                                        paths.smooth([(max(1, g.leg_edges(y)[0] - ease), y) for y in (bottom, 905, 820, 725, 650)]), closed=False))
-    return _cloth(hips, colour, stroke("M0 420V650", outline(colour), 2), mirror(soft("M44 620L36 900", WHITE, 8, 0.25, 16)))
+                                        paths.smooth([(max(1, g.leg_edges(y)[0] - ease), y)
+                                                      for y in (bottom, 905, 820, 725, 650)]), closed=False))
+    return _cloth(hips, colour, stroke("M0 420V650", outline(colour), 2),
+                  mirror(soft("M44 620L36 900", WHITE, 8, 0.25, 16)))
 
 
 def _dots(colour, pitch=30, radius=4.5):
@@ -80,58 +85,69 @@ def _dots(colour, pitch=30, radius=4.5):
 
 
 def _slip(colour):
-    return _straps(colour, 3) + _skirt(670, 104, colour, folds=0) + _top(_STRAPLESS, colour) + motifs.lace(_hem(670, 104), 10)
+    return (_straps(colour, 3) + _skirt(670, 104, colour, folds=0) + _top(_STRAPLESS, colour)
+            + motifs.lace(_hem(670, 104), 10))
 
 
 def _sundress(colour, trim):
-    daisies = join(motifs.blossom(x, y, 15, trim, "#f58a3c", 8) for x, y, _ in motifs.scatter((-160, 470, 320, 330), 20))
+    daisies = join(motifs.blossom(x, y, 15, trim, "#f58a3c", 8)
+                   for x, y, _ in motifs.scatter((-160, 470, 320, 330), 20))
     return (_straps(colour) + _skirt(800, 182, colour, daisies) + _top(_STRAPLESS, colour) + _belt(trim)
             + mirror(motifs.bow(64, 176, 22, trim)))
 
 
 def _sailor(colour, navy):
-    collar = mirror(shape("M0 262L36 154L92 174Q76 240 0 280Z", navy, stroke("M80 172Q66 230 0 268", WHITE, 3), gloss=0))
-    return (_skirt(760, 160, navy, stroke(_hem(732, 160), WHITE, 8), folds=9) + _sleeves(2.4, colour, navy) + _top(_V_NECK, colour)
-            + _belt(navy) + collar + motifs.bow(0, 278, 36, RUBY))
+    collar = mirror(shape("M0 262L36 154L92 174Q76 240 0 280Z", navy, stroke("M80 172Q66 230 0 268", WHITE, 3),
+                          gloss=0))
+    return (_skirt(760, 160, navy, stroke(_hem(732, 160), WHITE, 8), folds=9) + _sleeves(2.4, colour, navy)
+            + _top(_V_NECK, colour) + _belt(navy) + collar + motifs.bow(0, 278, 36, RUBY))
 
 
 def _shift(colour, trim):
     pockets = mirror(shape(paths.rect(42, 580, 44, 16, 6), trim, gloss=0))
-    return (_skirt(740, 120, colour, stroke(_hem(730, 120), trim, 26), pockets, folds=0) + _top(_ROUND_NECK, colour) + _round_collar(trim)
-            + _belt(darker(colour), 12) + _buttons(trim, 250, 296, 342))
+    return (_skirt(740, 120, colour, stroke(_hem(730, 120), trim, 26), pockets, folds=0) + _top(_ROUND_NECK, colour)
+            + _round_collar(trim) + _belt(darker(colour), 12) + _buttons(trim, 250, 296, 342))
 
 
 def _gingham(colour, trim):
     checks = pattern(32, 32, fill("M0 0H16V32H0Z", WHITE, 0.4), fill("M0 0H32V16H0Z", WHITE, 0.4))
-    return (motifs.lace(_hem(796, 190), 19) + _skirt(790, 190, colour, weave=checks) + _top("M0 246H52L58 165L98 178L83 256", colour, weave=checks)
-            + motifs.lace("M-52 246H52", 9) + _puffs(colour, trim, checks) + _belt(darker(colour)) + motifs.bow(0, 408, 34, darker(colour)))
+    return (motifs.lace(_hem(796, 190), 19) + _skirt(790, 190, colour, weave=checks)
+            + _top("M0 246H52L58 165L98 178L83 256", colour, weave=checks) + motifs.lace("M-52 246H52", 9)
+            + _puffs(colour, trim, checks) + _belt(darker(colour)) + motifs.bow(0, 408, 34, darker(colour)))
 
 
 def _wrap(colour, trim):
     suns = pattern(56, 56, fill(paths.circle(28, 28, 15), trim), fill(paths.circle(28, 28, 8), "#fff1b0"),
-                   fill(paths.star(0, 0, 10, 4) + paths.star(56, 56, 10, 4) + paths.star(0, 56, 10, 4) + paths.star(56, 0, 10, 4), RUBY))
-    return (_skirt(900, 140, colour, stroke("M40 410Q30 700-90 916", trim, 10), folds=5, weave=suns) + _sleeves(2, colour, flare=18, weave=suns)
-            + _top(_V_NECK, colour, stroke("M-42 157L0 264L46 400M42 157L0 264", trim, 14), weave=suns) + _belt(trim) + motifs.bow(48, 408, 36, trim))
+                   fill(paths.star(0, 0, 10, 4) + paths.star(56, 56, 10, 4) + paths.star(0, 56, 10, 4)
+                        + paths.star(56, 0, 10, 4), RUBY))
+    return (_skirt(900, 140, colour, stroke("M40 410Q30 700-90 916", trim, 10), folds=5, weave=suns)
+            + _sleeves(2, colour, flare=18, weave=suns)
+            + _top(_V_NECK, colour, stroke("M-42 157L0 264L46 400M42 157L0 264", trim, 14), weave=suns) + _belt(trim)
+            + motifs.bow(48, 408, 36, trim))
 
 
 def _dungarees(denim, shirt):
     stripes = pattern(24, 24, fill("M0 0H24V10H0Z", WHITE, 0.8))
-    bib = _cloth("M-48 256H48L56 412H-56Z", denim, stroke("M-26 296H26V330Q0 352-26 330Z", WHITE, 2, 0.8, dash=(5, 5)), motifs.heart(0, 318, 12, PINK))
+    bib = _cloth("M-48 256H48L56 412H-56Z", denim, stroke("M-26 296H26V330Q0 352-26 330Z", WHITE, 2, 0.8, dash=(5, 5)),
+                 motifs.heart(0, 318, 12, PINK))
     straps = mirror(tube("M38 264L58 168", denim, 13, gloss=0), motifs.pearl(38, 268, 7, GOLD))
     return (_sleeves(3, shirt, weave=stripes) + _top(_ROUND_NECK, shirt, weave=stripes)
-            + _skirt(710, 122, denim, stroke(_hem(694, 122), WHITE, 2, 0.8, dash=(6, 6)), folds=0) + bib + _belt(denim, 16) + straps)
+            + _skirt(710, 122, denim, stroke(_hem(694, 122), WHITE, 2, 0.8, dash=(6, 6)), folds=0) + bib
+            + _belt(denim, 16) + straps)
 
 
 def _jeans(shirt, denim):
     turn_ups = mirror(shape(g.stocking(1020, 1048, 8), lighter(denim, 0.5), gloss=0))
-    return (_trousers(denim, 1040, 5) + turn_ups + _sleeves(2.3, shirt, WHITE) + _top(_ROUND_NECK, shirt, motifs.star(0, 296, 34, "#ffe37a"))
-            + _belt("#a8683f", 18) + motifs.gem(0, 409, 10, GOLD, "square"))
+    return (_trousers(denim, 1040, 5) + turn_ups + _sleeves(2.3, shirt, WHITE)
+            + _top(_ROUND_NECK, shirt, motifs.star(0, 296, 34, "#ffe37a")) + _belt("#a8683f", 18)
+            + motifs.gem(0, 409, 10, GOLD, "square"))
 
 
 def _cardigan(colour, skirt):
     blouse = fill("M-24 150H24L14 420H-14Z", WHITE) + mirror(stroke("M24 190L14 420", outline(colour), _LINE))
-    return (_skirt(770, 156, skirt, folds=12) + _sleeves(3.4, colour, WHITE) + _top(_ROUND_NECK, colour, blouse, bottom=440)
-            + _round_collar(WHITE) + motifs.bow(0, 204, 20, skirt) + _buttons(GOLD, 270, 314, 358, 402))
+    return (_skirt(770, 156, skirt, folds=12) + _sleeves(3.4, colour, WHITE)
+            + _top(_ROUND_NECK, colour, blouse, bottom=440) + _round_collar(WHITE) + motifs.bow(0, 204, 20, skirt)
+            + _buttons(GOLD, 270, 314, 358, 402))
 
 
 def _maxi(colour, trim):
@@ -144,31 +160,36 @@ def _maxi(colour, trim):
 def _tunic(colour, trim):
     border = stroke(_hem(772, 126), trim, 30) + stroke(_hem(772, 126), colour, 10, dash=(0.1, 20))
     specks = _dots(trim, 36, 3.6)
-    return (_trousers(trim, 1066, 3) + _skirt(790, 126, colour, border, folds=0, weave=specks) + _sleeves(3.2, colour, trim, weave=specks)
-            + _top(_ROUND_NECK, colour, stroke("M-40 157C-38 210 38 210 40 157M0 200V300", trim, 16), weave=specks) + _belt(trim, 8))
+    return (_trousers(trim, 1066, 3) + _skirt(790, 126, colour, border, folds=0, weave=specks)
+            + _sleeves(3.2, colour, trim, weave=specks)
+            + _top(_ROUND_NECK, colour, stroke("M-40 157C-38 210 38 210 40 157M0 200V300", trim, 16), weave=specks)
+            + _belt(trim, 8))
 
 
 def _tennis(colour, trim):
     collar = mirror(shape("M0 222L32 150L60 166L42 218L24 200Z", trim, gloss=0))
-    return (_skirt(690, 142, trim, stroke(_hem(668, 142), colour, 12), folds=11) + _top("M0 222L38 157" + _SHOULDER, colour) + collar
-            + _buttons(trim, 246, 274) + _belt(PINK, 16))
+    return (_skirt(690, 142, trim, stroke(_hem(668, 142), colour, 12), folds=11)
+            + _top("M0 222L38 157" + _SHOULDER, colour) + collar + _buttons(trim, 246, 274) + _belt(PINK, 16))
 
 
 def _blouse(colour, blouse):
     dots = _dots(colour, 24, 3.6)
     buttons = mirror(motifs.pearl(24, y, 5.5, GOLD) for y in (376, 404))
     return (_skirt(880, 172, colour) + _top(_ROUND_NECK, blouse, weave=dots) + _puffs(blouse, colour, dots)
-            + _cloth(paths.symmetric("M0 362L63 354Q54 400 60 424L0 428"), colour) + buttons + motifs.bow(0, 202, 30, colour))
+            + _cloth(paths.symmetric("M0 362L63 354Q54 400 60 424L0 428"), colour) + buttons
+            + motifs.bow(0, 202, 30, colour))
 
 
 def _dressing_gown(colour, trim):
     lapels = tube("M-42 162L0 268", WHITE, 18) + tube("M42 162L0 268L-30 396", WHITE, 18)
-    return (_skirt(850, 136, colour, stroke("M-30 410L-44 870" + _hem(846, 136), WHITE, 18), folds=4) + _sleeves(3.3, colour, WHITE, 10)
-            + _top(_V_NECK, colour) + lapels + _belt(trim, 18) + motifs.bow(-24, 408, 36, trim))
+    return (_skirt(850, 136, colour, stroke("M-30 410L-44 870" + _hem(846, 136), WHITE, 18), folds=4)
+            + _sleeves(3.3, colour, WHITE, 10) + _top(_V_NECK, colour) + lapels + _belt(trim, 18)
+            + motifs.bow(-24, 408, 36, trim))
 
 
 _DRESSES = {
-    "plain slip": _slip, "sundress": _sundress, "sailor dress": _sailor, "collared shift": _shift, "gingham frock": _gingham,
+    "plain slip": _slip, "sundress": _sundress, "sailor dress": _sailor, "collared shift": _shift,
+    "gingham frock": _gingham,
     "wrap dress": _wrap, "dungaree dress": _dungarees, "tee and jeans": _jeans, "cardigan and pleats": _cardigan,
     "tiered maxi": _maxi, "tunic and leggings": _tunic, "tennis dress": _tennis, "dotted blouse and skirt": _blouse,
     "dressing gown": _dressing_gown,
@@ -186,7 +207,8 @@ def _flat(colour):
 
 
 def _sandal(colour):
-    return (tube("M11 1184Q32 1220 55 1184", "#c99468", 5) + tube("M13 1172Q33 1160 54 1172M32 1164L30 1104M16 1100Q30 1108 44 1100", colour, 5, 1.5)
+    return (tube("M11 1184Q32 1220 55 1184", "#c99468", 5)
+            + tube("M13 1172Q33 1160 54 1172M32 1164L30 1104M16 1100Q30 1108 44 1100", colour, 5, 1.5)
             + motifs.blossom(33, 1166, 11))
 
 

@@ -5,6 +5,7 @@ from lib.palette import WHITE, darker, lighter, mix
 from lib.svg import at, clip, fill, flip, glow, join, linear, mirror, radial, soft, stroke
 
 from . import geometry as g
+from .tones import brighter
 
 LASH = "#35202e"
 LINER = "#24142a"
@@ -38,9 +39,9 @@ def _iris(colour, mark):
     rays = "".join(paths.polygon([paths.polar(11, a), paths.polar(17, a)], closed=False) for a in range(100, 270, 20))
     highlight = {"star": paths.star(-7, -6, 8.5), "heart": paths.heart(-7, -6, 7)}.get(mark, paths.circle(-7, -7, 5.6))
     return join(
-        fill(paths.ellipse(0, 0, 19.5, 22), linear(darker(colour, 0.85), (0.55, colour), lighter(colour, 0.45)),
+        fill(paths.ellipse(0, 0, 19.5, 22), linear(darker(colour, 0.85), (0.55, colour), brighter(colour, 0.18)),
              stroke=darker(colour, 0.8), stroke_width=1.8),
-        glow(0, 13, 14, 8, lighter(colour, 0.7), 0.8), stroke(rays, darker(colour, 0.3), 0.9, 0.5),
+        glow(0, 13, 14, 8, brighter(colour, 0.32), 0.8), stroke(rays, darker(colour, 0.3), 0.9, 0.35),
         mark == "ring" and stroke(paths.ellipse(0, -1, 11.5, 13.5), "#ffe08a", 2.2, 0.6),
         fill(paths.ellipse(0, -1, 9, 11), mix("#1c1424", colour, 0.1)),
         fill(highlight, WHITE), fill(paths.circle(8, 9, 2.6), WHITE, 0.9), fill(paths.circle(10.5, 2, 1.2), WHITE, 0.8))
@@ -78,8 +79,8 @@ def _lashes(*curves, width):
 def closed_eyes():
     """Resting eyes with their brows, for the spa."""
     return mirror(fill(paths.tapered("M22 16C34 32 66 33 82 12", 4.4, 0.3, 0.6), LASH),
-                  _lashes("M77 18Q84 22 90 20", "M70 23Q75 30 82 30", "M61 26Q64 33 70 36", "M51 27Q52 34 56 37", width=3),
-                  _brow("gentle"))
+                  _lashes("M77 18Q84 22 90 20", "M70 23Q75 30 82 30", "M61 26Q64 33 70 36", "M51 27Q52 34 56 37",
+                          width=3), _brow("gentle"))
 
 
 def own_lashes():
@@ -100,7 +101,8 @@ def liner():
 def blusher():
     x, y = g.CHEEK
     rouge = radial(("#ff5c86", 0.5), (0.5, "#ff6f93", 0.29), ("#ff7f98", 0))
-    return clip(g.FACE, mirror(fill(paths.ellipse(x - 2, y - 1, 29, 20), rouge), fill(paths.ellipse(x + 2, y - 7, 3.4, 2.2), WHITE, 0.45)))
+    return clip(g.FACE, mirror(fill(paths.ellipse(x - 2, y - 1, 29, 20), rouge),
+                               fill(paths.ellipse(x + 2, y - 7, 3.4, 2.2), WHITE, 0.45)))
 
 
 _SHADOW_SHAPES = {
@@ -113,20 +115,24 @@ _SHADOW_SHAPES = {
 
 def shadow(item):
     """Eye shadow; its shape follows its mood."""
-    colours = item.colours if len(item.colours) > 1 else (lighter(item.colour, 0.35), item.colour, darker(item.colour, 0.15))
+    colours = item.colours if len(item.colours) > 1 else (lighter(item.colour, 0.35), item.colour,
+                                                          darker(item.colour, 0.15))
     glitter = item.mood in ("lovely", "classic") and join(
         motifs.sparkle(x, y, size, opacity=0.9) for x, y, size in ((38, -18, 2.6), (64, -22, 3.4), (80, -14, 2.4)))
-    return clip(g.FACE, mirror(_narrowed(soft(_SHADOW_SHAPES[item.mood], linear(*colours, end=(1, 0)), 3, 0.85), glitter)))
+    return clip(g.FACE, mirror(_narrowed(soft(_SHADOW_SHAPES[item.mood], linear(*colours, end=(1, 0)), 3, 0.85),
+                                         glitter)))
 
 
 def _lips(colour, fullness, gloss):
     top, bottom = 79 - 4.4 * fullness, 88.5 + 9 * fullness
-    outline = paths.symmetric(f"M0 {top + 2.6}Q3 {top - 0.6} 7 {top}Q15 {top + 2.6} 25 78.5C20 {bottom - 8} 12 {bottom} 0 {bottom}")
-    smile = paths.symmetric("M0 84Q12 84 23.5 79.3Q13 88.2 0 88.2")
-    deep = darker(colour, 0.5)
+    outline = paths.symmetric(f"M0 {top + 2.6}Q3 {top - 0.6} 7 {top}Q15 {top + 2.6} 26 77C20 {bottom - 8} 12 {bottom} 0 {bottom}")
+    smile = paths.symmetric("M0 84Q13 84 24.5 77.8Q14 88.6 0 88.6")
+    deep = mix(darker(colour, 0.4), "#a82848", 0.4)
     return join(
-        fill(outline, linear(darker(colour, 0.14), (0.5, colour), lighter(colour, 0.16)), stroke=darker(colour, 0.2), stroke_width=0.8),
-        fill(smile, "#fffaf8", stroke=deep, stroke_width=0.9), mirror(fill(paths.tapered("M22 80.5Q26 79 28 75.5", 1.8, 0.6, 0.3), deep)),
+        fill(outline, linear(darker(colour, 0.08), (0.5, colour), lighter(colour, 0.1)), stroke=darker(colour, 0.14),
+             stroke_width=0.8),
+        fill(smile, "#fffaf8", stroke=deep, stroke_width=0.9),
+        mirror(fill(paths.tapered("M23 79Q27 77.5 29 73.5", 1.8, 0.6, 0.3), deep)),
         fill(paths.tapered(f"M-10 {bottom - 5.6}Q-3 {bottom - 3.4} 4 {bottom - 4.4}", 2.6), WHITE, gloss),
         gloss > 0.5 and fill(paths.circle(8, bottom - 5.6, 1.1), WHITE, gloss))
 

@@ -20,20 +20,23 @@ def hair_parts(style, colour):
 def made_up(shadow=1, lipstick=1):
     """Full make-up, by item numbers."""
     return {"modelBlusher": face.blusher(), "modelLiner": face.liner(), "modelLash": face.mascara(),
-            "modelShadow": face.shadow(items.SHADOWS[shadow - 1]), "modelLip": face.lipstick(items.LIPSTICKS[lipstick - 1])}
+            "modelShadow": face.shadow(items.SHADOWS[shadow - 1]),
+            "modelLip": face.lipstick(items.LIPSTICKS[lipstick - 1])}
 
 
 def jewels(earring=1, necklace=1, tiara=1):
     """Jewellery by item numbers; 1 is none."""
     one = earrings.worn(items.EARRINGS[earring - 1])
-    return {"modelEarrings": one, "modelEarrings_01": flip(one), "modelNecklace": necklaces.draw(items.NECKLACES[necklace - 1]),
+    return {"modelEarrings": one, "modelEarrings_01": flip(one),
+            "modelNecklace": necklaces.draw(items.NECKLACES[necklace - 1]),
             "modelTiara": tiaras.draw(items.TIARAS[tiara - 1])}
 
 
 def _head_parts(person):
     own = items.OWN_HAIRS[person.hair - 1]
-    return hair_parts(own.name, own.colour) | {"modelEye": face.eyes(items.EYES[person.eye - 1]), "modelLashDefault": face.own_lashes(),
-                                               "modelLip": face.own_lips(items.OWN_LIPS[person.lip - 1])}
+    return (hair_parts(own.name, own.colour) | {"modelEye": face.eyes(items.EYES[person.eye - 1]),
+                                                "modelLashDefault": face.own_lashes(),
+                                                "modelLip": face.own_lips(items.OWN_LIPS[person.lip - 1])})
 
 
 def _stacked(picture, parts):

@@ -139,7 +139,8 @@ def _curve_at(points, place):
     i = min(int(place), len(points) - 2)
     t = place - i
     around = [points[max(0, min(len(points) - 1, i + step))] for step in (-1, 0, 1, 2)]
-    return tuple(b + t * (c - a + t * (2 * a - 5 * b + 4 * c - d + t * (3 * (b - c) + d - a))) / 2 for a, b, c, d in zip(*around))
+    return tuple(b + t * (c - a + t * (2 * a - 5 * b + 4 * c - d + t * (3 * (b - c) + d - a))) / 2
+                 for a, b, c, d in zip(*around))
 
 
 def _x_at(points, y):
@@ -214,8 +215,9 @@ def behind_chin(*body):
 
 def _silhouette():
     outer, inner = arm_sides(SHOULDER, 5)[0], arm_sides(ARMPIT, 5)[1]
-    return paths.symmetric(paths.joined(NECK_AND_SHOULDER, outer, paths.backwards(inner), paths.smooth(_SIDE + _LEG_OUTER[1:]),
-                                        _TOES, paths.smooth(_LEG_INNER[::-1]), closed=False))
+    return paths.symmetric(paths.joined(NECK_AND_SHOULDER, outer, paths.backwards(inner),
+                                        paths.smooth(_SIDE + _LEG_OUTER[1:]), _TOES, paths.smooth(_LEG_INNER[::-1]),
+                                        closed=False))
 
 
 SILHOUETTE = _silhouette()  # from the neck down, without the forearms

@@ -13,10 +13,13 @@ _FIRST_PICTURES = {
     "modelBackHair": _FITTING + "model/hiar01/009_s.png", "modelHair": _FITTING + "model/hiar01/009.png",
     "modelDrawnBackHair": _SALON + "hairColor/hairColor/hair001_001_s.png",
     "modelDrawnHair": _SALON + "hairColor/hairColor/hair001_001.png",
-    "modelEye": _TABLE + "eye/eye/eye01.png", "modelLip": _TABLE + "lip/001.png", "modelShadow": _TABLE + "shadow/shadow/shadow01.png",
-    "modelBlusher": _TABLE + "model/blusher.png", "modelLiner": _TABLE + "model/liner.png", "modelLash": _TABLE + "model/lash.png",
+    "modelEye": _TABLE + "eye/eye/eye01.png", "modelLip": _TABLE + "lip/001.png",
+    "modelShadow": _TABLE + "shadow/shadow/shadow01.png",
+    "modelBlusher": _TABLE + "model/blusher.png", "modelLiner": _TABLE + "model/liner.png",
+    "modelLash": _TABLE + "model/lash.png",
     "modelLashDefault": _TABLE + "model/lashDefault.png", "modelNecklace": _TABLE + "necklace/necklace/necklace001.png",
-    "modelEarrings": _TABLE + "earrings/earrings/earrings001.png", "modelEarrings_01": _TABLE + "earrings/earrings/earrings001_s.png",
+    "modelEarrings": _TABLE + "earrings/earrings/earrings001.png",
+    "modelEarrings_01": _TABLE + "earrings/earrings/earrings001_s.png",
 }
 _FIRST_WHOLE_PICTURES = {
     "modeArmlWhole": _FITTING + "model/001_01.png", "modelDress": _FITTING + "model/dress01/001.png",
@@ -97,8 +100,10 @@ def _part(name, picture, on):
 def add_layout(pack):
     """Parts that she arrives without start as blank pictures of their canvases."""
     first = _FIRST_PICTURES | _FIRST_WHOLE_PICTURES
-    first |= {name: canvas.picture(pack, f"{_FITTING}model/blank/{name}.png") for name, (canvas, _) in g.PARTS.items() if name not in first}
+    first |= {name: canvas.picture(pack, f"{_FITTING}model/blank/{name}.png")
+              for name, (canvas, _) in g.PARTS.items() if name not in first}
     half = [_part(name, first[name], g.HALF_BODY) for name in g.PARTS if name in _FIRST_PICTURES]
     whole = [_part(name, first[name], g.WHOLE_BODY) for name in g.PARTS]
-    pack.layout("game/json/modelLayer.json", Layout(sprite("modelHalf", _TABLE + "model/001.png", (400, 300), half),
-                                                    sprite("modelWhole", _FITTING + "model/001.png", (960, 300), whole)))
+    pack.layout("game/json/modelLayer.json",
+                Layout(sprite("modelHalf", _TABLE + "model/001.png", (400, 300), half),
+                       sprite("modelWhole", _FITTING + "model/001.png", (960, 300), whole)))

@@ -24,22 +24,26 @@ def hair(pack, path, back, front, rinse=False):
     """A style on a model's head; `rinse` adds the drop of water that stands for washing the dye out."""
     model = body.half(items.SKINS[4]) + face.own_lips(items.OWN_LIPS[0]) + face.closed_eyes()
     fade = linear(WHITE, (WHITE, 0), start=(0, 240), end=(0, 300), absolute=True)
-    drop = rinse and shape(paths.symmetric("M126 130C146 170 172 190 172 222C172 250 150 268 126 268", 126), BLUE, line=6, edge=WHITE)
+    drop = rinse and shape(paths.symmetric("M126 130C146 170 172 190 172 222C172 250 150 268 126 268", 126), BLUE,
+                           line=6, edge=WHITE)
     pack.picture(path, *HAIR_SIZE, mask(fill(paths.rect(*_HAIR_VIEW), fade), back, model, front), drop, view=_HAIR_VIEW)
 
 
 def earring(pack, path, item):
-    pair = shadowed(at(0, -46, mirror(at(20, 0, earrings.draw(item))), scale=1.45), dy=2, radius=2)
+    pair = shadowed(at(0, -46, mirror(at(23, 0, earrings.draw(item))), scale=1.42), dy=2, radius=2)
     pack.picture(path, *JEWEL_SIZE, _nothing() if item.none else pair, centred=True)
 
 
 def necklace(pack, path, item):
-    bust = shape(paths.symmetric("M0 116H20Q25 116 24 124C22 150 34 158 62 168Q72 174 66 190C58 226 36 252 0 252"), LILAC, gloss=0.3)
+    bust = shape(paths.symmetric("M0 116H20Q25 116 24 124C22 150 34 158 62 168Q72 174 66 190C58 226 36 252 0 252"),
+                 LILAC, gloss=0.3)
     shown = at(0, -163, bust, necklaces.draw(item), scale=0.89)
     pack.picture(path, *JEWEL_SIZE, _nothing() if item.none else shown, centred=True)
 
 
 def tiara(pack, path, item):
-    cushion = shape("M-108-66C-112-140 112-140 108-66C108-30-108-30-108-66Z", "#b99ae8", motifs.sparkles((-70, -90, 140, 36), 4, 7), gloss=0.4)
-    shown = at(0, 80, ground_shadow(0, -42, 96, 10), cushion, tiaras.draw(item), scale=0.63)
+    cushion = shape("M-108-66C-112-140 112-140 108-66C108-30-108-30-108-66Z", "#b99ae8",
+                    motifs.sparkles((-70, -90, 140, 36), 4, 7), gloss=0.4)
+    shown = at(0, 80, ground_shadow(0, -42, 96, 10), cushion,
+               shadowed(tiaras.draw(item), dy=2, radius=2.5, opacity=0.45), scale=0.63)
     pack.picture(path, *TIARA_SIZE, _nothing() if item.none else shown, centred=True)

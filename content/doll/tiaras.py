@@ -22,7 +22,8 @@ def _rising(count, ornament, reach=70):
 
 def _golden_points(colour, stone):
     crown = paths.symmetric("M0-186Q8-150 22-146Q32-152 40-168Q42-140 54-134Q66-134 78-144Q72-118 76-96Q40-116 0-116")
-    tips = mirror(motifs.pearl(40, -170, 5.5), motifs.pearl(79, -146, 5), motifs.gem(40, -130, 7, stone)) + motifs.pearl(0, -188, 6.5)
+    tips = (mirror(motifs.pearl(40, -170, 5.5), motifs.pearl(79, -146, 5), motifs.gem(40, -130, 7, stone))
+            + motifs.pearl(0, -188, 6.5))
     return cast(crown, colour) + _band(colour) + tips + motifs.gem(0, -141, 15, stone, "diamond")
 
 
@@ -54,8 +55,9 @@ def _pearl_arches(colour, pearl):
 
 def _laurel(colour, berries):
     half = "M102-64C92-98 56-114 22-115"
-    return mirror(wire(half, berries, 2), strung(half, 6, lambda i, x, y, turn: motifs.leaf(x, y, 33, turn + 128, colour)
-                                                 + motifs.leaf(x, y, 26, turn + 56, colour) + motifs.pearl(x, y, 3.6, berries)))
+    return mirror(wire(half, berries, 2),
+                  strung(half, 6, lambda i, x, y, turn: motifs.leaf(x, y, 33, turn + 128, colour)
+                         + motifs.leaf(x, y, 26, turn + 56, colour) + motifs.pearl(x, y, 3.6, berries)))
 
 
 def _moon_and_stars(colour, stone):
@@ -67,27 +69,32 @@ def _moon_and_stars(colour, stone):
 def _royal_crown(colour, velvet):
     cap = "M-46-134C-84-190-24-200 0-184C24-200 84-190 46-134Z"
     rim = "M-50-136Q0-148 50-136L46-112Q0-124-46-112Z"
-    return (enamel(cap, velvet) + wire(cap, colour, 5) + wire("M0-184V-140", colour, 7) + mirror(motifs.pearls("M10-192C50-202 72-178 54-146", 3.6))
-            + cast(rim, colour) + motifs.heart(0, -201, 12, colour) + motifs.gem(0, -130, 8, velvet) + mirror(motifs.gem(29, -127, 6, "#3f68d4"))
-            + wire("M-46-111Q0-123 46-111", WHITE, 7))
+    return (enamel(cap, velvet) + wire(cap, colour, 5) + wire("M0-184V-140", colour, 7)
+            + mirror(motifs.pearls("M10-192C50-202 72-178 54-146", 3.6)) + cast(rim, colour)
+            + motifs.heart(0, -201, 12, colour) + motifs.gem(0, -130, 8, velvet)
+            + mirror(motifs.gem(29, -127, 6, "#3f68d4")) + wire("M-46-111Q0-123 46-111", WHITE, 7))
 
 
 def _feathered_hat(colour, trim):
-    plumes = join(feather(8, -14, length, tone, rotate=turn) for length, tone, turn in ((66, trim, 232), (76, LILAC, 198), (66, trim, 165)))
-    hat = enamel(paths.ellipse(0, 0, 58, 18), colour) + enamel("M-32-2C-36-44 36-44 32-2Q0 10-32-2Z", colour, stroke("M-34-7Q0 5 34-7", trim, 10))
+    plumes = join(feather(8, -14, length, tone, rotate=turn)
+                  for length, tone, turn in ((66, trim, 232), (76, LILAC, 198), (66, trim, 165)))
+    hat = (enamel(paths.ellipse(0, 0, 58, 18), colour) + enamel("M-32-2C-36-44 36-44 32-2Q0 10-32-2Z", colour,
+                                                                stroke("M-34-7Q0 5 34-7", trim, 10)))
     return at(44, -118, plumes, hat, motifs.rose(-22, -4, 14, PINK), rotate=22)
 
 
 def _ice_crystals(colour, frost):
     def crystal(height):
         top = 30 + 62 * height ** 1.4
-        return enamel(paths.symmetric(f"M0 {-top}L9 {-top * 0.62}L5 2"), colour, fill(f"M0 {-top}V2H-10V{-top}Z", frost, 0.6))
+        return enamel(paths.symmetric(f"M0 {-top}L9 {-top * 0.62}L5 2"), colour,
+                      fill(f"M0 {-top}V2H-10V{-top}Z", frost, 0.6))
 
     return _rising(9, crystal) + _band(lighter(colour)) + snowflake(0, -126, 21, colour)
 
 
 def _garland(count, flower):
-    leaves = strung(_WREATH, count + 1, lambda i, x, y, turn: motifs.leaf(x, y, 27, turn + 24) + motifs.leaf(x, y, 22, turn + 200))
+    leaves = strung(_WREATH, count + 1, lambda i, x, y,
+                    turn: motifs.leaf(x, y, 27, turn + 24) + motifs.leaf(x, y, 22, turn + 200))
     stops = sorted(enumerate(paths.along(_WREATH, count)), key=lambda stop: -abs(stop[1][0]))
     return leaves + join(flower(i, x, y, 1 - abs(x) / 104) for i, (x, y, _) in stops)
 
@@ -95,15 +102,19 @@ def _garland(count, flower):
 _DESIGNS = {
     "golden points": _golden_points,
     "heart tiara": _hearts,
-    "daisy wreath": lambda c, _: _garland(9, lambda i, x, y, height: motifs.blossom(x, y, 15 + 5 * height, c, GOLD, 10)),
+    "daisy wreath": lambda c,
+    _: _garland(9, lambda i, x, y, height: motifs.blossom(x, y, 15 + 5 * height, c, GOLD, 10)),
     "night crown": _night_crown,
     "pearl arches": _pearl_arches,
-    "big bow": lambda c: wire("M-100-66C-80-132 80-132 100-66", c, 8) + motifs.bow(22, -130, 76, c, tails=False, rotate=10),
+    "big bow": lambda c: wire("M-100-66C-80-132 80-132 100-66", c, 8) + motifs.bow(22, -130, 76, c, tails=False,
+                                                                                   rotate=10),
     "laurel": _laurel,
     "moon and stars": _moon_and_stars,
     "royal crown": _royal_crown,
-    "rose garland": lambda c, pale: _garland(7, lambda i, x, y, height: motifs.rose(x, y - 3, 17 + 10 * height, c if i % 2 else pale, i * 40)),
-    "butterflies": lambda c, second: _band(GOLD) + wire("M-52-108L-62-128M52-108L66-126M0-117V-140") + butterfly(-64, -130, 23, second, -24)
+    "rose garland": lambda c,
+    pale: _garland(7, lambda i, x, y, height: motifs.rose(x, y - 3, 17 + 10 * height, c if i % 2 else pale, i * 40)),
+    "butterflies": lambda c, second: _band(GOLD) + wire("M-52-108L-62-128M52-108L66-126M0-117V-140")
+    + butterfly(-64, -130, 23, second, -24)
     + butterfly(66, -128, 23, PINK, 24) + butterfly(0, -152, 35, c),
     "feathered hat": _feathered_hat,
     "ice crystals": _ice_crystals,

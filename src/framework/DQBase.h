@@ -327,6 +327,7 @@ public:
     // ---- Other nodes ----
 
     /// Keeps this node on `leader`, plus an offset in this node's parent, in every frame. Null stops it.
+    /// The leader is kept alive meanwhile, so it must not be an ancestor.
     void followNode(engine::Node* leader, engine::Vec2 offset = {}, bool followScale = false,
                     bool followRotation = false);
     engine::Node* getFollowingNode() const { return following_.leader; }
@@ -376,11 +377,20 @@ protected:
     bool isCustomizeTouchRectInNodeSpace() const { return touchRectInNodeSpace_; }
     const Variant& getDisabledVariant() const { return disabledVariant_; }
 
+    /// Visits the direct children: those with the mixin as such, the others as plain nodes.
+    template <class MixinVisitor, class PlainVisitor>
+    void visitChildren(MixinVisitor visitMixin, PlainVisitor visitPlain) const {
+        for (engine::Node* child : node_->getChildren()) {
+            if (DQBase* mixin = convertToDQBase(child)) {
+                visitMixin(*mixin);
+            } else {
+                visitPlain(*child);
+            }
+        }
+    }
     template <class Visitor>
     void forEachMixinChild(Visitor visitor) const {
-        for (engine::Node* child : node_->getChildren()) {
-            if (DQBase* mixin = convertToDQBase(child)) visitor(*mixin);
-        }
+        visitChildren(visitor, [](engine::Node&) {});
     }
 
 private:
@@ -423,6 +433,7 @@ private:
         bool rotation = false;
     };
 
+    bool hasDragCallback() const { return onWillMoveTo_ || onMoving_ || onMoveEnded_; }
     void listenIfRunning();
     void listenToFirstFinger();
     void listenToSecondFinger();

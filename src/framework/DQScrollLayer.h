@@ -166,6 +166,10 @@ protected:
     void setSelectsOnClick(bool selects) { selectsOnClick_ = selects; }
 
 private:
+    static constexpr int kNothingSelected = -1;
+    static constexpr int kNeverSelected = -2;
+    static constexpr float kGlideSeconds = 0.3f;
+
     // The scrolling axis of a point, a size and the list's own scale.
     float along(engine::Vec2 point) const { return isHScrollbox() ? point.x : point.y; }
     float along(engine::Size size) const { return isHScrollbox() ? size.width : size.height; }
@@ -174,8 +178,9 @@ private:
     /// The offset that leads this far towards the later items: right, or down.
     engine::Vec2 forward(float length) const;
 
-    void resetItems(const engine::Rect& scrollRect, const engine::Rect& touchRect, bool builtFromSubNodes);
+    void resetWindow(const engine::Rect& scrollRect, const engine::Rect& touchRect);
     float placeItem(const DQScrollItem& item, float cursor) const;
+    void prepareItem(DQBase& content, std::uint8_t effectOpacity, engine::Color3 effectColor, bool clickAble);
     void shareTouchesWith(DQBase& content) const;
     void spreadTouchRect(const DQScrollItem& item, float anchorOffset) const;
     std::vector<engine::Node*> getChildrenInListOrder() const;
@@ -183,9 +188,16 @@ private:
     void countPages();
     void onItemClick(engine::Node* node, DQTouchEvent* event);
 
+    float getLastPage() const { return static_cast<float>(pageCount_ - 1); }
     float resolvePage(float page) const;
     void announcePage();
     void turnPageAfterDrag(float distance);
+
+    /// How much longer the content is than the window.
+    float getOverhang() const;
+    float nearestInRange(float position) const;
+    void stretchRubberBand(DQTouchEvent& event);
+    void settle() { updateScrollPosition(0, 0); }
     float fling(float distance, std::int64_t milliseconds);
     float springBack();
     engine::Action* glideTo(float duration, float position) const;
@@ -193,8 +205,8 @@ private:
     void onScrollActionEndCallback() { doEventScrollStoped(this); }
     void onResumeScrollTimer();
 
-    engine::Vec2 getInsertionPoint(int index) const;
-    void shiftItemsFrom(int index, int tagChange, float distance, float duration, float delay);
+    float getInsertionPosition(int index) const;
+    void shiftItemsFrom(int index, int tagChange, float distance, float duration, float wait);
     void finishEditAfter(float seconds, const char* keyPrefix, std::function<void()> lastStep, ListCallback completion);
 
     /// Numbers the edits of all lists, so that the timers of overlapping ones never replace each other.
@@ -205,8 +217,8 @@ private:
     bool lazyPages_ = false;
     bool builtFromSubNodes_ = false;
     Variant itemSelectedVariant_;
-    int selectedItem_ = -1;
-    int preSelectedItem_ = -2;
+    int selectedItem_ = kNothingSelected;
+    int preSelectedItem_ = kNeverSelected;
     bool selectsOnClick_ = false;
 
     engine::Rect scrollRect_;

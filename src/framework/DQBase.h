@@ -60,6 +60,7 @@ public:
     /// The node is click-able while it has one of these two.
     void setOnClick(TouchCallback callback);
     void setOnDoubleClick(TouchCallback callback);
+    bool hasOnClick() const { return static_cast<bool>(onClick_); }
     /// The node is move-able while it has one of these three. Will-move is asked before each step of a drag, and
     /// false keeps the node where it is.
     void setOnWillMoveTo(TouchPredicate callback);

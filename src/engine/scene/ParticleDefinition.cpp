@@ -53,13 +53,11 @@ std::vector<Color4> colorsOf(const Value& value) {
 float ParticleDefinition::Range::pick() const { return Random::shared().between(low, high); }
 
 std::unique_ptr<ParticleDefinition> ParticleDefinition::load(const std::string& file) {
-    const Value list = PropertyList::load(file);
-    if (list.asMap().empty()) return nullptr;
-
+    const Value list = PropertyList::parse(Files::instance().read(file).value_or("")).value_or(ValueMap());
     const std::string picture = list["texture"].asString();
     Texture* texture = picture.empty() ? nullptr : TextureCache::instance().addImage(Files::folderOf(file) + picture);
     if (!texture) {
-        log("The particle file \"%s\" has no usable texture", file.c_str());
+        log("The particle file \"%s\" or its picture is missing or damaged", file.c_str());
         reportMissing(file);
         return nullptr;
     }

@@ -32,13 +32,11 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheetFile, Tex
 
 /// Null when the file is not a sprite sheet.
 Value SpriteFrameCache::readSheet(const std::string& sheetFile) {
-    Value sheet = PropertyList::load(sheetFile);
+    Value sheet = PropertyList::parse(Files::instance().read(sheetFile).value_or("")).value_or(ValueMap());
     if (sheet["frames"].kind() == Value::Kind::Map) return sheet;
 
-    if (!sheet.asMap().empty()) {
-        log("The sprite sheet \"%s\" has no frames", sheetFile.c_str());
-        reportMissing(sheetFile);
-    }
+    log("The sprite sheet \"%s\" is missing or damaged", sheetFile.c_str());
+    reportMissing(sheetFile);
     return {};
 }
 

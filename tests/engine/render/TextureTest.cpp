@@ -1,0 +1,126 @@
+#include <thread>
+
+#include "RenderFixture.h"
+#include "engine/io/Files.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/SpriteFrameCache.h"
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+class Textures : public RenderFixture {
+protected:
+    TextureCache& cache = TextureCache::instance();
+};
+
+TEST_F(Textures, ThePremultiplySwitchBindsOnlyItsOwnThread) {
+    const Color4 stored{200, 100, 50, 128}, multiplied{100, 50, 25, 128};
+    save("half.png", *Image::create(3, 3, stored));
+    EXPECT_EQ(Image::load("half.png")->getPixel(1, 1), multiplied);
+
+    Image::setPremultiplyAlphaOff();
+    EXPECT_EQ(Image::load("half.png")->getPixel(1, 1), stored);
+    std::thread([&] { EXPECT_EQ(Image::load("half.png")->getPixel(1, 1), multiplied); }).join();
+    Image::setPremultiplyAlphaOn();
+}
+
+TEST_F(Textures, PicturesWithoutAlphaKeepTheirColoursAndLoadOpaque) {
+    const Ref<Image> image = Image::create(7, 5, {200, 100, 50, 128});
+    for (const char* name : {"photo.jpg", "photo.png"}) {
+        ASSERT_TRUE(image->saveToFile(scratch.path(name), true));
+        EXPECT_THAT(Image::load(name)->getPixel(6, 4), IsColor({200, 100, 50, 255}, 3)) << name;
+    }
+    EXPECT_TRUE(Files::instance().read("photo.jpg")->starts_with("\xFF\xD8"));
+}
+
+TEST_F(Textures, BadFilesAreReportedAndLeaveASpriteAsItWas) {
+    save("good.png", *quarters());
+    scratch.write("cut.png", Files::instance().read("good.png")->substr(0, 60));
+    scratch.write("empty.png", "");
+
+    Sprite* sprite = Sprite::create("good.png");
+    for (const char* name : {"absent.png", "cut.png", "empty.png"}) {
+        EXPECT_FALSE(sprite->initWithFile(name));
+        EXPECT_TRUE(logged(name));
+        EXPECT_THAT(game.takeEvents().missing, ElementsAre(testing::EndsWith(name)));
+    }
+    EXPECT_EQ(Sprite::create(""), nullptr);
+    EXPECT_EQ(sprite->getContentSize(), Size(20, 20));
+}
+
+TEST_F(Textures, APurgeRereadsRewrittenPicturesAndSparesThoseInUse) {
+    save("idle.png", *Image::create(4, 4, kRed));
+    save("shown.png", *Image::create(4, 4, kRed));
+    cache.addImage("idle.png");
+    Sprite* shown = add(Sprite::create("shown.png"), {10, 10});
+    save("idle.png", *Image::create(8, 8, kGreen));
+
+    director().purgeCachedData();
+    EXPECT_EQ(cache.addImage("idle.png")->getWidth(), 8);
+    EXPECT_EQ(cache.getTextureForKey("shown.png"), shown->getTexture());
+
+    cache.removeTextureForKey("shown.png");
+    EXPECT_EQ(cache.getTextureForKey("shown.png"), nullptr);
+    EXPECT_EQ(pixel({10, 10}), kRed);
+}
+
+TEST_F(Textures, BackgroundLoadsAnswerAtOnceOrOneAFrame) {
+    save("a.png", *quarters());
+    save("cached.png", *quarters());
+    scratch.write("bad.png", "not a picture");
+    cache.addImage("cached.png");
+
+    std::vector<std::string> answers;
+    for (const std::string name : {"a", "bad", "a", "bad", "cached", "absent"}) {
+        cache.addImageAsync(
+            name + ".png", [&, name](Texture* texture) { answers.push_back(name + (texture ? " loaded" : " null")); },
+            [&, name] { answers.push_back(name + " failed"); });
+    }
+    EXPECT_THAT(std::exchange(answers, {}), ElementsAre("cached loaded", "absent failed"));
+    for (const char* next : {"a loaded", "bad failed", "a loaded", "bad null"}) {
+        game.step();
+        EXPECT_THAT(std::exchange(answers, {}), ElementsAre(next));
+    }
+    EXPECT_FALSE(cache.isLoading());
+    game.step();
+}
+
+TEST_F(Textures, AnUploadShowsAlsoWhereThePictureWasEmpty) {
+    Sprite* sprite = block(kClear);
+    EXPECT_TRUE(sprite->getTexture()->updateRegion(*Image::create(10, 10, kRed), 10, 0));
+    EXPECT_FALSE(sprite->getTexture()->updateRegion(*Image::create(10, 10, kGreen), 11, 0));
+    EXPECT_THAT(corners(*drawn({sprite})), ElementsAre(kClear, kRed, kClear, kClear));
+}
+
+TEST_F(Textures, ASheetGivesUprightFramesAndStaysWhileOneIsShown) {
+    save("sheet.png", *quarters());
+    const std::string side = "<key>width</key><integer>20</integer><key>height</key>";
+    writePropertyList("sheet.plist",
+                      "<key>texture</key><string>sheet.png</string><key>frames</key><dict>"
+                      "<key>turned</key><dict>" +
+                          side +
+                          "<integer>20</integer><key>rotated</key><true/></dict>"
+                          "<key>lower</key><dict>" +
+                          side + "<integer>10</integer><key>y</key><integer>10</integer></dict></dict>");
+    SpriteFrameCache& frames = SpriteFrameCache::instance();
+    ASSERT_TRUE(frames.addSpriteFramesWithFile("sheet.plist"));
+    {
+        const AutoreleaseScope scope;
+        Sprite* sprite = Sprite::createWithSpriteFrameName("turned");
+        sprite->setPosition(10, 10);
+        EXPECT_THAT(corners(*drawn({sprite})), ElementsAre(kGreen, kSnow, kRed, kBlue));
+
+        director().purgeCachedData();
+        ASSERT_TRUE(sprite->initWithSpriteFrameName("lower"));
+        sprite->setScaleY(2);
+        sprite->setFlippedX(true);
+        EXPECT_THAT(corners(*drawn({sprite}))[2], kSnow);
+    }
+    director().purgeCachedData();
+    EXPECT_EQ(frames.getSpriteFrameByName("lower"), nullptr);
+    EXPECT_EQ(cache.getTextureForKey("sheet.png"), nullptr);
+}
+
+}  // namespace

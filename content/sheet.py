@@ -48,7 +48,8 @@ def main():
     width = options.width // columns
     height = round(min(width * shape, max(h for _, h in sizes) * options.zoom + 2 * MARGIN))
     pitch = height + CAPTION_HEIGHT
-    cells = (svg.at(i % columns * width, i // columns * pitch, cell(file, width, height, options.zoom, options.background))
+    cells = (svg.at(i % columns * width, i // columns * pitch,
+                    cell(file, width, height, options.zoom, options.background))
              for i, file in enumerate(files))
     total = math.ceil(len(files) / columns) * pitch
     page = svg.fill(paths.rect(0, 0, options.width, total), palette.WHITE)

@@ -114,7 +114,8 @@ def button(name, picture, at=MIDDLE, *children, pressed=None, disabled=None, ena
     members = {"NormalFileData": _file(picture), "PressedFileData": _file(pressed), "DisabledFileData": _file(disabled),
                "ButtonText": title, "FontResource": _file(FONT), "FontSize": title_size,
                "TextColor": _colour(title_colour)}
-    return Node("ButtonObjectData", name, at, children, members | {"DisplayState": _Literal(enabled)}, picture, **options)
+    return Node("ButtonObjectData", name, at, children, members | {"DisplayState": _Literal(enabled)}, picture,
+                **options)
 
 
 def label(name, text="", at=MIDDLE, *children, size=28, colour=INK, edge=None, edge_width=3, shadow=None, box=None,
@@ -128,7 +129,8 @@ def label(name, text="", at=MIDDLE, *children, size=28, colour=INK, edge=None, e
     if edge:
         members |= {"OutlineEnabled": True, "OutlineColor": _colour(edge), "OutlineSize": edge_width}
     if shadow:
-        members |= {"ShadowEnabled": True, "ShadowColor": _colour(shadow), "ShadowOffsetX": _Literal(0), "ShadowOffsetY": -2}
+        members |= {"ShadowEnabled": True, "ShadowColor": _colour(shadow), "ShadowOffsetX": _Literal(0),
+                    "ShadowOffsetY": -2}
     return Node("TextObjectData", name, at, children, members, box or (0, 0), colour=colour, **options)
 
 
@@ -161,7 +163,8 @@ def scroll(name, at=(0, 0), *children, kind="scroll", vertical=False, clip=True,
     """A layer whose children scroll; `kind` is "scroll", "list" or "page"."""
     node = layer(name, at, *children, clip=clip, **options)
     node.kind = {"scroll": "ScrollViewObjectData", "list": "ListViewObjectData", "page": "PageViewObjectData"}[kind]
-    node.members["ScrollDirectionType" if kind == "scroll" else "DirectionType"] = "Vertical" if vertical else "Horizontal"
+    node.members["ScrollDirectionType" if kind == "scroll"
+                 else "DirectionType"] = "Vertical" if vertical else "Horizontal"
     return node
 
 
@@ -269,8 +272,10 @@ class _Writer:
                   "AnchorPoint": _xy(node.anchor, "Scale"), "Scale": _xy(node.scale, "Scale")}
         members = node.members | {
             "RotationSkewX": _number(node.rotate), "RotationSkewY": _number(node.rotate),
-            "CColor": node.colour != WHITE and _colour(node.colour), "VisibleForFrame": not node.visible and _Literal(False),
-            "Alpha": node.opacity != 255 and _Literal(round(node.opacity)), "Tag": node.tag is not None and _Literal(node.tag),
+            "CColor": node.colour != WHITE and _colour(node.colour),
+            "VisibleForFrame": not node.visible and _Literal(False),
+            "Alpha": node.opacity != 255 and _Literal(round(node.opacity)),
+            "Tag": node.tag is not None and _Literal(node.tag),
             "UserData": node.user, "CallBackName": node.swallow and "touch",
             "ActionTag": node.animate and self.add_tracks(node, position, parent_size),
         }

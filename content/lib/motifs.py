@@ -71,7 +71,8 @@ _CUTS = {
     "diamond": [(0, -50), (34, 0), (0, 50), (-34, 0)],
     "square": [(-26, -46), (26, -46), (40, -32), (40, 32), (26, 46), (-26, 46), (-40, 32), (-40, -32)],
     "drop": [(0, -54), (20, -20), (33, 12), (26, 38), (0, 50), (-26, 38), (-33, 12), (-20, -20)],
-    "heart": [(0, -26), (20, -44), (42, -38), (50, -14), (34, 16), (0, 46), (-34, 16), (-50, -14), (-42, -38), (-20, -44)],
+    "heart": [(0, -26), (20, -44), (42, -38), (50, -14), (34, 16), (0, 46), (-34, 16), (-50, -14), (-42, -38),
+              (-20, -44)],
 }
 
 
@@ -89,7 +90,8 @@ def gem(x, y, radius, colour=ROSE, cut="round", setting=None, rotate=0):
     return _placed(x, y, radius, mount, fill(paths.polygon(rim), colour), facets,
                    fill(paths.polygon(table), linear(colour, lighter(colour, 0.55), end=(0.6, 1)),
                         stroke=lighter(colour, 0.7), stroke_width=1.5),
-                   stroke(paths.polygon(rim), outline(colour), _line(radius) * 0.8), sparkle(-13, -17, 17), rotate=rotate)
+                   stroke(paths.polygon(rim), outline(colour), _line(radius) * 0.8), sparkle(-13, -17, 17),
+                   rotate=rotate)
 
 
 def heart(x, y, radius, colour=ROSE, rotate=0):
@@ -140,6 +142,8 @@ def lace(d, radius, colour=WHITE, edge=None):
     count = max(1, round(paths.length(d) / (2 * radius)))
     edge = edge or outline(colour)
     holes = "".join(paths.circle(*paths.polar(6.4, angle), 1.15) for angle in (125, 162, 198, 235))
-    scallop = (fill("M-10.2 0A10.2 10.2 0 0 0 10.2 0V-1.5H-10.2Z", colour) + stroke("M-10 0A10 10 0 0 0 10 0", edge, 0.9)
+    scallop = (fill("M-10.2 0A10.2 10.2 0 0 0 10.2 0V-1.5H-10.2Z", colour)
+               + stroke("M-10 0A10 10 0 0 0 10 0", edge, 0.9)
                + fill(holes, edge, 0.6) + stroke("M-3 0A3 3 0 0 0 3 0", edge, 0.7, 0.7))
-    return join(at(x, y, scallop, scale=radius / 10, rotate=heading) for x, y, heading in paths.along(d, 2 * count + 1)[1::2])
+    return join(at(x, y, scallop, scale=radius / 10, rotate=heading) for x, y,
+                heading in paths.along(d, 2 * count + 1)[1::2])

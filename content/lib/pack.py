@@ -1,6 +1,7 @@
 """`Pack`, the object that a folder's `build(pack)` adds its files to."""
 
 import json
+import os
 import pickle
 import subprocess
 import sys
@@ -13,6 +14,11 @@ from .cache import digest
 
 ROOT = Path(__file__).resolve().parent.parent
 SHARED = "game/shared/"
+
+# Pictures already render side by side, and every blur asks for a fresh canvas. With one thread each and freed memory
+# kept for reuse, they take a third of the time.
+_LEAN_RENDERING = {"RAYON_NUM_THREADS": "1", "MALLOC_MMAP_THRESHOLD_": str(1 << 28),
+                   "MALLOC_TRIM_THRESHOLD_": str(1 << 30)}
 
 
 class PackError(Exception):
@@ -93,7 +99,7 @@ class Pack:
         return self._defer(path, digest("job", function.__qualname__, repr(arguments), *sources), function, *arguments)
 
     def read(self, pattern):
-        """{path: text} of the files that match a pattern relative to content/. The folder runs again when they change."""
+        """{path: text} of the files matching a pattern from content/. The folder runs again when they change."""
         self.watched.add(pattern)
         return {file: file.read_text() for file in sorted(ROOT.glob(pattern))}
 
@@ -114,7 +120,7 @@ class Pack:
 
 def render(source):
     """The PNG of an SVG document."""
-    return _run(["rsvg-convert", "--unlimited"], input=source.encode())
+    return _run(["rsvg-convert", "--unlimited"], input=source.encode(), env=os.environ | _LEAN_RENDERING)
 
 
 def run_commands(commands, inputs):

@@ -105,6 +105,7 @@ def tapered(d, width, start=0.0, end=0.0):
     return joined(smooth(left), smooth(right[::-1]))
 
 
+@functools.lru_cache(maxsize=2048)
 def transformed(d, x=0, y=0, scale=1, rotate=0):
     """The path scaled (a number or a pair), turned clockwise and then moved."""
     sx, sy = scale if isinstance(scale, tuple) else (scale, scale)
@@ -132,6 +133,7 @@ def symmetric(half, axis=0, closed=True):
     return joined(half, backwards(flipped(half, axis)), closed=closed)
 
 
+@functools.lru_cache(maxsize=2048)
 def bounds(d):
     """(x, y, width, height) around the path."""
     xs, ys = zip(*(point for line in _flatten(d) for point in line))
@@ -168,8 +170,9 @@ def _steps(d):
 @functools.lru_cache(maxsize=512)
 def _flatten(d, samples=12):
     def point(curve, t):
-        weights = ((1 - t) ** 3, 3 * t * (1 - t) ** 2, 3 * t * t * (1 - t), t ** 3)
-        return tuple(sum(weight * p[axis] for weight, p in zip(weights, curve)) for axis in (0, 1))
+        a, b, c, e = (1 - t) ** 3, 3 * t * (1 - t) ** 2, 3 * t * t * (1 - t), t ** 3
+        (x0, y0), (x1, y1), (x2, y2), (x3, y3) = curve
+        return a * x0 + b * x1 + c * x2 + e * x3, a * y0 + b * y1 + c * y2 + e * y3
 
     return [[curves[0][0], *(point(curve, (i + 1) / samples) for curve in curves for i in range(samples))]
             for curves, _ in _parse(d)]
@@ -193,6 +196,7 @@ def _commands(d):
         letter, i = {"M": "L", "m": "l"}.get(letter, letter), i + count
 
 
+@functools.lru_cache(maxsize=2048)
 def _parse(d):
     """The path as [(cubic curves, closed)], each curve four points."""
     subpaths, here, start, handle, previous = [], (0, 0), (0, 0), (0, 0), ""
@@ -201,7 +205,8 @@ def _parse(d):
         pairs = numbers[5:] if kind == "A" else numbers
         points = [(x + ox, y + oy) for x, y in zip(pairs[::2], pairs[1::2])]
         if kind in "HVZ":
-            points = [start if kind == "Z" else (numbers[0] + ox, here[1]) if kind == "H" else (here[0], numbers[0] + oy)]
+            points = [start if kind == "Z" else (numbers[0] + ox, here[1]) if kind == "H"
+                      else (here[0], numbers[0] + oy)]
         if kind in "ST":
             follows = previous in (("C", "S") if kind == "S" else ("Q", "T"))
             points.insert(0, _between(handle, here, 2) if follows else here)

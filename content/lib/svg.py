@@ -24,7 +24,8 @@ def join(*body):
 
 
 def element(name, *body, **attributes):
-    text = "".join(f' {key.replace("_", "-")}="{number(value)}"' for key, value in attributes.items() if value is not None)
+    text = "".join(f' {key.replace("_", "-")}="{number(value)}"' for key,
+                   value in attributes.items() if value is not None)
     return f"<{name}{text}>{join(*body)}</{name}>"
 
 
@@ -81,7 +82,8 @@ def shaded(colour, **direction):
 
 def metal(colour, **direction):
     """A gradient with the sheen of polished gold or silver."""
-    return linear(brighter(colour, 0.75), (0.35, brighter(colour, 0.3)), (0.72, darker(colour, 0.1)), brighter(colour, 0.2), **direction)
+    return linear(brighter(colour, 0.75), (0.35, brighter(colour, 0.3)), (0.72, darker(colour, 0.1)),
+                  brighter(colour, 0.2), **direction)
 
 
 def pattern(width, height, *body, rotate=0):
@@ -152,7 +154,8 @@ def cut(d, *body):
 
 def mask(stencil, *body):
     """The body where the drawing `stencil` is white."""
-    return group(*body, mask=define("mask", stencil, maskUnits="userSpaceOnUse", x=-9999, y=-9999, width=19998, height=19998))
+    return group(*body,
+                 mask=define("mask", stencil, maskUnits="userSpaceOnUse", x=-9999, y=-9999, width=19998, height=19998))
 
 
 def _filter(box, margin, *steps):
@@ -179,7 +182,8 @@ def soft(d, paint, radius=4, opacity=None, width=0):
 
 def _silhouette(colour, opacity, *steps):
     """Filter steps that paint whatever `steps` make of the drawing in one colour."""
-    return (*steps, element("feOffset", result="stencil"), element("feFlood", flood_color=colour, flood_opacity=opacity),
+    return (*steps, element("feOffset", result="stencil"),
+            element("feFlood", flood_color=colour, flood_opacity=opacity),
             element("feComposite", in2="stencil", operator="in"))
 
 
@@ -188,7 +192,8 @@ _UNDER_THE_DRAWING = '<feMerge><feMergeNode/><feMergeNode in="SourceGraphic"/></
 
 def shadowed(*body, dx=0, dy=4, radius=4, colour=INK, opacity=0.3):
     """The body over its own blurred shadow."""
-    shadow = _silhouette(colour, opacity, element("feGaussianBlur", stdDeviation=radius), element("feOffset", dx=dx, dy=dy))
+    shadow = _silhouette(colour, opacity, element("feGaussianBlur", stdDeviation=radius),
+                         element("feOffset", dx=dx, dy=dy))
     return group(*body, filter=_filter(None, 0, shadow, _UNDER_THE_DRAWING))
 
 
@@ -211,7 +216,8 @@ def ground_shadow(x, y, rx, ry=None, opacity=0.3):
 
 
 def glow(x, y, rx, ry=None, colour=WHITE, opacity=0.9):
-    return fill(paths.ellipse(x, y, rx, ry or rx), radial((colour, opacity), (0.45, colour, opacity * 0.5), (colour, 0)))
+    return fill(paths.ellipse(x, y, rx, ry or rx),
+                radial((colour, opacity), (0.45, colour, opacity * 0.5), (colour, 0)))
 
 
 # The house style in one call
@@ -226,10 +232,12 @@ def shape(d, colour, *inside, paint=None, line=2, edge=None, gloss=0.55, shadow=
     inside = join(*inside)
     if gloss:
         depth = min(14, min(paths.bounds(d)[2:]) * 0.09)
-        inside += soft(paths.transformed(d, -depth * 0.2, -depth * 0.3), darker(colour, 0.3), depth * 0.8, 0.3, depth * 1.2)
+        inside += soft(paths.transformed(d, -depth * 0.2, -depth * 0.3), darker(colour, 0.3), depth * 0.8, 0.3,
+                       depth * 1.2)
         inside += mask(fill(d, linear(WHITE, (0.55, "#000"), end=(0.55, 1))),
                        soft(paths.transformed(d, depth, depth * 1.3), WHITE, depth * 0.35, gloss, depth))
-    return group(shadow and soft(paths.transformed(d, 0, shadow), INK, abs(shadow), 0.3), fill(d, paint or shaded(colour)),
+    return group(shadow and soft(paths.transformed(d, 0, shadow), INK, abs(shadow), 0.3),
+                 fill(d, paint or shaded(colour)),
                  inside and clip(d, inside), line and stroke(d, edge or outline(colour), line), **attributes)
 
 

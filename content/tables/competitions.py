@@ -41,7 +41,8 @@ def rows(language):
     for number, (level, gold, experience, contest) in enumerate(_CONTESTS, 1):
         for style, (theme, advice) in enumerate(_STYLES):
             title = contest[language].format(theme[language])
-            row = {"matchStyle": style, "levelNeed": level, "matchStyleIcon": style + 1, "title": title, "titleBig": title,
+            row = {"matchStyle": style, "levelNeed": level, "matchStyleIcon": style + 1, "title": title,
+                   "titleBig": title,
                    "message": advice[language]}
             for rank, (share, _) in enumerate(_RANKS):
                 row |= {f"getGoldCount{rank}": round(gold * share), f"getExpCount{rank}": round(experience * share)}

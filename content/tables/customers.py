@@ -33,8 +33,10 @@ _TALKS = (
 
 def _look(person):
     # These columns are stored as indices: 0 is a family's blank first picture, and -1 is for those that have none.
-    return {"skin": person.skin, "hair": person.hair, "hairColor": 1, "eye": person.eye, "lip": person.lip, "earrings": 0,
-            "necklace": 0, "dress": person.dress, "tiara": 0, "veil": -1, "shoe": person.shoe, "glove": 0, "handFlowers": -1,
+    return {"skin": person.skin, "hair": person.hair, "hairColor": 1, "eye": person.eye, "lip": person.lip,
+            "earrings": 0,
+            "necklace": 0, "dress": person.dress, "tiara": 0, "veil": -1, "shoe": person.shoe, "glove": 0,
+            "handFlowers": -1,
             "DIYDress": -1, "customerTalk": "", "mallPeopleTalk": ""}
 
 

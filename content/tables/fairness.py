@@ -33,12 +33,14 @@ _JUDGED = {
     "nail": (r"\w+Nail", r"nailBottle\d+", r"nailDecorate\d+", r"nailRing\d+"),
     "makeup": (r"makeupEye\d+", "makeupLiner", "makeupLash", "makeupBlusher", r"makeupShadow\d+", r"makeupLip\d+",
                r"makeupEarrings\d+", r"makeupNecklace\d+"),
-    "dressup": (r"dressButtom\d+", r"glovesButtom\d+", r"veilButtom\d+", r"tiaraButtom\d+", r"shoeButtom\d+", r"handFlower\d+"),
+    "dressup": (r"dressButtom\d+", r"glovesButtom\d+", r"veilButtom\d+", r"tiaraButtom\d+", r"shoeButtom\d+",
+                r"handFlower\d+"),
 }
 _STYLE_FACTORS = ("styleByNormal", "styleByLovely", "styleByDark", "styleByNature", None)
 
 # Seconds that an unhurried child needs for each tool, of the 70 on the clock less a fifth to spare.
-_SPA_SECONDS = {"towel": 5, "ice": 16, "stone": 11, "needle": 7, "pimpleOil": 7, "oil": 9, "clean": 8, "attar": 9, "milk": 9}
+_SPA_SECONDS = {"towel": 5, "ice": 16, "stone": 11, "needle": 7, "pimpleOil": 7, "oil": 9, "clean": 8, "attar": 9,
+                "milk": 9}
 _SPA_CHANGE_SECONDS, _SPA_LIMIT, _SPA_FEWEST_TOOLS = 1.3, 56, 5
 _SPA_FOLLOWERS = {"needle": "pimpleOil", "oil": "clean", "stone": "attar"}
 
@@ -55,7 +57,8 @@ def problems(tables, sources):
 
 def _wished_tools(tables, number):
     task = tables["PlayerTask"][f"task{number:03}"]
-    return [pattern.format(**task) for pattern in _WISHED.values()] + [_NAIL_SHAPES.get(task["nailStyle"], "no nail shape")]
+    return [pattern.format(**task)
+            for pattern in _WISHED.values()] + [_NAIL_SHAPES.get(task["nailStyle"], "no nail shape")]
 
 
 def _price(tables, key):
@@ -101,7 +104,8 @@ def _pace_problems(tables):
 
     for style in range(len(_STYLE_FACTORS)):
         opens = [reached[tables["MatchMeassage"][f"match{number:03}:{style}"]["levelNeed"]] for number in (1, 2, 3)]
-        if opens[0] or any(later - sooner not in _CUSTOMERS_BETWEEN_CONTESTS for sooner, later in zip(opens, opens[1:])):
+        if opens[0] or any(later - sooner not in _CUSTOMERS_BETWEEN_CONTESTS for sooner,
+                           later in zip(opens, opens[1:])):
             yield f"the contests of style {style} open after {opens} customers, which is no steady pace"
 
 
@@ -110,7 +114,8 @@ def _competition_problems(tables):
     free = {key: row for key, row in tables["ToolInitCountAndBuyGold"].items() if not _price(tables, key)}
     for style, factor in enumerate(_STYLE_FACTORS):
         def best(pattern):
-            return max((row["toolBaseScore"] * row.get(factor, 1) for key, row in free.items() if re.fullmatch(pattern, key)),
+            return max((row["toolBaseScore"] * row.get(factor, 1) for key,
+                        row in free.items() if re.fullmatch(pattern, key)),
                        default=0)
 
         scores = {game: sum(map(best, patterns)) for game, patterns in _JUDGED.items()}

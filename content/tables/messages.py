@@ -75,7 +75,8 @@ MESSAGES = {
     "diyNoEnoughSpace:cancel": _NO,
 
     # The competition
-    "match:noEnoughLevel": ("This contest needs a higher level. Help more brides first!", "레벨이 더 높아야 해요. 먼저 신부들을 도와주세요!",
+    "match:noEnoughLevel": ("This contest needs a higher level. Help more brides first!",
+                            "레벨이 더 높아야 해요. 먼저 신부들을 도와주세요!",
                             "这场比赛需要更高的等级，先去帮助更多新娘吧！"),
     "match:goToTask": ("Shop", "가게로", "回店里"),
     "match:cancel": ("Stay", "여기 있기", "留下"),
@@ -91,7 +92,8 @@ MESSAGES = {
     # Postcards: from a happy bride, and from one who had to hurry off
     "letter:letter01": ("Thank you! I felt like a princess all day long.", "고마워요! 하루 종일 공주가 된 기분이었어요.",
                         "谢谢你！我一整天都像个公主。"),
-    "letter:letter02": ("We danced until the stars came out. Everyone loved my dress!", "별이 뜰 때까지 춤을 췄어요. 모두 드레스가 예쁘대요!",
+    "letter:letter02": ("We danced until the stars came out. Everyone loved my dress!",
+                        "별이 뜰 때까지 춤을 췄어요. 모두 드레스가 예쁘대요!",
                         "我们一直跳舞到星星出来，大家都爱我的裙子！"),
     "letter:letter03": ("It was the happiest day ever. I saved you a slice of cake!", "가장 행복한 날이었어요. 케이크 한 조각 남겨 뒀어요!",
                         "这是我最幸福的一天，还给你留了一块蛋糕！"),
@@ -103,9 +105,11 @@ MESSAGES = {
                               "和我的心愿不太一样，不过那天很开心。"),
     "letter:letterFailed02": ("What a surprise my look was! Thank you for trying.", "제 모습에 깜짝 놀랐어요! 애써 줘서 고마워요.",
                               "我的造型真出人意料！谢谢你的努力。"),
-    "letter:letterFailed03": ("I left in such a hurry! Let's take our time when I visit again.", "너무 서둘러 나왔네요! 다음에는 천천히 해 봐요.",
+    "letter:letterFailed03": ("I left in such a hurry! Let's take our time when I visit again.",
+                              "너무 서둘러 나왔네요! 다음에는 천천히 해 봐요.",
                               "我走得太匆忙啦！下次我们慢慢来。"),
-    "letter:letterFailed04": ("The cake was yummy! Next time, peek at the wish picture.", "케이크가 맛있었어요! 다음에는 소원 그림을 살펴봐요.",
+    "letter:letterFailed04": ("The cake was yummy! Next time, peek at the wish picture.",
+                              "케이크가 맛있었어요! 다음에는 소원 그림을 살펴봐요.",
                               "蛋糕真好吃！下次记得看看心愿图哦。"),
     "letter:letterFailed05": ("Keep practising. I know you will be a great stylist!", "계속 연습해 봐요. 멋진 스타일리스트가 될 거예요!",
                               "继续加油，你一定会成为很棒的造型师！"),

@@ -28,13 +28,15 @@ def level_rows():
     def experience(level):
         return 50 + 10 * level if level < TOP_LEVEL else 99999  # There is nothing above the top to rise to.
 
-    return {f"level{level:03}": {"expCount": experience(level), "goldCount": 25 + 5 * level} for level in range(1, TOP_LEVEL + 1)}
+    return {f"level{level:03}": {"expCount": experience(level), "goldCount": 25 + 5 * level}
+            for level in range(1, TOP_LEVEL + 1)}
 
 
 def game_rows():
     def row(replay=0, gold=(0,) * 4, experience=(0,) * 4, full=0):
         return ({"playAgainGold": replay} | {f"addGoldWithStar{stars:03}": amount for stars, amount in enumerate(gold)}
-                | {f"addExpWithStar{stars:03}": amount for stars, amount in enumerate(experience)} | {"matchFullScore": full})
+                | {f"addExpWithStar{stars:03}": amount for stars, amount in enumerate(experience)}
+                | {"matchFullScore": full})
 
     return ({game: row(_REPLAY_PRICE, full=int(look * _FULL_MARKS_SHARE)) for game, look in _PLAIN_LOOKS.items()}
             | {"allTaskGame": row(gold=_TASK_GOLD, experience=_TASK_EXPERIENCE)}
@@ -42,4 +44,5 @@ def game_rows():
 
 
 def spa_rows():
-    return {f"spa{number:03}": {"spaSequence": "#".join(names.split())} for number, names in enumerate(_SPA_SEQUENCES, 1)}
+    return {f"spa{number:03}": {"spaSequence": "#".join(names.split())} for number,
+            names in enumerate(_SPA_SEQUENCES, 1)}

@@ -10,7 +10,8 @@ from . import tools
 # Task numbers, the dearest grade that they ask for, and the most that one of them may cost.
 _BANDS = ((range(81, 91), tools.FREE, 0), (range(1, 21), 1, 60), (range(21, 41), 2, 90), (range(41, 61), 3, 120),
           (range(61, 81), 4, 120))
-_COLUMNS = ("hair", "hairColor", "eye", "shadow", "lip", "earrings", "necklace", "dress", "tiara", "veil", "shoe", "glove",
+_COLUMNS = ("hair", "hairColor", "eye", "shadow", "lip", "earrings", "necklace", "dress", "tiara", "veil", "shoe",
+            "glove",
             "handFlowers", "nailStyle", "nailPolish", "nailDecorate", "nailRing")
 
 # How much an item's fit with the mood counts against its having been wished for before. Chance adds up to 1.

@@ -52,14 +52,16 @@ GLYPHS = {
     "share": Glyph(circle(-24, 0, 14) + circle(21, -25, 14) + circle(21, 25, 14), "M21-25L-24 0L21 25", weight=8),
     "album": Glyph(rect(-39, -32, 78, 64, 10),
                    holes=circle(18, -14, 7) + rounded([(-31, 23), (-11, -10), (4, 12), (14, 1), (31, 23)], 3)),
-    "video": Glyph(rect(-41, -24, 82, 58, 12), "M-16-39L0-25L16-39", rounded([(-11, -13), (19, 5), (-11, 23)], 4), weight=6),
+    "video": Glyph(rect(-41, -24, 82, 58, 12), "M-16-39L0-25L16-39", rounded([(-11, -13), (19, 5), (-11, 23)], 4),
+                   weight=6),
     "gift": Glyph(rect(-31, -4, 62, 41, 6) + rect(-37, -18, 74, 17, 5), "M0-19C-34-22-20-52 0-19C20-52 34-22 0-19",
                   grooves="M0-14V34M-28 1H28", weight=7),
     "parents": Glyph(circle(-16, -25, 14) + circle(24, -4, 11) + "M-40 34C-42-14 10-14 6 34ZM10 34C8 4 42 4 41 34Z"),
     "bin": Glyph(rounded([(-27, -11), (27, -11), (22, 38), (-22, 38)], 7), "M-31-23H31M-11-24V-35H11V-24",
                  grooves="M-11 0L-9 27M11 0L9 27", weight=8),
     "pencil": _turned(Glyph("M-12-36Q-12-44 0-44T12-36V22L0 45L-12 22Z", grooves="M-11-26H11M-11 21H11"), rotate=42),
-    "erase": Glyph(rounded([(-46, 0), (-20, -28), (40, -28), (40, 28), (-20, 28)], 8), grooves="M-4-11L18 11M18-11L-4 11"),
+    "erase": Glyph(rounded([(-46, 0), (-20, -28), (40, -28), (40, 28), (-20, 28)], 8),
+                   grooves="M-4-11L18 11M18-11L-4 11"),
     "lock": Glyph(rect(-30, -8, 60, 46, 10), "M-18-8V-18A18 18 0 0 1 18-18V-8", paths.heart(0, 15, 11), weight=10),
     "clock": Glyph(circle(0, 5, 34), "M-10-38H10M0-38V-28", grooves="M0-14V6L14 15", weight=8),
 }
@@ -80,5 +82,6 @@ def _draw(sign, colour):
         return join(sign.solid and fill(sign.solid, paint, stroke=paint, stroke_width=spread + 2),
                     sign.lines and stroke(sign.lines, paint, sign.weight + spread))
 
-    return join(at(0, 3, body(edge, 7)), body(edge, 7), body(face, 0), sign.holes and fill(sign.holes, darker(colour, 0.15)),
+    return join(at(0, 3, body(edge, 7)), body(edge, 7), body(face, 0),
+                sign.holes and fill(sign.holes, darker(colour, 0.15)),
                 sign.grooves and stroke(sign.grooves, darker(colour, 0.15), 5.5))

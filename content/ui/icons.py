@@ -18,7 +18,8 @@ def _shine(d, width=5):
 def coin():
     return join(shape(circle(0, 3, 45), darker(GOLD, 0.2), line=3, gloss=0), _gold(circle(0, -1, 45), line=3),
                 shape(circle(0, -1, 33), GOLD, paint=linear(darker(GOLD, 0.1), brighter(GOLD, 0.3)), gloss=0),
-                shape(paths.heart(0, 1, 21), brighter(GOLD, 0.75), edge=outline(GOLD), gloss=0), motifs.sparkle(-27, -29, 15))
+                shape(paths.heart(0, 1, 21), brighter(GOLD, 0.75), edge=outline(GOLD), gloss=0),
+                motifs.sparkle(-27, -29, 15))
 
 
 def coins():
@@ -91,7 +92,8 @@ def veil():
 def glove(colour=LILAC):
     hand = ("M-14 44L-11 12C-18 6-24-2-30-12C-32-19-24-21-21-15L-15-7L-17-38C-17-45-9-45-8-38L-6-20L-5-45C-5-52 4-52 4-45"
             "L4-20L8-41C9-47 17-46 16-39L13-17L19-31C21-36 28-34 26-28C22-10 20 2 13 12L17 44Z")
-    return at(0, 1, shape(hand, colour), motifs.lace("M-17 41H20", 6.2), motifs.bow(1, 14, 16, WHITE), rotate=14, scale=0.96)
+    return at(0, 1, shape(hand, colour), motifs.lace("M-17 41H20", 6.2), motifs.bow(1, 14, 16, WHITE), rotate=14,
+              scale=0.96)
 
 
 def earrings():
@@ -121,15 +123,18 @@ def spa():
 
 
 def hair():
-    return at(5, 0, shape("M6 0H28L34 42Q24 50 14 44Z", darker(VIOLET, 0.05)), shape(rect(17, 18, 8, 13, 4), PINK, gloss=0),
-              shape("M-30-28L-43-33V1L-30-4Z", SILVER), shape("M-32-29C-8-36 8-42 22-40A24 24 0 0 1 22 8C8 10-8 4-32-3Z", LILAC),
+    return at(5, 0, shape("M6 0H28L34 42Q24 50 14 44Z", darker(VIOLET, 0.05)),
+              shape(rect(17, 18, 8, 13, 4), PINK, gloss=0),
+              shape("M-30-28L-43-33V1L-30-4Z", SILVER),
+              shape("M-32-29C-8-36 8-42 22-40A24 24 0 0 1 22 8C8 10-8 4-32-3Z", LILAC),
               shape(circle(20, -16, 14), WHITE, gloss=0), motifs.heart(20, -15, 8),
               stroke("M-49-27h-7M-49-16h-9M-49-5h-7", BLUE, 3), rotate=-8, scale=0.93)
 
 
 def nail(colour=ROSE):
     return join(_gold(paths.rounded([(-8, -49), (8, -49), (13, -4), (-13, -4)], 4)),
-                shape(symmetric("M0-5H14C34-2 36 30 26 42Q24 47 0 47"), lighter(colour, 0.6), gloss=0, edge=outline(colour)),
+                shape(symmetric("M0-5H14C34-2 36 30 26 42Q24 47 0 47"), lighter(colour, 0.6), gloss=0,
+                      edge=outline(colour)),
                 shape(symmetric("M0 1H12C28 4 30 28 22 37Q20 40 0 40"), colour, line=0), _shine("M-17 7Q-25 18-19 32"),
                 motifs.heart(3, 21, 9, WHITE), motifs.sparkle(34, -20, 11, GOLD))
 
@@ -137,17 +142,20 @@ def nail(colour=ROSE):
 def makeup():
     compact = join(shape(circle(-18, 16, 29), LILAC), shape(circle(-18, 16, 20), PINK, gloss=0),
                    motifs.blossom(-18, 16, 11, lighter(PINK, 0.5)))
-    stick = join(shape("M-10-8V-32Q-9-46 8-50Q11-48 10-40V-8Z", RUBY, _shine("M-5-12V-36", 4)), _gold(rect(-13, -12, 26, 22, 2)),
+    stick = join(shape("M-10-8V-32Q-9-46 8-50Q11-48 10-40V-8Z", RUBY, _shine("M-5-12V-36", 4)),
+                 _gold(rect(-13, -12, 26, 22, 2)),
                  shape(rect(-16, 8, 32, 38, 5), ROSE, _shine("M-9 14V40")), _gold(rect(-17, 6, 34, 7, 3), gloss=0))
     return compact + at(22, 0, stick, rotate=12)
 
 
 def designer():
-    blade = join(shape("M-3 8L-5-20Q-3-42 3-50Q8-20 4 8Z", SILVER, gloss=0), tube("M0 8V16" + ellipse(0, 29, 9, 13), ROSE, 5))
+    blade = join(shape("M-3 8L-5-20Q-3-42 3-50Q8-20 4 8Z", SILVER, gloss=0),
+                 tube("M0 8V16" + ellipse(0, 29, 9, 13), ROSE, 5))
     spool = join(shape(rect(-16, -22, 32, 46, 4), MINT, (stroke(f"M-16 {y}l32-4", outline(MINT), 1.2, 0.6)
                                                        for y in range(-14, 26, 6))),
                  (shape(rect(-22, y, 44, 9, 4), WOOD, gloss=0) for y in (-29, 21)))
-    return at(-26, 12, spool, rotate=-8) + at(19, 0, mirror(at(0, 0, blade, rotate=22)), motifs.pearl(0, 0, 4, GOLD), rotate=10)
+    return at(-26, 12, spool, rotate=-8) + at(19, 0, mirror(at(0, 0, blade, rotate=22)), motifs.pearl(0, 0, 4, GOLD),
+                                              rotate=10)
 
 
 def trophy():
@@ -175,7 +183,8 @@ def face(mood, colour="#ffdc6e"):
     open_eye = fill(ellipse(17, -6, 6.5, 8.5), INK) + fill(circle(17, -10, 2.7), WHITE)
     shut_eye = line("M9-5Q17-16 25-5")
     smile = line("M-13 15Q0 28 13 15")
-    grin = shape("M-17 11Q0 15 17 11C16 37-16 37-17 11Z", darker(RUBY, 0.3), fill(ellipse(0, 30, 11, 8), PINK), edge=INK, gloss=0)
+    grin = shape("M-17 11Q0 15 17 11C16 37-16 37-17 11Z", darker(RUBY, 0.3), fill(ellipse(0, 30, 11, 8), PINK),
+                 edge=INK, gloss=0)
     brows = mirror(stroke("M9-25Q16-20 26-19", INK, 2.5))
     features = {
         "smile": (mirror(open_eye), smile),
@@ -185,12 +194,15 @@ def face(mood, colour="#ffdc6e"):
         "wow": (mirror(motifs.star(18, -8, 13, ROSE)), grin),
         "hopeful": (mirror(open_eye), brows, line("M-8 18Q0 24 8 18")),
         "worried": (mirror(open_eye), brows, line("M-11 22q4-5 7.5 0t7.5 0t7.5 0")),
-        "sad": (mirror(open_eye), brows, line("M-10 24Q0 14 10 24"), shape("M27 2C38 16 32 22 27 22S16 16 27 2Z", SKY, line=1.5)),
+        "sad": (mirror(open_eye), brows, line("M-10 24Q0 14 10 24"),
+                shape("M27 2C38 16 32 22 27 22S16 16 27 2Z", SKY, line=1.5)),
     }[mood]
     cheek = fill(ellipse(29, 10, 13, 10), radial((ROSE, 0.55), (ROSE, 0)))
-    return join(shape(circle(0, 0, 46), colour, mirror(cheek), paint=linear(brighter(colour, 0.6), colour), line=2.5), features)
+    return join(shape(circle(0, 0, 46), colour, mirror(cheek), paint=linear(brighter(colour, 0.6), colour), line=2.5),
+                features)
 
 
 ICONS = {draw.__name__: draw for draw in (
-    coin, coins, experience, star, trophy, gift, rings, spa, hair, nail, makeup, designer, dress, shoe, tiara, veil, glove,
+    coin, coins, experience, star, trophy, gift, rings, spa, hair, nail, makeup, designer, dress, shoe, tiara, veil,
+    glove,
     earrings, necklace, bouquet, bodice, skirt, drape)}

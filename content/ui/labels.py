@@ -6,7 +6,8 @@ from lib.palette import INK, ROSE, WHITE, darker
 
 def bright(name, text="", at=MIDDLE, on=ROSE, size=32, **options):
     """White with an outline, for buttons, ribbons and bars of the colour `on`."""
-    return label(name, text, at, size=size, colour=WHITE, edge=darker(on, 0.38), edge_width=3 if size >= 28 else 2, **options)
+    return label(name, text, at, size=size, colour=WHITE, edge=darker(on, 0.38), edge_width=3 if size >= 28 else 2,
+                 **options)
 
 
 def body(name, text="", at=MIDDLE, box=None, size=30, **options):

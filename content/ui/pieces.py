@@ -45,13 +45,14 @@ def ribbon(pack, name, at, label, text="", width=440, colour=ROSE, **options):
 
 def dialog(pack, size, *children, title=None, colour=PINK, title_colour=ROSE, **options):
     """A whole layout as large as its panel, with a ribbon whose label is named `title`."""
-    banner = title and ribbon(pack, "ribbon", share(0.5, 1, 0, -26), title, width=min(540, size[0] - 90), colour=title_colour)
+    banner = title and ribbon(pack, "ribbon", share(0.5, 1, 0, -26), title, width=min(520, size[0] - 170),
+                              colour=title_colour)
     return Layout(panel(pack, "panel", size, colour=colour), banner, *children, size=size, **options)
 
 
 def pill(pack, name, at, label=None, text="", *children, sign=None, colour=ROSE, size=(230, 88), **options):
     """A button with an icon (see `widgets.icon`) and a label named `label`."""
-    caption = label and labels.bright(label, text, mid(size[1] * 0.27 if sign else 0, 4), colour, 30)
+    caption = label and labels.bright(label, text, mid(size[1] * 0.27 if sign else 0, 4), colour, 28)
     return drawn(pack, name, size, widgets.pill(*size, colour, sign), at, caption, *children, **options)
 
 

@@ -6,7 +6,8 @@ Each is drawn about (0, 0) and fits, shadow and all, in a picture of the size it
 from lib import motifs, paths
 from lib.palette import BLUSH, CREAM, GOLD, LILAC, PINK, ROSE, WHITE, darker, lighter, mix, outline
 from lib.paths import circle, ellipse, rect
-from lib.svg import (around, at, blur, fill, glow, join, linear, metal, mirror, pattern, radial, shadowed, shape, soft, stroke,
+from lib.svg import (around, at, blur, fill, glow, join, linear, metal, mirror, pattern, radial, shadowed, shape, soft,
+                     stroke,
                      tube)
 
 from .glyphs import glyph
@@ -30,8 +31,10 @@ def _candy(d, colour, sheen, depth):
     """The body of every button: a glossy sweet with a white rim, standing on a darker edge."""
     x, y, width, height = paths.bounds(d)
     return join(shape(paths.transformed(d, 0, depth), darker(colour, 0.25), gloss=0, line=4, edge=darker(colour, 0.3)),
-                shape(d, colour, glow(x + width / 2, y + height, width * 0.45, height * 0.35, lighter(colour, 0.6), 0.7),
-                      fill(sheen, linear((WHITE, 0.65), (WHITE, 0.08))), paint=linear(lighter(colour, 0.35), darker(colour, 0.04)),
+                shape(d, colour,
+                      glow(x + width / 2, y + height, width * 0.45, height * 0.35, lighter(colour, 0.6), 0.7),
+                      fill(sheen, linear((WHITE, 0.65), (WHITE, 0.08))),
+                      paint=linear(lighter(colour, 0.35), darker(colour, 0.04)),
                       gloss=0, line=3.5, edge=WHITE))
 
 
@@ -55,8 +58,10 @@ def panel(width, height, colour=PINK, flowers=True):
     """A dialog's card. About 44 points all round are shadow, frame and stitching."""
     w, h = width - 28, height - 28
     dots = pattern(36, 36, fill(paths.heart(9, 9, 4) + paths.heart(27, 27, 4), colour, 0.1))
-    corner = at(w / 2 - 29, h / 2 - 28, motifs.posy(0, 0, 44, (darker(colour, 0.15), "#fff3f6", lighter(colour, 0.3))), rotate=-42)
-    return join(soft(paths.transformed(box(w, h, 44), 0, 5), darker(colour, 0.8), 4, 0.35), shape(box(w, h, 44), colour, gloss=0),
+    corner = at(w / 2 - 29, h / 2 - 28, motifs.posy(0, 0, 44, (darker(colour, 0.15), "#fff3f6", lighter(colour, 0.3))),
+                rotate=-42)
+    return join(soft(paths.transformed(box(w, h, 44), 0, 5), darker(colour, 0.8), 4, 0.35),
+                shape(box(w, h, 44), colour, gloss=0),
                 stroke(box(w, h, 44, 4), WHITE, 2, 0.55),
                 shape(box(w, h, 44, 12), CREAM, fill(box(w, h, 44), dots), stroke(box(w, h, 44, 12), colour, 10, 0.18),
                       paint=linear(WHITE, (0.3, CREAM), mix(CREAM, colour, 0.14)), edge=darker(colour, 0.15), gloss=0),
@@ -88,7 +93,8 @@ def ribbon(width, height=96, colour=ROSE):
 def price_tag(width=108, height=48):
     """A tag with a coin at its left; the number goes 20 right of the middle."""
     tag = rect(-width / 2 + 14, -height / 2 + 6, width - 17, height - 14, height)
-    return join(shape(tag, CREAM, paint=linear(WHITE, lighter(GOLD, 0.6)), edge=outline(GOLD), gloss=0, line=2.5, shadow=1.5),
+    return join(shape(tag, CREAM, paint=linear(WHITE, lighter(GOLD, 0.6)), edge=outline(GOLD), gloss=0, line=2.5,
+                      shadow=1.5),
                 at(-width / 2 + height / 2, -1, coin(), scale=height / 104))
 
 
@@ -96,7 +102,8 @@ def bar(width, height, colour=ROSE):
     """The filling of a progress bar; a `well` a little larger makes its track."""
     stripes = pattern(26, 26, fill(rect(0, 0, 13, 26), WHITE, 0.16), rotate=30)
     sheen = fill(rect(-width / 2 + height / 3, -height * 0.34, width - height / 1.5, height * 0.26, height), WHITE, 0.5)
-    return shape(box(width - 2, height - 2, height), colour, fill(box(width, height, 0), stripes), sheen, gloss=0, line=1.5)
+    return shape(box(width - 2, height - 2, height), colour, fill(box(width, height, 0), stripes), sheen, gloss=0,
+                 line=1.5)
 
 
 def speech_bubble(width, height, tail=-0.6, colour=PINK):
@@ -123,7 +130,8 @@ HAND_TIP = (52, -58)  # Where the pointing finger ends.
 
 
 def _cuff():
-    return join(motifs.lace("M-27 52H29", 7), shape(rect(-28, 38, 58, 17, 7), PINK), motifs.bow(1, 46, 17, ROSE, tails=False))
+    return join(motifs.lace("M-27 52H29", 7), shape(rect(-28, 38, 58, 17, 7), PINK),
+                motifs.bow(1, 46, 17, ROSE, tails=False))
 
 
 def pointing_hand():
@@ -131,14 +139,16 @@ def pointing_hand():
     d = ("M-21 42C-30 30-44 14-47 0C-48-11-36-13-31-4L-24 7V-60C-24-76-3-76-3-60V-22C-1-33 14-32 15-19C19-28 31-25 31-13"
          "C36-20 46-16 45-4C45 16 38 30 25 42Z")
     creases = stroke("M-3-22V-6M15-19V-4M31-13V0M-24 7V14", outline(LILAC), 2.2)
-    return shadowed(at(13, 5, shape(d, _SKIN, creases, edge=outline(LILAC), line=3), _cuff(), rotate=42), dy=3, radius=2.5)
+    return shadowed(at(13, 5, shape(d, _SKIN, creases, edge=outline(LILAC), line=3), _cuff(), rotate=42), dy=3,
+                    radius=2.5)
 
 
 def open_hand():
     """A gloved hand with its fingers spread, for rubbing; HAND_SIZE square."""
     d = ("M-21 42C-32 30-46 16-52 2C-54-8-43-12-37-3L-27 9L-33-44C-34-57-18-59-16-46L-11-18L-10-58C-10-71 7-71 7-58L8-18L15-50"
          "C18-62 33-59 31-46L25-12L36-32C42-42 54-36 49-25C40-4 40 26 25 42Z")
-    return shadowed(at(0, 2, shape(d, _SKIN, stroke("M-12 14Q2 6 16 14", outline(LILAC), 2, 0.6), edge=outline(LILAC), line=3),
+    return shadowed(at(0, 2, shape(d, _SKIN, stroke("M-12 14Q2 6 16 14", outline(LILAC), 2, 0.6), edge=outline(LILAC),
+                                   line=3),
                        _cuff(), scale=0.94), dy=3, radius=2.5)
 
 
@@ -155,14 +165,17 @@ def side_bar(width, height=768, colour=PINK):
     quilt = pattern(52, 52, stroke("M0 0H52M0 0V52M52 0V52M0 52H52", WHITE, 2.5, 0.5), rotate=45)
     return join(soft(rect(left - 8, top - 20, 30, height + 40), darker(colour, 0.7), 4, 0.3),
                 motifs.lace(f"M{left + 2} {top}V{-top}", 16, edge=darker(colour, 0.1)),
-                fill(body, linear(lighter(colour, 0.5), (0.25, lighter(colour, 0.72)), lighter(colour, 0.5), end=(1, 0))),
-                fill(body, quilt), shape(rect(left, top - 10, 12, height + 20), GOLD, paint=metal(GOLD, end=(1, 0)), gloss=0, line=1.5))
+                fill(body,
+                     linear(lighter(colour, 0.5), (0.25, lighter(colour, 0.72)), lighter(colour, 0.5), end=(1, 0))),
+                fill(body, quilt),
+                shape(rect(left, top - 10, 12, height + 20), GOLD, paint=metal(GOLD, end=(1, 0)), gloss=0, line=1.5))
 
 
 def slide_handle(sign, colour=ROSE, width=84, height=128):
     """The grip that sticks out to the left of a side bar."""
     d = rect(4 - width / 2, 4 - height / 2, width - 8, height - 13, 30)
-    return join(_candy(d, colour, rect(16 - width / 2, 11 - height / 2, width - 32, 24, 12), 4), at(0, -3, icon(sign, 62, colour)))
+    return join(_candy(d, colour, rect(16 - width / 2, 11 - height / 2, width - 32, 24, 12), 4),
+                at(0, -3, icon(sign, 62, colour)))
 
 
 def tab(sign, selected=False, colour=PINK, width=104, height=104):
@@ -180,7 +193,8 @@ def tray(width, height, colour=PINK):
     lining = box(w, h, radius, 11)
     return join(shape(box(w, h, radius), GOLD, paint=metal(GOLD, end=(0.3, 1)), gloss=0, shadow=3),
                 shape(lining, colour, soft(paths.transformed(lining, 0, 4), darker(colour, 0.3), 5, 0.5, 10),
-                      paint=radial(lighter(colour, 0.75), lighter(colour, 0.35), radius=0.7), edge=outline(GOLD), gloss=0),
+                      paint=radial(lighter(colour, 0.75), lighter(colour, 0.35), radius=0.7), edge=outline(GOLD),
+                      gloss=0),
                 stroke(box(w, h, radius, 5.5), WHITE, 3.5, 0.85, dash=(0.1, 9)))
 
 
@@ -210,5 +224,6 @@ def burst(size, colour="#fff2b8", rays=14):
     """Soft rays of light, to put behind a prize."""
     ray = fill(paths.polygon([(0, 0), paths.polar(96, -90 / rays), paths.polar(96, 90 / rays)]),
                radial((colour, 0.95), (0.5, colour, 0.6), (colour, 0), centre=(0, 0), radius=96, absolute=True))
-    return at(0, 0, blur(0.7, around(rays, ray), box=(-98, -98, 196, 196)), glow(0, 0, 78, colour=colour), glow(0, 0, 46),
+    return at(0, 0, blur(0.7, around(rays, ray), box=(-98, -98, 196, 196)), glow(0, 0, 78, colour=colour),
+              glow(0, 0, 46),
               scale=size / 200)

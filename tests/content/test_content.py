@@ -32,7 +32,8 @@ class Pipeline(unittest.TestCase):
         self.write(f"{name}/__init__.py", f"from lib.layout import *\ndef build(pack):\n    {statement}\n")
 
     def build(self):
-        command = [sys.executable, self.root / "content" / "build.py", "--out", self.out, "--cache", self.root / "cache"]
+        command = [sys.executable, self.root / "content" / "build.py", "--out", self.out, "--cache",
+                   self.root / "cache"]
         result = subprocess.run(command, capture_output=True, text=True)
         return result.returncode, result.stdout + result.stderr
 
@@ -77,10 +78,12 @@ class Writers(unittest.TestCase):
         animate = {"in": {"opacity": [(0, 0), (0.5, 255, "sine_out")]}, "out": {"opacity": [(0.1, 200), (0.2, 0)]}}
         text, _ = layout.Layout(layout.group("g", opacity=90, animate=animate)).write({})
         content = json.loads(text)["Content"]["Content"]
-        self.assertEqual([tuple(entry.values()) for entry in content["AnimationList"]], [("in", 1, 31), ("out", 32, 44)])
+        self.assertEqual([tuple(entry.values()) for entry in content["AnimationList"]],
+                         [("in", 1, 31), ("out", 32, 44)])
         frames = content["Animation"]["Timelines"][0]["Frames"]
         self.assertEqual([(frame["FrameIndex"], frame["Value"], frame["Tween"]) for frame in frames],
-                         [(0, 90, False), (1, 0, True), (31, 255, False), (32, 200, False), (38, 200, True), (44, 0, False)])
+                         [(0, 90, False), (1, 0, True), (31, 255, False), (32, 200, False), (38, 200, True),
+                          (44, 0, False)])
         self.assertEqual(frames[1]["EasingData"], {"Type": 2})
 
     def test_paths_are_measured_through_arcs_and_relative_commands(self):

@@ -40,7 +40,8 @@ void addStore(const char* store, const Settings::StoreListing& listing, const ch
     Table::insert({keyOf(store, CommonTemplate::kAppId), listing.appId});
     Table::insert({keyOf(store, CommonTemplate::kStoreLink), listing.link});
     Table::insert({keyOf(store, CommonTemplate::kLongStoreLink), listing.longLink});
-    Table::insert({keyOf(store, CommonTemplate::kFeedbackMail), std::string(Settings::kFeedbackAddress) + "|" + feedback});
+    Table::insert(
+        {keyOf(store, CommonTemplate::kFeedbackMail), std::string(Settings::kFeedbackAddress) + "|" + feedback});
     Table::insert({keyOf(store, CommonTemplate::kShareMail), share});
 }
 

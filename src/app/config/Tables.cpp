@@ -62,9 +62,7 @@ void readColumns(const Cells& cells, MatchMeassage& row) {
     read(cells, "getTitle4", row.getTitle4);
 }
 
-void readColumns(const Cells& cells, MessageTemplate& row) {
-    read(cells, "Text", row.Text);
-}
+void readColumns(const Cells& cells, MessageTemplate& row) { read(cells, "Text", row.Text); }
 
 void readColumns(const Cells& cells, MiniGameGoldAndExp& row) {
     read(cells, "playAgainGold", row.playAgainGold);
@@ -99,9 +97,7 @@ void readColumns(const Cells& cells, PlayerTask& row) {
     read(cells, "nailRing", row.nailRing);
 }
 
-void readColumns(const Cells& cells, SpaToolSequence& row) {
-    read(cells, "spaSequence", row.spaSequence);
-}
+void readColumns(const Cells& cells, SpaToolSequence& row) { read(cells, "spaSequence", row.spaSequence); }
 
 void readColumns(const Cells& cells, ToolRow& row) {
     read(cells, "toolName", row.toolName);
@@ -152,7 +148,9 @@ void MiniGameGoldAndExp::InitData() { load<MiniGameGoldAndExp>("MiniGameGoldAndE
 void PlayerTask::InitData() { load<PlayerTask>("PlayerTask"); }
 void SpaToolSequence::InitData() { load<SpaToolSequence>("SpaToolSequence"); }
 void ToolInitCountAndBuyGold::InitData() { load<ToolInitCountAndBuyGold>("ToolInitCountAndBuyGold"); }
-void ToolInitCountAndBuyGoldForMoreGerFree::InitData() { load<ToolInitCountAndBuyGoldForMoreGerFree>("ToolInitCountAndBuyGoldForMoreGerFree"); }
+void ToolInitCountAndBuyGoldForMoreGerFree::InitData() {
+    load<ToolInitCountAndBuyGoldForMoreGerFree>("ToolInitCountAndBuyGoldForMoreGerFree");
+}
 
 std::string MessageTemplate::text(const std::string& key) {
     return ConfigDataTemplateXml<MessageTemplate>::require(key).Text;

@@ -16,7 +16,9 @@ using State = ConParam::State;
 constexpr const char* kTickKey = "tick";
 constexpr float kTickSeconds = 0.1f;
 
-bool isListed(const std::vector<std::string>& keys, const std::string& key) { return std::ranges::count(keys, key) > 0; }
+bool isListed(const std::vector<std::string>& keys, const std::string& key) {
+    return std::ranges::count(keys, key) > 0;
+}
 
 }  // namespace
 

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <rapidjson/fwd.h>
+
+#include <string>
+
+#include "engine/core/Color.h"
+#include "engine/core/Geometry.h"
+#include "engine/render/TextTypes.h"
+
+namespace engine {
+class Label;
+}
+
+/// Builds labels from the text nodes of a layout file, which so serve as named styles for captions made in code.
+///
+/// It is stricter than the layout reader: names keep their letter case, and some defaults differ.
+class GRRapidjsonUtils {
+public:
+    GRRapidjsonUtils() = delete;
+
+    /// A label styled like the last top-level node of that name; null when there is none. Nothing is cached.
+    static engine::Label* createLabelByJson(const std::string& fileName, const std::string& name);
+
+    /// A member's value; `fallback` when it is missing or of another type.
+    static int rapidJson_getInt(const rapidjson::Value& object, const char* name, int fallback);
+    static double rapidJson_getDouble(const rapidjson::Value& object, const char* name, double fallback);
+    static bool rapidJson_getBool(const rapidjson::Value& object, const char* name, bool fallback);
+    static const char* rapidJson_getString(const rapidjson::Value& object, const char* name, const char* fallback);
+
+    static engine::Size parseJsonSize(const rapidjson::Value& object, const char* name);
+    /// (0.5, 0.5) when the member is missing, but 0 for a missing component. It reads scales too.
+    static engine::Vec2 parseJsonAchor(const rapidjson::Value& object, const char* name);
+    /// White when the member is missing, and 255 for a missing component.
+    static engine::Color3 parseJsonColor(const rapidjson::Value& object, const char* name);
+    /// Left or top without the member; right or bottom for any text but the centre one.
+    static engine::TextHAlignment parseJsonTextHAlignment(const rapidjson::Value& object);
+    static engine::TextVAlignment parseJsonTextVAlignment(const rapidjson::Value& object);
+};

@@ -1,0 +1,35 @@
+#include "app/GRUtils.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/RenderTexture.h"
+
+using namespace engine;
+
+namespace {
+
+/// A transparent picture that covers (0, 0) to `size` in its parent.
+RenderTexture* makePicture(Size size, RenderTexture::DepthStencil depthStencil = RenderTexture::DepthStencil::None) {
+    auto* picture = RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height), depthStencil);
+    if (picture) picture->setPosition(size.middle());
+    return picture;
+}
+
+/// Draws the node into the picture now, as if it stood at the picture's middle.
+void drawCentred(Node* node, RenderTexture* picture) {
+    Renderer& renderer = Director::instance().renderer();
+    picture->beginWithClear(0, 0, 0, 0);
+    node->visit(renderer, Affine::translation(picture->getPosition() - node->getPosition()));
+    picture->end();
+    renderer.render();
+}
+
+}  // namespace
+
+RenderTexture* GRUtils::getRenderTextureByNode(Node* node) {
+    if (!node) return nullptr;
+    RenderTexture* picture = makePicture(node->getContentSize(), RenderTexture::DepthStencil::Depth24Stencil8);
+    if (!picture) return nullptr;
+    picture->setAnchorPoint(kAnchorMiddle);
+    drawCentred(node, picture);
+    return picture;
+}

@@ -1,0 +1,118 @@
+#include <span>
+
+#include "app/GRUtils.h"
+#include "bridge/DQUtils.h"
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/RenderTexture.h"
+#include "framework/DQSprite.h"
+#include "player/PlayerData.h"
+#include "player/Stored.h"
+
+using namespace engine;
+using namespace stored;
+
+namespace {
+
+using Canvases = PlayerData::Canvases;
+using Sprites = PlayerData::Sprites;
+
+constexpr int kGrooms = 4;
+constexpr int kLetters = 5;
+
+constexpr const char* kMakeupParts[] = {"modelBlusher", "modelLip", "modelShadow", "modelLiner", "modelLash"};
+constexpr const char* kHairParts[] = {"modelDrawnHair", "modelDrawnBackHair"};
+
+std::string inPictureFolder(const std::string& file) { return DQUtils::getTemporaryFolderPath() + file; }
+
+/// Null when there is no such file. The file may have been rewritten, so a cached texture of it is not trusted.
+DQSprite* loadSavedPicture(const std::string& file, bool premultiply) {
+    const std::string path = inPictureFolder(file);
+    if (!GRUtils::isFileExists(path)) return nullptr;
+    TextureCache::instance().removeTextureForKey(path);
+    return DQSprite::create(path, premultiply);
+}
+
+/// One doll's make-up or drawn hair: a picture for each part, and the flag that calls them valid.
+struct Painting {
+    Flag isValid;
+    const char* prefix;
+    std::span<const char* const> parts;
+    const char* ending;
+    bool loadsPremultiplied;
+
+    std::string fileOf(const char* part) const { return std::string(prefix) + part + ending; }
+
+    void save(const Canvases& canvases) const {
+        if (canvases.empty()) return;
+        bool saved = true;
+        for (std::size_t index = 0; saved && index < std::min(canvases.size(), parts.size()); ++index) {
+            saved = canvases[index] && canvases[index]->saveToFile(fileOf(parts[index]));
+            log("PlayerData :: is saved success model makeup pic : %i", saved);
+        }
+        write(isValid, saved);
+    }
+
+    Sprites load() const {
+        Sprites sprites;
+        if (!read(isValid)) return sprites;
+        for (const char* part : parts)
+            if (DQSprite* sprite = loadSavedPicture(fileOf(part), loadsPremultiplied)) sprites.emplace_back(sprite);
+        return sprites;
+    }
+
+    void deleteFiles() const {
+        for (const char* part : parts) DQUtils::deleteFile(inPictureFolder(fileOf(part)));
+    }
+};
+
+constexpr Painting kCustomerMakeup{kHasCustomerMakeup, "playerModelMakeup", kMakeupParts, ".png", false};
+constexpr Painting kCustomerHair{kHasCustomerHair, "", kHairParts, ".png", true};
+constexpr Painting kMatchMakeup{kHasMatchMakeup, "matchModelMakeup", kMakeupParts, ".png", false};
+constexpr Painting kMatchHair{kHasMatchHair, "", kHairParts, "Match.png", true};
+
+/// Answers a counter that runs from 1 to `last`, and moves it on.
+int takeTurn(const Number& counter, int last) {
+    const int turn = read(counter);
+    write(counter, turn < last ? turn + 1 : 1);
+    return turn;
+}
+
+std::string photoFile(int slot) { return format("photoShow%03i.png", slot); }
+
+}  // namespace
+
+void PlayerData::setPlayerModelMakeupSprite(const Canvases& canvases) { kCustomerMakeup.save(canvases); }
+void PlayerData::setPlayerModelDrawnHairSprite(const Canvases& canvases) { kCustomerHair.save(canvases); }
+
+void PlayerData::setMatchModelMakeupSprite(const Canvases& canvases) {
+    if (isMatchGame()) kMatchMakeup.save(canvases);
+}
+
+void PlayerData::setMatchModelDrawnHairSprite(const Canvases& canvases) {
+    if (isMatchGame()) kMatchHair.save(canvases);
+}
+
+Sprites PlayerData::getPlayerModelMakeupSprite() const { return kCustomerMakeup.load(); }
+Sprites PlayerData::getPlayerModelDrawnHairSprite() const { return kCustomerHair.load(); }
+Sprites PlayerData::getMatchModelMakeupSprite() const { return isMatchGame() ? kMatchMakeup.load() : Sprites{}; }
+Sprites PlayerData::getMatchModelDrawnHairSprite() const { return isMatchGame() ? kMatchHair.load() : Sprites{}; }
+
+void PlayerData::removeOldModelMakeupSprite(bool /*ignored*/) { kCustomerMakeup.deleteFiles(); }
+void PlayerData::removeOldModelDrawnHairSprite(bool /*ignored*/) { kCustomerHair.deleteFiles(); }
+void PlayerData::removeMatchModelMakeupSprite(bool /*ignored*/) { kMatchMakeup.deleteFiles(); }
+void PlayerData::removeMatchModelDrawnHairSprite(bool /*ignored*/) { kMatchHair.deleteFiles(); }
+
+void PlayerData::resumeOldModelMakeupSprite(bool flush) { write(kHasCustomerMakeup, true, flush); }
+void PlayerData::resumeOldModelDrawnHairSprite(bool flush) { write(kHasCustomerHair, true, flush); }
+void PlayerData::resumeMatchModelMakeupSprite(bool flush) { write(kHasMatchMakeup, true, flush); }
+void PlayerData::resumeMatchModelDrawnHairSprite(bool flush) { write(kHasMatchHair, true, flush); }
+
+int PlayerData::getPhotoManModelNo() { return takeTurn(kNextGroom, kGrooms); }
+int PlayerData::getSavedPhotoNo() { return takeTurn(kNextPhotoSlot, kPhotoSlots); }
+int PlayerData::getPhotoMessageNo() { return takeTurn(kNextLetter, kLetters); }
+
+void PlayerData::setPhotoPic(int slot) { DQUtils::saveLastScreenShot(inPictureFolder(photoFile(slot)), false, false); }
+void PlayerData::removeSavedPhoto(int slot) { write(kNextPhotoSlot, slot); }
+DQSprite* PlayerData::getPhotoSprite(int slot) const { return loadSavedPicture(photoFile(slot), false); }

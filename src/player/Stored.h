@@ -1,0 +1,81 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+/// The player's values in the store: each one's key, and what it reads as until it is written. Saved games depend on
+/// all of this.
+namespace stored {
+
+template <class T>
+struct Value {
+    const char* key;
+    T fallback;
+};
+using Flag = Value<bool>;
+using Number = Value<int>;
+using Text = Value<const char*>;
+
+bool read(const Flag& value);
+int read(const Number& value);
+std::string read(const Text& value);
+void write(const Flag& value, bool flag, bool flush = true);
+void write(const Number& value, int number, bool flush = true);
+void write(const Text& value, const std::string& text, bool flush = true);
+
+/// Goes back to the fallback, by writing it.
+template <class T>
+void reset(const Value<T>& value, bool flush = true) {
+    write(value, value.fallback, flush);
+}
+
+/// Ends each item of a list: "005!-01!".
+inline constexpr const char* kItemEnd = "!";
+
+/// The empty text reads as the list of one 0.
+std::vector<int> readInts(const Text& value);
+void writeInts(const Text& value, const std::vector<int>& list, bool flush = true);
+
+inline constexpr Flag kIsSetUp{"initPlayerData", false};
+inline constexpr Number kGold{"playerGoldCount", 0};
+inline constexpr Number kLevel{"playerLevelCount", 1};
+inline constexpr Number kExp{"playerExpCount", 0};
+inline constexpr Text kBoughtKeys{"goldUnlockString", ""};
+
+inline constexpr Number kCustomer{"customerModelNoKey", -1};
+inline constexpr Number kTask{"playerModelTaskNoKey", -1};
+inline constexpr Flag kIsNewPlayer{"isCareOfNewPlayer", true};
+inline constexpr Number kNewPlayerTaskCount{"newPlayerCareCount", 1};
+inline constexpr Number kLastTaskInTurn{"debugWithShowAllTask", 0};
+inline constexpr Text kStars{"playerMiniGameStarCountKey", ""};
+inline constexpr Number kNewlyStarredGame{"playerNewGetStarMiniGameKey", 5};
+
+inline constexpr Text kShopName{"playerMallNameKey", ""};
+inline constexpr Number kShopHost{"playerMallModelNoIntKey", 1};
+inline constexpr Number kWindowDress{"mainSceneShowDressNo", 1};
+
+inline constexpr Flag kIsInMatch{"isMatchGame", false};
+inline constexpr Number kMatch{"matchNoKey", -1};
+inline constexpr Number kMatchBody{"matchSelectModelNoKey", -1};
+inline constexpr Text kMatchRowKey{"matchMessageKey", ""};
+inline constexpr Number kMatchStyle{"matchStyleKey", 4};
+inline constexpr Text kOfferedStyles{"randomThreeMatchStyle", ""};
+inline constexpr Text kMatchScores{"matchMiniGameScorePercentage", "0!0!0!0!0!0!"};
+inline constexpr Number kNewlyScoredGame{"matchNewFinishedGame", 5};
+
+inline constexpr Text kCustomerDress{"playerModelDress", ""};
+inline constexpr Text kCustomerDefaults{"modelDefaultThreeThing", "-1!-1!-1!"};
+inline constexpr Text kMatchDress{"matchModelDress", ""};
+inline constexpr Text kMatchDefaults{"matchModelDefaultThreeThing", "-1!-1!-1!"};
+inline constexpr Flag kHasCustomerMakeup{"isSavedPlayerModelMakeup", false};
+inline constexpr Flag kHasCustomerHair{"isSavedPlayerModelDrawnHair", false};
+inline constexpr Flag kHasMatchMakeup{"isSavedMatchModelMakeup", false};
+inline constexpr Flag kHasMatchHair{"isSavedMatchModelDrawnHair", false};
+
+inline constexpr Number kNextGroom{"photoManModelNo", 1};
+inline constexpr Number kNextPhotoSlot{"photoNo", 1};
+inline constexpr Number kNextLetter{"photoMessage", 1};
+
+inline constexpr Text kDesigns{"DIYDress", ""};
+
+}  // namespace stored

@@ -108,9 +108,9 @@ Texture* DQUtils::getLastScreenShotTexture() {
 void DQUtils::releaseLastScreenShot() {
     last_screenshot_image = nullptr;
     imageIsUnpremultiplied = false;
-    TextureCache::instance().removeTextureForKey(kTextureKey);
+    TextureCache::instance().forgetTexture(kTextureKey);
     if (last_screenshot_fromfilename.empty()) return;
-    TextureCache::instance().removeTextureForKey(std::exchange(last_screenshot_fromfilename, {}));
+    TextureCache::instance().forgetTexture(std::exchange(last_screenshot_fromfilename, {}));
 }
 
 // ---- Saving ----

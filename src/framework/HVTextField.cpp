@@ -73,7 +73,7 @@ void HVTextField::openIME() {
     cursor_->setVisible(true);
     cursor_->runAction(repeatForever(blink(kBlinkSeconds, kBlinks)));
     resetCursorPosition();
-    textField_->attachWithIME();
+    textField_->openKeyboard();
 }
 
 void HVTextField::closeIME() {
@@ -81,7 +81,7 @@ void HVTextField::closeIME() {
     cursor_->stopAllActions();
     cursor_->setVisible(false);
     clearText();
-    textField_->detachWithIME();
+    textField_->closeKeyboard();
 }
 
 // ---- Editing ----

@@ -77,7 +77,7 @@ void KVSnapshotLayerJson::framePicture(DQLayer& place, DQLayer& frame) {
     const Vec2 stretch{room.width / picture_->getContentSize().width, room.height / picture_->getContentSize().height};
     picture_->setAnchorPoint({0, 0});
     picture_->setBlendFunc(kBlendReplace);
-    picture_->setOpacityModifyRGB(true);
+    picture_->setOpacityModifiesColor(true);
     picture_->setScale(stretch.x, stretch.y);
     place.getProtectedNode()->removeAllChildren();
     place.addChild(picture_);

@@ -33,7 +33,7 @@ void Picture::set(Node& node, const std::string& name) {
     auto* sprite = dynamic_cast<Sprite*>(&node);
     if (!sprite || name.empty()) return;
 
-    if (SpriteFrame* frame = SpriteFrameCache::instance().getSpriteFrameByName(name)) {
+    if (SpriteFrame* frame = SpriteFrameCache::instance().findFrame(name)) {
         sprite->setSpriteFrame(frame);
     } else if (Texture* texture = TextureCache::instance().addImage(name)) {
         sprite->setTexture(texture);

@@ -26,7 +26,7 @@ void main() {
     v_texCoord = a_texCoord;
 })";
 
-// Medium precision cannot address the pixels of a large texture, and is slower on a software renderer.
+// Medium precision cannot address the pixels of a large texture.
 const char* const kFragmentPreamble = R"(
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 precision highp float;

@@ -122,7 +122,7 @@ Ref<Texture> TextureCache::shareTexture(const std::string& keyOrPath) const {
     return getTextureForKey(keyOrPath);
 }
 
-void TextureCache::removeTextureForKey(const std::string& keyOrPath) {
+void TextureCache::forgetTexture(const std::string& keyOrPath) {
     const std::lock_guard lock(changing_);
     if (const auto found = find(keyOrPath); found != textures_.end()) textures_.erase(found);
 }

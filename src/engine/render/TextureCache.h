@@ -41,7 +41,7 @@ public:
     Texture* getTextureForKey(const std::string& keyOrPath) const;
     /// The same for any thread, once the main thread has made the cache. The reference keeps it from being purged.
     Ref<Texture> shareTexture(const std::string& keyOrPath) const;
-    void removeTextureForKey(const std::string& keyOrPath);
+    void forgetTexture(const std::string& keyOrPath);
     void removeTexture(const Texture* texture);
     /// Forgets the textures that nobody else holds.
     void removeUnusedTextures();

@@ -31,13 +31,13 @@ public:
     /// True until its duration has passed or it is stopped.
     bool isActive() const { return active_; }
     /// Stops emitting; the particles under way live out their lives.
-    void stopSystem() { active_ = false; }
+    void stopEmitting() { active_ = false; }
     /// Drops every particle and starts again.
     void resetSystem();
     int getParticleCount() const;
 
     /// On, it leaves its parent once it is inactive and its last particle has gone.
-    bool isAutoRemoveOnFinish() const { return autoRemove_; }
+    bool removesItself() const { return autoRemove_; }
     void setAutoRemoveOnFinish(bool autoRemove) { autoRemove_ = autoRemove; }
     PositionType getPositionType() const { return positionType_; }
     void setPositionType(PositionType type);

@@ -57,7 +57,7 @@ bool Sprite::initWithFile(const std::string& file, const Rect& rect) {
 }
 
 bool Sprite::initWithSpriteFrameName(const std::string& name) {
-    SpriteFrame* frame = SpriteFrameCache::instance().getSpriteFrameByName(name);
+    SpriteFrame* frame = SpriteFrameCache::instance().findFrame(name);
     if (frame) return initWithSpriteFrame(frame);
 
     log("There is no sprite frame \"%s\"", name.c_str());

@@ -58,8 +58,8 @@ public:
     virtual void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }
 
     /// On (the default), opacity scales the colours along with alpha, as premultiplied blending needs.
-    bool isOpacityModifyRGB() const { return opacityModifiesColor_; }
-    void setOpacityModifyRGB(bool modifies) { opacityModifiesColor_ = modifies; }
+    bool opacityModifiesColor() const { return opacityModifiesColor_; }
+    void setOpacityModifiesColor(bool modifies) { opacityModifiesColor_ = modifies; }
 
     /// The picture in node space, in the displayed colour and opacity.
     Quad getQuad() const;

@@ -55,7 +55,7 @@ void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& nam
     if (frame) frames_[name] = frame;
 }
 
-SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {
+SpriteFrame* SpriteFrameCache::findFrame(const std::string& name) const {
     const auto found = frames_.find(name);
     return found != frames_.end() ? found->second.get() : nullptr;
 }

@@ -22,7 +22,7 @@ public:
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);
 
     /// Null when no frame has the name.
-    SpriteFrame* getSpriteFrameByName(const std::string& name) const;
+    SpriteFrame* findFrame(const std::string& name) const;
 
     /// Forgets the frames of the sheets that nothing shows or holds.
     void removeUnusedSpriteFrames();

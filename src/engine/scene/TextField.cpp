@@ -38,9 +38,9 @@ void TextField::showTypedOrPlaceholder() {
     Label::setTextColor(typed_.empty() ? kPlaceholderColor : typedColor_);
 }
 
-void TextField::attachWithIME() { TextInput::instance().attach(this); }
+void TextField::openKeyboard() { TextInput::instance().attach(this); }
 
-void TextField::detachWithIME() { TextInput::instance().detach(this); }
+void TextField::closeKeyboard() { TextInput::instance().detach(this); }
 
 void TextField::insertText(const std::string& text) {
     const Ref<TextField> keepAlive(this);
@@ -51,7 +51,7 @@ void TextField::insertText(const std::string& text) {
     const size_t lineFeed = text.find('\n');
     const std::string line = text.substr(0, lineFeed);
     if (!line.empty() && accepts(line)) setString(typed_ + line);
-    if (lineFeed != std::string::npos && accepts("\n")) detachWithIME();
+    if (lineFeed != std::string::npos && accepts("\n")) closeKeyboard();
 }
 
 void TextField::deleteBackward() {

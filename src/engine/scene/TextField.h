@@ -37,8 +37,8 @@ public:
     void setDelegate(TextFieldDelegate* delegate) { delegate_ = delegate; }
 
     /// Opens the keyboard and takes what is typed, until it is detached or destroyed or another field is attached.
-    void attachWithIME();
-    void detachWithIME();
+    void openKeyboard();
+    void closeKeyboard();
 
     /// Input ends at its first line feed, which is offered to the delegate by itself and, unless it is refused,
     /// closes the keyboard.

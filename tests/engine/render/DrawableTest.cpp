@@ -91,7 +91,7 @@ TEST_F(Particles, StopAndRestartWithinTheirLimit) {
     ParticleEmitter* dots = add(emitter({{"rate", 1000}, {"limit", 30}, {"life", 0.5f}}));
     game.wait(0.2);
     EXPECT_EQ(dots->getParticleCount(), 30);
-    dots->stopSystem();
+    dots->stopEmitting();
     game.wait(0.6);
     EXPECT_EQ(dots->getParticleCount(), 0);
     dots->resetSystem();

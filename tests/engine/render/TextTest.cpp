@@ -118,14 +118,14 @@ TEST_F(Text, AFieldEditsByCharacterAndAsksItsDelegate) {
     EXPECT_EQ(field->getString(), "");
     EXPECT_GT(field->getContentSize().width, 0);
 
-    field->attachWithIME();
+    field->openKeyboard();
     for (const char* keys : {"é신부", "!", "\b", "\b", "\b"}) game.type(keys);
     field->insertText("va\nsecond line");
     game.type("unheard");
     EXPECT_EQ(field->getString(), "éva");
     EXPECT_THAT(game.events().missing, testing::IsEmpty());
 
-    field->attachWithIME();
+    field->openKeyboard();
     field->removeFromParent();
     EXPECT_FALSE(TextInput::instance().isActive());
 }

@@ -61,7 +61,7 @@ TEST_F(Textures, APurgeRereadsRewrittenPicturesAndSparesThoseInUse) {
     EXPECT_EQ(cache.addImage("idle.png")->getWidth(), 8);
     EXPECT_EQ(cache.getTextureForKey("shown.png"), shown->getTexture());
 
-    cache.removeTextureForKey("shown.png");
+    cache.forgetTexture("shown.png");
     EXPECT_EQ(cache.getTextureForKey("shown.png"), nullptr);
     EXPECT_EQ(pixel({10, 10}), kRed);
 }
@@ -119,7 +119,7 @@ TEST_F(Textures, ASheetGivesUprightFramesAndStaysWhileOneIsShown) {
         EXPECT_THAT(corners(*drawn({sprite}))[2], kSnow);
     }
     director().purgeCachedData();
-    EXPECT_EQ(frames.getSpriteFrameByName("lower"), nullptr);
+    EXPECT_EQ(frames.findFrame("lower"), nullptr);
     EXPECT_EQ(cache.getTextureForKey("sheet.png"), nullptr);
 }
 

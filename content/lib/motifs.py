@@ -145,5 +145,5 @@ def lace(d, radius, colour=WHITE, edge=None):
     scallop = (fill("M-10.2 0A10.2 10.2 0 0 0 10.2 0V-1.5H-10.2Z", colour)
                + stroke("M-10 0A10 10 0 0 0 10 0", edge, 0.9)
                + fill(holes, edge, 0.6) + stroke("M-3 0A3 3 0 0 0 3 0", edge, 0.7, 0.7))
-    return join(at(x, y, scallop, scale=radius / 10, rotate=heading) for x, y,
-                heading in paths.along(d, 2 * count + 1)[1::2])
+    return join(at(x, y, scallop, scale=radius / 10, rotate=heading)
+                for x, y, heading in paths.along(d, 2 * count + 1)[1::2])

@@ -24,8 +24,8 @@ def join(*body):
 
 
 def element(name, *body, **attributes):
-    text = "".join(f' {key.replace("_", "-")}="{number(value)}"' for key,
-                   value in attributes.items() if value is not None)
+    text = "".join(f' {key.replace("_", "-")}="{number(value)}"'
+                   for key, value in attributes.items() if value is not None)
     return f"<{name}{text}>{join(*body)}</{name}>"
 
 

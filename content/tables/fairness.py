@@ -104,8 +104,8 @@ def _pace_problems(tables):
 
     for style in range(len(_STYLE_FACTORS)):
         opens = [reached[tables["MatchMeassage"][f"match{number:03}:{style}"]["levelNeed"]] for number in (1, 2, 3)]
-        if opens[0] or any(later - sooner not in _CUSTOMERS_BETWEEN_CONTESTS for sooner,
-                           later in zip(opens, opens[1:])):
+        if opens[0] or any(later - sooner not in _CUSTOMERS_BETWEEN_CONTESTS
+                           for sooner, later in zip(opens, opens[1:])):
             yield f"the contests of style {style} open after {opens} customers, which is no steady pace"
 
 
@@ -114,8 +114,8 @@ def _competition_problems(tables):
     free = {key: row for key, row in tables["ToolInitCountAndBuyGold"].items() if not _price(tables, key)}
     for style, factor in enumerate(_STYLE_FACTORS):
         def best(pattern):
-            return max((row["toolBaseScore"] * row.get(factor, 1) for key,
-                        row in free.items() if re.fullmatch(pattern, key)),
+            return max((row["toolBaseScore"] * row.get(factor, 1)
+                        for key, row in free.items() if re.fullmatch(pattern, key)),
                        default=0)
 
         scores = {game: sum(map(best, patterns)) for game, patterns in _JUDGED.items()}

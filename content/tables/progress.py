@@ -44,5 +44,5 @@ def game_rows():
 
 
 def spa_rows():
-    return {f"spa{number:03}": {"spaSequence": "#".join(names.split())} for number,
-            names in enumerate(_SPA_SEQUENCES, 1)}
+    return {f"spa{number:03}": {"spaSequence": "#".join(names.split())}
+            for number, names in enumerate(_SPA_SEQUENCES, 1)}

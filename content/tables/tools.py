@@ -48,8 +48,8 @@ def _grades(family):
     worn = [item for item in family if not item.none]
     free = {*worn[:len(worn) // 3], *{item.mood: item for item in reversed(worn)}.values()}
     priced = [item for item in worn if item not in free]
-    return {item.number: FREE for item in family} | {item.number: 1 + 4 * i // len(priced) for i,
-                                                     item in enumerate(priced)}
+    grades = {item.number: 1 + 4 * i // len(priced) for i, item in enumerate(priced)}
+    return {item.number: grades.get(item.number, FREE) for item in family}
 
 
 def _family(prefix, family, **worth):
@@ -105,10 +105,9 @@ def _row(tool):
     def factor(style):
         return round(sum(affinity(mood, style) for mood in tool.moods) / len(tool.moods), 2) if tool.moods else 1
 
+    factors = {column: factor(style) for style, column in STYLE_COLUMNS.items()}
     return {"toolName": tool.name, "toolState": PRICED_STATE if tool.price else FREE, "initCount": 1,
-            "buyWithGold": tool.price,
-            "buyWithCount": 1, "toolBaseScore": tool.score} | {column: factor(style) for style,
-                                                               column in STYLE_COLUMNS.items()}
+            "buyWithGold": tool.price, "buyWithCount": 1, "toolBaseScore": tool.score} | factors
 
 
 def rows():

@@ -65,7 +65,8 @@ def dress(colour=PINK):
 
 
 def shoe(colour=ROSE):
-    upper = "M-36-36C-22-26-6 10 14 16Q20 12 26 15C40 22 50 30 46 35C34 40 10 40 2 35C-10 26-14 2-38-4C-46-14-42-28-36-36Z"
+    upper = ("M-36-36C-22-26-6 10 14 16Q20 12 26 15C40 22 50 30 46 35C34 40 10 40 2 35"
+             "C-10 26-14 2-38-4C-46-14-42-28-36-36Z")
     return join(shape("M-41-10C-34 6-33 22-34 38H-27C-28 22-26 10-18 4Z", darker(colour, 0.15), gloss=0),
                 shape("M-36-36C-18-34 0-2 26 15L12 20L-30-16Z", lighter(GOLD, 0.55), edge=outline(colour), gloss=0),
                 shape(upper, colour), motifs.bow(22, 15, 15, WHITE, tails=False, rotate=20))
@@ -90,8 +91,8 @@ def veil():
 
 
 def glove(colour=LILAC):
-    hand = ("M-14 44L-11 12C-18 6-24-2-30-12C-32-19-24-21-21-15L-15-7L-17-38C-17-45-9-45-8-38L-6-20L-5-45C-5-52 4-52 4-45"
-            "L4-20L8-41C9-47 17-46 16-39L13-17L19-31C21-36 28-34 26-28C22-10 20 2 13 12L17 44Z")
+    hand = ("M-14 44L-11 12C-18 6-24-2-30-12C-32-19-24-21-21-15L-15-7L-17-38C-17-45-9-45-8-38L-6-20L-5-45"
+            "C-5-52 4-52 4-45L4-20L8-41C9-47 17-46 16-39L13-17L19-31C21-36 28-34 26-28C22-10 20 2 13 12L17 44Z")
     return at(0, 1, shape(hand, colour), motifs.lace("M-17 41H20", 6.2), motifs.bow(1, 14, 16, WHITE), rotate=14,
               scale=0.96)
 
@@ -204,5 +205,4 @@ def face(mood, colour="#ffdc6e"):
 
 ICONS = {draw.__name__: draw for draw in (
     coin, coins, experience, star, trophy, gift, rings, spa, hair, nail, makeup, designer, dress, shoe, tiara, veil,
-    glove,
-    earrings, necklace, bouquet, bodice, skirt, drape)}
+    glove, earrings, necklace, bouquet, bodice, skirt, drape)}

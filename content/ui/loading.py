@@ -41,8 +41,8 @@ def _gown():
     def tier(width, bottom, count):
         side = f"M-27-62C{-width * 0.7} -44 {-width * 0.92} {bottom * 0.5 - 20} {-width} {bottom}"
         rim = f"M{-width} {bottom}Q0 {bottom + 44} {width} {bottom}"
-        folds = (stroke(f"M{x * 0.15} -56Q{x * 0.85} {y * 0.3 - 20} {x} {y}", line, 1.4, 0.45) for x, y,
-                 _ in paths.along(rim, count + 1)[1:-1])
+        folds = (stroke(f"M{x * 0.15} -56Q{x * 0.85} {y * 0.3 - 20} {x} {y}", line, 1.4, 0.45)
+                 for x, y, _ in paths.along(rim, count + 1)[1:-1])
         d = paths.joined(side, paths.scallops(rim, count, 11), paths.backwards(paths.flipped(side)))
         return join(shape(d, WHITE, folds, paint=linear(WHITE, (0.6, "#fff6fa"), "#ecd9f0"), edge=line, shadow=4),
                     (motifs.rose(x, y, 9, PINK) for x, y, _ in paths.along(rim, count + 1)[1:-1]))
@@ -65,8 +65,8 @@ def _cameo():
     stem = paths.along("M0 256C110 256 205 150 207 10", 7)
     garland = join((motifs.leaf(x, y, 62 - 3 * i, heading + turn) for i, (x, y, heading) in enumerate(stem)
                     for turn in (50, 135)),
-                   (motifs.rose(x, y, 36 - 3 * i, (ROSE, "#fff3f6", PINK)[i % 3], 37 * i) for i,
-                    (x, y, _) in reversed(list(enumerate(stem)))))
+                   (motifs.rose(x, y, 36 - 3 * i, (ROSE, "#fff3f6", PINK)[i % 3], 37 * i)
+                    for i, (x, y, _) in reversed(list(enumerate(stem)))))
     return join(soft(oval, WHITE, 14, 0.8, 60), motifs.lace(paths.backwards(ellipse(0, 0, 212, 259)), 19),
                 room.gilt_frame(oval, inside),
                 mirror(garland), motifs.bow(0, 258, 52, ROSE), at(0, -272, icons.tiara(), scale=1.05))

@@ -79,21 +79,26 @@ def build(pack):
 
 def _label_styles():
     # Code centres each label on its button; the anchor drops a caption to the button's foot.
-    captions = [labels.bright(style, on=colour, size=20, anchor=(0.5, 1.4)) for _, colour, style in _CAPTIONED_BUTTONS.values()]
-    return Layout(captions, labels.bright("inputOkLabel", on=MINT, size=28, anchor=(0.5, 0.42)), labels.price("priceLabel"),
+    captions = [labels.bright(style, on=colour, size=20, anchor=(0.5, 1.4))
+                for _, colour, style in _CAPTIONED_BUTTONS.values()]
+    return Layout(captions, labels.bright("inputOkLabel", on=MINT, size=28, anchor=(0.5, 0.42)),
+                  labels.price("priceLabel"),
                   sprite("okButton", "button/ok.png"))
 
 
 def _app_icon():
     tile = box(118, 118, 30)
-    return shape(tile, ROSE, widgets.burst(190, WHITE), at(0, 12, haloed(icons.dress(WHITE), width=2, colour=darker(ROSE, 0.1)), scale=0.84),
-                 at(0, -40, icons.tiara(), scale=0.36), motifs.sparkle(-39, -24, 9), motifs.sparkle(40, -12, 7), edge=WHITE, line=4)
+    return shape(tile, ROSE, widgets.burst(190, WHITE),
+                 at(0, 12, haloed(icons.dress(WHITE), width=2, colour=darker(ROSE, 0.1)), scale=0.84),
+                 at(0, -40, icons.tiara(), scale=0.36), motifs.sparkle(-39, -24, 9), motifs.sparkle(40, -12, 7),
+                 edge=WHITE, line=4)
 
 
 def _name_sign():
     """The shop's name is typed in white, 50 left of the middle; the ok button sits 60 from the right end."""
     return join(shape(box(524, 100, 50), PINK, edge=WHITE, line=4, shadow=2),
-                at(-50, 0, shape(box(380, 68, 34), ROSE, paint=darker(ROSE, 0.22), gloss=0), stroke("M-160 25H160", PINK, 2, dash=(4, 7))))
+                at(-50, 0, shape(box(380, 68, 34), ROSE, paint=darker(ROSE, 0.22), gloss=0),
+                   stroke("M-160 25H160", PINK, 2, dash=(4, 7))))
 
 
 def _verdict(stars):
@@ -101,7 +106,8 @@ def _verdict(stars):
     colour, mood = ((SKY, "hopeful"), (MINT, "smile"), (LILAC, "laugh"), (ROSE, "love"))[stars]
     streamer = shape("M30-6C70-26 104 4 160-14L146 10L164 30C110 48 72 16 30 36Z", colour,
                      stroke("M30 15C70-5 106 26 146 10", WHITE, 2, 0.7, dash=(4, 6)), shadow=2)
-    flowers = (motifs.blossom(66, 8, 17), motifs.rose(68, 8, 21, "#fff3f6"), motifs.rose(103, 15, 17, PINK), motifs.heart(134, 9, 13, GOLD))
+    flowers = (motifs.blossom(66, 8, 17), motifs.rose(68, 8, 21, "#fff3f6"), motifs.rose(103, 15, 17, PINK),
+               motifs.heart(134, 9, 13, GOLD))
     extras = (motifs.sparkle(74, -36, 12, GOLD), motifs.heart(112, -32, 11, PINK, 16))[:max(0, stars - 1)]
     return join(mirror(streamer, stars and motifs.leaf(48, 6, 44, 42), flowers[1:stars + 1] or flowers[0], extras),
                 at(0, 11, stroke(circle(0, 0, 47), WHITE, 7), icons.face(mood), scale=0.9),

@@ -71,8 +71,8 @@ def floor(colour=WOOD, flooring="boards", top=620, width=WIDTH):
     elif flooring == "boards":
         marks = (fill(patch(c, near, far), WHITE, (c * 7 + i * 3) % 5 * 0.045)
                  + stroke(patch(c, near, far), outline(colour), 1, 0.25)
-                 for c in columns for joint in [0.2 + c * 3 % 5 * 0.15] for i,
-                 (far, near) in enumerate(((0, joint), (joint, 1))))
+                 for c in columns for joint in [0.2 + c * 3 % 5 * 0.15]
+                 for i, (far, near) in enumerate(((0, joint), (joint, 1))))
     else:
         marks = fill(rect(0, top, width, depth),
                      pattern(44, 20, fill(ellipse(11, 5, 4, 1.8) + ellipse(33, 15, 4, 1.8), WHITE, 0.3)))
@@ -176,8 +176,8 @@ def looking_glass(width, height):
     d = ellipse(0, 0, width / 2, height / 2)
     gleams = at(0, 0, fill(rect(-width * 0.3, -height, width * 0.16, 2 * height), WHITE, 0.45),
                 fill(rect(-width * 0.09, -height, width * 0.05, 2 * height), WHITE, 0.45), rotate=24)
-    return gilt_frame(d, fill(d, linear("#f2fbff", SKY, end=(1, 1))), gleams) + motifs.posy(0, -height / 2,
-                                                                                            30 + width / 7)
+    glass = fill(d, linear("#f2fbff", SKY, end=(1, 1)))
+    return gilt_frame(d, glass, gleams) + motifs.posy(0, -height / 2, 30 + width / 7)
 
 
 def shelf(width, colour=WHITE):
@@ -211,13 +211,12 @@ def vase(colour=SKY, flowers=(ROSE, PINK, "#fff3f6")):
 def plant(colour=LILAC):
     """A rose tree in a pot, 300 high, standing on (0, 0)."""
     crown = paths.scallops(circle(0, -222, 68), 14, -10) + "Z"
-    leaves = (motifs.leaf(x, y, 26, chance * 360, lighter(LEAF, 0.25)) for x, y,
-              chance in motifs.scatter((-50, -272, 100, 100), 14, 3))
+    leaves = (motifs.leaf(x, y, 26, chance * 360, lighter(LEAF, 0.25))
+              for x, y, chance in motifs.scatter((-50, -272, 100, 100), 14, 3))
     roses = (motifs.rose(*paths.polar(46 if i else 0, 60 * i + 15, 0, -222), 15, PINK if i % 2 else "#fff3f6")
              for i in range(7))
     return join(ground_shadow(0, 0, 52), tube("M0-70Q-6-120 0-170", darker(WOOD, 0.3), 8), shape(crown, LEAF), leaves,
-                roses,
-                motifs.bow(-2, -124, 24, ROSE),
+                roses, motifs.bow(-2, -124, 24, ROSE),
                 shape(paths.rounded([(-42, -66), (42, -66), (31, 0), (-31, 0)], 8), colour),
                 shape(rect(-48, -78, 96, 18, 8), lighter(colour, 0.3)), motifs.heart(0, -31, 13, WHITE))
 

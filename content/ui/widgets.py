@@ -7,8 +7,7 @@ from lib import motifs, paths
 from lib.palette import BLUSH, CREAM, GOLD, LILAC, PINK, ROSE, WHITE, darker, lighter, mix, outline
 from lib.paths import circle, ellipse, rect
 from lib.svg import (around, at, blur, fill, glow, join, linear, metal, mirror, pattern, radial, shadowed, shape, soft,
-                     stroke,
-                     tube)
+                     stroke, tube)
 
 from .glyphs import glyph
 from .icons import ICONS, coin
@@ -107,7 +106,7 @@ def bar(width, height, colour=ROSE):
 
 
 def speech_bubble(width, height, tail=-0.6, colour=PINK):
-    """A bubble whose tail, 40 high, is at `tail`: from -1 at the left to 1 at the right. Text goes 18 above the middle."""
+    """A bubble with its tail at `tail`, from -1 at the left to 1 at the right. Text goes 18 above the middle."""
     w, h = width / 2 - 10, height / 2
     top, bottom, side = 8 - h, h - 46, 1 if tail > 0 else -1
     x = abs(tail) * (w - 70)
@@ -136,8 +135,8 @@ def _cuff():
 
 def pointing_hand():
     """A gloved hand that points to the upper right corner of a picture HAND_SIZE square."""
-    d = ("M-21 42C-30 30-44 14-47 0C-48-11-36-13-31-4L-24 7V-60C-24-76-3-76-3-60V-22C-1-33 14-32 15-19C19-28 31-25 31-13"
-         "C36-20 46-16 45-4C45 16 38 30 25 42Z")
+    d = ("M-21 42C-30 30-44 14-47 0C-48-11-36-13-31-4L-24 7V-60C-24-76-3-76-3-60V-22C-1-33 14-32 15-19"
+         "C19-28 31-25 31-13C36-20 46-16 45-4C45 16 38 30 25 42Z")
     creases = stroke("M-3-22V-6M15-19V-4M31-13V0M-24 7V14", outline(LILAC), 2.2)
     return shadowed(at(13, 5, shape(d, _SKIN, creases, edge=outline(LILAC), line=3), _cuff(), rotate=42), dy=3,
                     radius=2.5)
@@ -145,8 +144,8 @@ def pointing_hand():
 
 def open_hand():
     """A gloved hand with its fingers spread, for rubbing; HAND_SIZE square."""
-    d = ("M-21 42C-32 30-46 16-52 2C-54-8-43-12-37-3L-27 9L-33-44C-34-57-18-59-16-46L-11-18L-10-58C-10-71 7-71 7-58L8-18L15-50"
-         "C18-62 33-59 31-46L25-12L36-32C42-42 54-36 49-25C40-4 40 26 25 42Z")
+    d = ("M-21 42C-32 30-46 16-52 2C-54-8-43-12-37-3L-27 9L-33-44C-34-57-18-59-16-46L-11-18L-10-58C-10-71 7-71 7-58"
+         "L8-18L15-50C18-62 33-59 31-46L25-12L36-32C42-42 54-36 49-25C40-4 40 26 25 42Z")
     return shadowed(at(0, 2, shape(d, _SKIN, stroke("M-12 14Q2 6 16 14", outline(LILAC), 2, 0.6), edge=outline(LILAC),
                                    line=3),
                        _cuff(), scale=0.94), dy=3, radius=2.5)

@@ -111,7 +111,8 @@ class Fairness(unittest.TestCase):
                 self.assertIn(complaint, "\n".join(fairness.problems(rows, {})))
 
     def test_message_keys_are_found_in_code(self):
-        code = 'play("Common:002"); open("mailto:me"); show("letter:letter%02i"); show("pause:tilte"); message("new:key");'
+        code = 'play("Common:002"); open("mailto:me"); show("letter:letter%02i");'
+        code += 'show("pause:tilte"); message("new:key");'
         found = fairness.problems(tables.make(), {Path("Pause.cpp"): code})
         self.assertEqual({problem.split()[2] for problem in found}, {"pause:tilte,", "new:key,"})
 

@@ -29,7 +29,8 @@ std::optional<Frame> readFrame(std::string_view bytes) {
     const bool isLayer3 = byteAt(bytes, 0) == 0xFF && (byteAt(bytes, 1) & 0xE6) == 0xE2;
     const unsigned version = byteAt(bytes, 1) >> 3 & 3;
     const bool isMpeg1 = version == 3;
-    const int kilobits = (isMpeg1 ? kMpeg1Kilobits : kMpeg2Kilobits)[byteAt(bytes, 2) >> 4];
+    const unsigned bitRateIndex = byteAt(bytes, 2) >> 4;
+    const int kilobits = isMpeg1 ? kMpeg1Kilobits[bitRateIndex] : kMpeg2Kilobits[bitRateIndex];
     const int sampleRate = kSampleRates[version][byteAt(bytes, 2) >> 2 & 3];
     if (!isLayer3 || kilobits == 0 || sampleRate == 0) return std::nullopt;
 

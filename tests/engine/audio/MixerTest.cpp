@@ -28,7 +28,7 @@ protected:
         std::string samples;
         for (int index = 0; index < seconds * sampleRate; ++index) samples.append(2, index / 20 % 2 ? '\x20' : '\xE0');
         const std::string raw = scratch.write(file + ".raw", samples);
-        ASSERT_EQ(shell(format("lame --quiet -r -m m -s %g %s %s %s", sampleRate / 1000.0, encoderOptions.c_str(),
+        ASSERT_EQ(shell(format("lame --quiet -r -m m -s %g %s %s %s 2>&1", sampleRate / 1000.0, encoderOptions.c_str(),
                                shellWord(raw).c_str(), shellWord(scratch.path(file)).c_str()))
                       .status,
                   0);

@@ -41,14 +41,14 @@ void GRUtils::playParticleWithScene(DQLayerJson* layout, const std::string& key)
 }
 
 void GRUtils::stopParticleWithScene(DQLayerJson* layout, const std::string& key) {
-    if (ParticleEmitter* emitter = emitterOf(layout, key)) emitter->stopSystem();
+    if (ParticleEmitter* emitter = emitterOf(layout, key)) emitter->stopEmitting();
 }
 
 void GRUtils::autoPlayOrStopParticleWithScene(DQLayerJson* layout, const std::string& key) {
     ParticleEmitter* emitter = emitterOf(layout, key);
     if (!emitter) return;
     if (emitter->isActive())
-        emitter->stopSystem();
+        emitter->stopEmitting();
     else
         emitter->resetSystem();
 }

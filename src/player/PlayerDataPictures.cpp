@@ -30,7 +30,7 @@ std::string inPictureFolder(const std::string& file) { return DQUtils::getTempor
 DQSprite* loadSavedPicture(const std::string& file, bool premultiply) {
     const std::string path = inPictureFolder(file);
     if (!GRUtils::isFileExists(path)) return nullptr;
-    TextureCache::instance().removeTextureForKey(path);
+    TextureCache::instance().forgetTexture(path);
     return DQSprite::create(path, premultiply);
 }
 

@@ -77,7 +77,7 @@ DQActionTimeline* DQLayerJson2x::runTimeline(DQActionTimeline* copy, std::option
     (target ? target : this)->runAction(copy);
     if (onStart) onStart(copy);
     if (name) {
-        copy->play(*name, loop);
+        copy->playNamed(*name, loop);
     } else {
         copy->playAll(loop);
     }

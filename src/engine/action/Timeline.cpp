@@ -56,7 +56,7 @@ void Timeline::play(Range range, bool loop) {
     jumpTo(range_.start);
 }
 
-bool Timeline::play(std::string_view rangeName, bool loop) {
+bool Timeline::playNamed(std::string_view rangeName, bool loop) {
     const Range* range = findRange(rangeName);
     if (range) play(*range, loop);
     return range != nullptr;

@@ -55,7 +55,7 @@ public:
 
     void play(Range range, bool loop);
     /// An unknown name plays nothing and answers false.
-    bool play(std::string_view rangeName, bool loop);
+    bool playNamed(std::string_view rangeName, bool loop);
     void playAll(bool loop) { play(Range{0, frameCount_}, loop); }
     /// Shows one frame and stays there.
     void gotoFrameAndPause(int frame);

@@ -1,5 +1,7 @@
 #include "engine/render/ImageLoader.h"
 
+#include <SDL_thread.h>
+
 namespace engine {
 
 ImageLoader::ImageLoader() : thread_([this] { work(); }) {}
@@ -37,7 +39,7 @@ void ImageLoader::work() {
     std::unique_lock lock(mutex_);
     while (true) {
         changed_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
-        if (stopping_) return;
+        if (stopping_) break;
 
         const std::string path = waiting_.front();
         lock.unlock();
@@ -48,6 +50,8 @@ void ImageLoader::work() {
         waiting_.pop_front();
         changed_.notify_all();
     }
+    // A failed decode leaves SDL's error text behind, which SDL frees by itself only on threads it started.
+    SDL_TLSCleanup();
 }
 
 }  // namespace engine

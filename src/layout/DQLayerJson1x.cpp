@@ -73,8 +73,8 @@ void DQLayerJson1x::loadSpriteSheets(const Json& document) {
     const std::string folder = DQUtils::getFilePath(getJsonFileName());
     const Json& sheets = document["textures"];
     for (int i = 0; i < sheets.size(); ++i) {
-        SpriteFrameCache::instance().addSpriteFramesWithFile(folder + sheets.at(i)->asString(),
-                                                             folder + document["texturesPng"].at(i)->asString());
+        SpriteFrameCache::instance().addSheet(folder + sheets.at(i)->asString(),
+                                              folder + document["texturesPng"].at(i)->asString());
     }
 }
 

@@ -17,7 +17,7 @@ SpriteFrameCache& SpriteFrameCache::instance() {
     return *cache;
 }
 
-bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheetFile, const std::string& textureFile) {
+bool SpriteFrameCache::addSheet(const std::string& sheetFile, const std::string& textureFile) {
     const Value sheet = readSheet(sheetFile);
     if (sheet.isNull()) return false;
 
@@ -26,7 +26,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheetFile, con
     return addFrames(sheet, TextureCache::instance().addImage(file));
 }
 
-bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheetFile, Texture* texture) {
+bool SpriteFrameCache::addSheet(const std::string& sheetFile, Texture* texture) {
     return addFrames(readSheet(sheetFile), texture);
 }
 

@@ -16,9 +16,9 @@ public:
 
     /// Adds the frames of a sheet, over `textureFile` or, when that is empty, the picture the sheet names. A frame
     /// whose name is taken is left out. A missing or damaged sheet is logged and answers false.
-    bool addSpriteFramesWithFile(const std::string& sheetFile, const std::string& textureFile = "");
+    bool addSheet(const std::string& sheetFile, const std::string& textureFile = "");
     /// The same over a texture that is already loaded.
-    bool addSpriteFramesWithFile(const std::string& sheetFile, Texture* texture);
+    bool addSheet(const std::string& sheetFile, Texture* texture);
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);
 
     /// Null when no frame has the name.

@@ -105,7 +105,7 @@ TEST_F(Textures, ASheetGivesUprightFramesAndStaysWhileOneIsShown) {
                           "<key>lower</key><dict>" +
                           side + "<integer>10</integer><key>y</key><integer>10</integer></dict></dict>");
     SpriteFrameCache& frames = SpriteFrameCache::instance();
-    ASSERT_TRUE(frames.addSpriteFramesWithFile("sheet.plist"));
+    ASSERT_TRUE(frames.addSheet("sheet.plist"));
     {
         const AutoreleaseScope scope;
         Sprite* sprite = Sprite::createWithSpriteFrameName("turned");

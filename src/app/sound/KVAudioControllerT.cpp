@@ -1,7 +1,6 @@
 #include "app/sound/KVAudioControllerT.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "bridge/DQUtils.h"
 #include "engine/action/Scheduler.h"
@@ -172,9 +171,11 @@ void KVAudioControllerT<T>::cancel(ConParam& record) {
 
 template <class T>
 void KVAudioControllerT<T>::startTicking() {
-    if (std::exchange(isTickScheduled, true)) return;
+    Scheduler& scheduler = Director::instance().scheduler();
+    if (isTickScheduled && scheduler.isScheduled(this, kTickKey)) return;
+    isTickScheduled = true;
     DQUtils::randomize();
-    Director::instance().scheduler().schedule(this, kTickKey, kTickSeconds, [this](float dt) { tick(dt); });
+    scheduler.schedule(this, kTickKey, kTickSeconds, [this](float dt) { tick(dt); });
 }
 
 template <class T>

@@ -101,7 +101,7 @@ TEST_F(Dispatch, AHandlerMayReplaceItselfAndDestroyNodes) {
     game.step();
 
     const int nodes = Node::liveCount();
-    game.tap({1, 1});
+    game.tap(Vec2{1, 1});
     EXPECT_THAT(heard, ElementsAre("above", "below", "a name too long to be stored in place"));
     EXPECT_EQ(Node::liveCount(), nodes - 2);
 }

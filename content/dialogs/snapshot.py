@@ -22,16 +22,19 @@ def card():
     return join(
         shape(lace, WHITE, paint=WHITE, edge=PINK, gloss=0, shadow=5),
         stroke(box(width + 14, height + 14, 34), PINK, 4.5, dash=(0.1, 17)),
-        shape(paper, CREAM, fill(paper, hearts), paint=linear(WHITE, (0.4, CREAM), mix(CREAM, PINK, 0.3)), edge=PINK, line=4, gloss=0),
+        shape(paper, CREAM, fill(paper, hearts), paint=linear(WHITE, (0.4, CREAM), mix(CREAM, PINK, 0.3)), edge=PINK, line=4,
+              gloss=0),
         stroke(box(width, height, 26, 13), GOLD, 2.2, dash=(5, 8)),
         at(0, -PHOTO_Y, soft(paths.transformed(mount, 0, 4), darker(PINK, 0.7), 4, 0.35),
-           shape(mount, GOLD, paint=metal(GOLD, end=(0.25, 1)), gloss=0), stroke(box(PHOTO[0] + 12, PHOTO[1] + 12, 4), WHITE, 3.5, 0.9, dash=(0.1, 9))),
+           shape(mount, GOLD, paint=metal(GOLD, end=(0.25, 1)), gloss=0),
+           stroke(box(PHOTO[0] + 12, PHOTO[1] + 12, 4), WHITE, 3.5, 0.9, dash=(0.1, 9))),
         mirror(at(width / 2 - 52, height / 2 - 50, motifs.posy(0, 0, 62, (ROSE, "#fff3f6", lighter(PINK, 0.2))), rotate=-40)))
 
 
 def build(pack):
     buttons = [pieces.round_button(pack, f"button{i}", sign, (200 * (i - 2), -218),
-                                   labels.heading(f"text{i}", "", share(0.5, 0, 0, -14), darker(colour, 0.3), 28), colour=colour, size=108)
+                                   labels.heading(f"text{i}", "", share(0.5, 0, 0, -14), darker(colour, 0.3), 28),
+                                   colour=colour, size=108)
                for i, (sign, colour) in enumerate(BUTTONS, 1)]
     frame = group("mainLayer", (0, 0),
                   pieces.drawn(pack, "bg", CARD, card(), (0, 0)),

@@ -16,21 +16,21 @@ TEXTS = {
 def digit_key(pack, digit, colours):
     row, column = divmod((digit - 1) % 10, 5)
     colour = colours[(row * 2 + column) % len(colours)]
-    return pieces.round_button(pack, f"number_{digit}", None, mid(122 * (column - 2), -32 - 114 * row),
+    return pieces.round_button(pack, f"number_{digit}", None, mid(122 * (column - 2), -20 - 114 * row),
                                labels.bright(f"digit{digit}", str(digit), mid(0, 4), colour, 54), colour=colour, size=112)
 
 
 def age_survey(pack, question, child, colour, title_colour, key_colours):
     return pieces.dialog(
-        pack, (820, 660),
+        pack, (820, 684),
         pieces.ribbon(pack, "ribbon", share(0.5, 1, 0, -26), "question", question, 540, title_colour),
-        pieces.drawn(pack, "child", children.SIZE, child, mid(-255, 146), scale=0.82),
-        pieces.drawn(pack, "cake", children.SIZE, children.birthday_cake(colour), mid(255, 146), scale=0.82),
-        pieces.well(pack, "field", (290, 120), mid(0, 132), colour=colour),
-        label("age_input_label", "", mid(-42, 132), size=40, colour=INK, font=None, scale=1.5),
-        pieces.round_button(pack, "delete_button", "erase", mid(88, 130), colour=darker(PEACH, 0.1), size=92),
+        pieces.drawn(pack, "child", children.SIZE, child, mid(-255, 158), scale=0.82),
+        pieces.drawn(pack, "cake", children.SIZE, children.birthday_cake(colour), mid(255, 158), scale=0.82),
+        pieces.well(pack, "field", (290, 120), mid(0, 144), colour=colour),
+        label("age_input_label", "", mid(-42, 144), size=40, colour=INK, font=None, scale=1.5),
+        pieces.round_button(pack, "delete_button", "erase", mid(88, 142), colour=darker(PEACH, 0.1), size=92),
         [digit_key(pack, digit, key_colours) for digit in range(10)],
-        pieces.pill(pack, "ok_button", mid(0, -256), "okLabel", "OK", sign="tick", colour=MINT, size=(230, 92)),
+        pieces.pill(pack, "ok_button", mid(0, -248), "okLabel", "OK", sign="tick", colour=MINT, size=(230, 92)),
         colour=colour)
 
 
@@ -50,5 +50,6 @@ def build(pack):
         pack.layout(f"{folder}survey/AgeSurveyGirls.json",
                     age_survey(pack, age, children.girl(), PINK, ROSE, (ROSE, darker(LILAC, 0.15), darker(PINK, 0.08))))
         pack.layout(f"{folder}survey/AgeSurveyKids.json",
-                    age_survey(pack, age, children.boy(), BLUE, darker(BLUE, 0.15), (BLUE, darker(GOLD, 0.1), darker(LILAC, 0.15))))
+                    age_survey(pack, age, children.boy(), BLUE, darker(BLUE, 0.15),
+                               (BLUE, darker(GOLD, 0.1), darker(LILAC, 0.15))))
         pack.layout(f"{folder}survey/GenderSurvey.json", gender_survey(pack, gender, girl, boy))

@@ -26,16 +26,24 @@ KVPopupMenu* KVPopupMenu::create(const TouchCallback& onClick) { return makeAndI
 bool KVPopupMenu::init(const TouchCallback& onClick) {
     if (!KVToolbar::init(onClick)) return false;
 
-    // The menu looks at every touch that its buttons leave, and takes none.
+    // The menu looks at every touch, and takes none.
     setClickAble(true);
     noClickMoveEffect();
     setTouchSwallowsTouches(false);
     setCustomizeTouchRect({{}, Director::instance().getWindowSize()}, false);
-    setOnTouchAble([this](Node*, DQTouchEvent*) {
-        if (autoCloses_) closeMenu(true, false);
+    setOnTouchAble([this](Node*, DQTouchEvent* event) {
+        if (autoCloses_ && !hitsButton(event->touch)) closeMenu(true, false);
         return false;
     });
     return true;
+}
+
+/// A row button can lie at a negative z, and then hears of a touch only after the menu has.
+bool KVPopupMenu::hitsButton(const Touch* touch) const {
+    return std::ranges::any_of(getChildren(), [touch](Node* child) {
+        const auto* button = dynamic_cast<DQButton*>(child);
+        return button && button->isVisible() && button->containsTouchLocation(touch);
+    });
 }
 
 DQButton* KVPopupMenu::setMainButton(const std::string& file, float x, float y, int tag, float scale,

@@ -82,6 +82,7 @@ private:
 
     const RowTags& tagsOf(Row row) const { return row == Row::Horizontal ? horizontal_ : vertical_; }
     engine::Vec2 stepAlong(Row row, const DQButton& main) const;
+    bool hitsButton(const engine::Touch* touch) const;
     void closeRows(bool immediate);
     void reportMainClick();
 

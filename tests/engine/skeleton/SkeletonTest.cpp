@@ -1,0 +1,240 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "engine/io/Files.h"
+#include "engine/skeleton/Animator.h"
+#include "engine/skeleton/Atlas.h"
+#include "engine/skeleton/Pose.h"
+#include "engine/skeleton/RigReader.h"
+#include "support/Matchers.h"
+#include "support/Paths.h"
+
+namespace engine::skeleton {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+Ref<Texture> noTexture(const std::string& /*path*/) { return nullptr; }
+
+/// The puppet's arm is "upper" at (100, 0), with "lower" 50 further out and "lantern" another 10.
+class Skeleton : public testing::Test {
+protected:
+    Playback* play(const char* name, bool loop = false, int track = 0) {
+        return animator.play(track, clip(name), loop);
+    }
+    const Clip& clip(const char* name) const { return *rig->findClip(name); }
+    Vec2 boneAt(const char* name) { return pose.findBone(name)->worldPosition(); }
+
+    std::vector<Vec2> capeVertices() {
+        std::vector<Vec2> vertices;
+        pose.worldVertices(*pose.findSlot("cape"), vertices);
+        return vertices;
+    }
+
+    /// The notices that a step sends.
+    std::vector<std::string> advance(float seconds) {
+        heard.clear();
+        animator.advance(seconds);
+        return heard;
+    }
+
+    void hear(const Notice& notice) {
+        constexpr const char* kVerbs[] = {"start ", "end ", "complete "};
+        heard.push_back(notice.event ? notice.event->name + notice.event->stringValue
+                                     : kVerbs[static_cast<int>(notice.kind)] + notice.playback.clip().name);
+        if (react) react(notice);
+    }
+
+    AutoreleaseScope scope;
+    const std::string text = *Files::instance().read(paths::fixture("skeleton/puppet.json"));
+    std::unique_ptr<Atlas> atlas = Atlas::fromFile(paths::fixture("skeleton/puppet.atlas"), noTexture);
+    std::unique_ptr<Rig> rig = readRig(text, *atlas).rig;
+    Pose pose{*rig};
+    Animator animator{pose, [this](const Notice& notice) { hear(notice); }};
+    std::vector<std::string> heard;
+    NoticeListener react;
+};
+
+TEST_F(Skeleton, BonesStandWhereTheKeysPutThem) {
+    play("raise");
+    advance(2.0f / 3);  // A third of 180 degrees: 50 cos 60 = 25, 50 sin 60 = 43.30.
+    EXPECT_THAT(boneAt("lower"), IsAt({125, 43.301f}));
+    EXPECT_THAT(boneAt("lantern"), IsAt({130, 51.962f}));
+    EXPECT_NEAR(pose.findBone("lower")->worldRotation(), 60, 0.01);
+    EXPECT_NEAR(pose.findBone("lantern")->worldRotation(), 0, 0.01);
+}
+
+TEST_F(Skeleton, CurvesBendOrHoldAndTurnsTakeTheShortWay) {
+    play("reach");
+    // The middle of the cubic is at time 3/8 (0.5 + 1) + 1/8 and has gone 3/8 (0 + 0.5) + 1/8 of the 160 points.
+    advance(0.6875f);
+    EXPECT_THAT(boneAt("lower"), IsAt({100 + 2 * 50, 50}));
+    EXPECT_NEAR(pose.findBone("lantern")->local.rotation, 170 + 20 * 0.6875, 0.01);
+
+    advance(5);
+    EXPECT_THAT(boneAt("lower"), IsAt({100 + 3 * 50, 160}));
+}
+
+TEST_F(Skeleton, AMixBlendsFromTheOldClipWhileItPlaysOn) {
+    animator.setMix(clip("raise"), clip("lower"), 0.5f);
+    play("raise");
+    advance(0.75f);
+    play("lower");
+    advance(0.25f);  // Half way from 90 degrees to -30.
+    EXPECT_THAT(boneAt("lower"), IsAt({143.301f, 25}));
+    advance(0.25f);
+    EXPECT_THAT(boneAt("lower"), IsAt({143.301f, -25}));
+}
+
+TEST_F(Skeleton, AHigherTrackWinsWhereBothKey) {
+    play("lower", true, 3);
+    play("raise", true, 0);
+    advance(1);
+    EXPECT_THAT(boneAt("lower"), IsAt({143.301f, -25}));
+    animator.stop(3);
+    advance(0);
+    EXPECT_THAT(boneAt("lower"), IsAt({100, 50}));
+    EXPECT_EQ(play("raise", false, -1), nullptr);
+}
+
+TEST_F(Skeleton, SlotsTakeColourAttachmentDeformAndOrder) {
+    play("billow");
+    advance(0.5f);
+    EXPECT_EQ(pose.findSlot("body")->color, (Color4F{1, 0.5f, 0.5f, 0.5f}));
+    EXPECT_THAT(capeVertices(), ElementsAre(IsAt({-40, -20}), IsAt({120, 0}), IsAt({-40, 140})));
+    EXPECT_THAT(pose.drawOrder(), ElementsAre(1, 2, 0));
+
+    advance(0.5f);
+    EXPECT_EQ(pose.findSlot("cape")->attachment->region->name, "flag");
+    EXPECT_THAT(capeVertices()[1], IsAt({120, 20})) << "a linked mesh follows its parent's keys";
+
+    advance(1);
+    EXPECT_THAT(capeVertices(), IsEmpty());
+    pose.reset();
+    EXPECT_THAT(pose.drawOrder(), ElementsAre(0, 1, 2));
+    EXPECT_EQ(pose.findSlot("body")->color.a, 1);
+}
+
+TEST_F(Skeleton, AWeightedVertexLiesBetweenItsBones) {
+    pose.showNamed(*pose.findSlot("cape"), "sleeve");
+    play("raise");
+    advance(1);  // The root holds it at (200, 0) and the raised arm at (100, 100).
+    EXPECT_THAT(capeVertices()[1], IsAt({150, 50}));
+}
+
+TEST_F(Skeleton, TheExtentCoversStoredPicturesOnly) {
+    pose.showNamed(*pose.findSlot("cape"), "outline");
+    EXPECT_EQ(pose.extent(), Rect(-40, -20, 220, 40));
+
+    pose.showNamed(*pose.findSlot("hand"), "");
+    pose.showNamed(*pose.findSlot("body"), "trimmed");
+    EXPECT_EQ(pose.extent(), Rect(0, -20, 40, 10));
+    EXPECT_EQ(Pose(*readRig(text, *atlas, 0.5f).rig).extent(), Rect(-20, -10, 110, 20));
+}
+
+TEST_F(Skeleton, EventsComeOnceAPassAndInTheOrderPassed) {
+    play("raise", true);
+    EXPECT_THAT(advance(0.25f), ElementsAre("step"));
+    EXPECT_THAT(advance(0.75f), ElementsAre("say"));
+    EXPECT_THAT(advance(0), IsEmpty());
+    EXPECT_THAT(advance(1.25f), ElementsAre("sayhi", "step", "complete raise"));
+    EXPECT_THAT(advance(-1), ElementsAre("step", "sayhi"));
+
+    animator.current(0)->seek(3.25f);
+    EXPECT_THAT(advance(0.1f), IsEmpty());
+}
+
+TEST_F(Skeleton, AQueuedClipTakesOverOnTimeAndTheLastFreesTheTrack) {
+    play("lower");
+    animator.enqueue(0, clip("reach"), false, 0);
+    animator.enqueue(0, clip("lower"), false, 1.5f);
+    EXPECT_THAT(advance(0.75f), IsEmpty());
+    EXPECT_THAT(advance(0.5f), ElementsAre("complete lower", "end lower", "start reach"));
+    EXPECT_FLOAT_EQ(animator.current(0)->time(), 0.25f);
+    EXPECT_THAT(advance(1), ElementsAre("complete reach"));
+    EXPECT_THAT(advance(0.25f), ElementsAre("end reach", "start lower"));
+    EXPECT_THAT(advance(1), ElementsAre("complete lower", "end lower"));
+
+    pose.reset();
+    advance(1);
+    EXPECT_THAT(boneAt("lower"), IsAt({150, 0}));
+}
+
+TEST_F(Skeleton, AListenerMayStartAClipFromInsideANotice) {
+    for (const Notice::Kind cue : {Notice::Kind::Complete, Notice::Kind::End}) {
+        play("reach");
+        react = [&](const Notice& notice) {
+            if (notice.kind == cue) play("lower", true);
+        };
+        EXPECT_THAT(advance(1), ElementsAre("complete reach", "end reach", "start lower"));
+        play("raise");  // Must not recurse without end.
+        EXPECT_NE(animator.current(0), nullptr);
+        react = nullptr;
+    }
+}
+
+TEST_F(Skeleton, AFaultyFileIsRefusedAndTheErrorNamesTheFault) {
+    const struct {
+        std::string from, to, error;
+    } faults[] = {
+        {R"("parent": "root")", R"("parent": "lower")", "unknown bone \"lower\""},
+        {R"("path": "blue")", R"("path": "mauve")", "no region \"mauve\""},
+        {R"("x": 100)", R"("x": "far")", "wrong type"},
+        {R"("x": 100)", R"("x": 1e300)", "out of range"},
+        {"[0, 1, 2]", "[0, 1, 3]", "bad triangle"},
+        {"2, 0, 200", "2, 4, 200", "bad weights"},
+        {R"("parent": "sheet")", R"("parent": "twin")", "unknown parent mesh"},
+        {R"("offset": 3)", R"("offset": 6)", "reaches beyond"},
+        {R"("offset": 2)", R"("offset": -1)", "bad draw order"},
+        {R"("time": 1.5)", R"("time": 0.5)", "out of order"},
+        {"ff000000", "red", "bad colour"},
+    };
+    for (const auto& [from, to, error] : faults) {
+        const RigResult result = readRig(std::string(text).replace(text.find(from), from.size(), to), *atlas);
+        EXPECT_EQ(result.rig, nullptr) << to;
+        EXPECT_THAT(result.error, HasSubstr(error));
+    }
+    for (const std::string& broken : {text.substr(0, text.size() / 2), std::string("[]"), std::string()}) {
+        EXPECT_EQ(readRig(broken, *atlas).rig, nullptr);
+    }
+}
+
+TEST_F(Skeleton, WhateverReplacesAValueTheFileIsRefusedOrSafeToPlay) {
+    const std::regex value(R"(-?\d+(\.\d+)?|"\w+"(?!:)|\[[^\[\]]*\])");
+    int accepted = 0;
+    for (std::sregex_iterator match(text.begin(), text.end(), value), end; match != end; ++match) {
+        for (const char* wrong : {"null", "-1", "999999999", "\"\"", "[]", "[[]]", "{}"}) {
+            const auto mangled =
+                readRig(std::string(text).replace(match->position(), match->length(), wrong), *atlas).rig;
+            if (!mangled) continue;
+            ++accepted;
+            Pose puppet(*mangled);
+            Animator player(puppet, {});
+            for (const Clip& each : mangled->clips) {
+                player.play(0, each, true);
+                player.advance(0.8f);
+                puppet.extent();
+            }
+        }
+    }
+    EXPECT_GT(accepted, 0);
+}
+
+TEST(SkeletonAtlas, ReadsPagesAndRealNumbersAndRefusesNonsense) {
+    const auto atlas =
+        Atlas::fromText("a.png\r\n\r\nb.png\r\nleaf\r\n  size: 2.5, 4\r\n  orig: 2.5, -4", "art/", noTexture);
+    ASSERT_TRUE(atlas);
+    EXPECT_EQ(atlas->findRegion("leaf")->page->path, "art/b.png");
+    EXPECT_EQ(atlas->findRegion("leaf")->untrimmedSize, Size(2.5f, -4));
+
+    for (const char* broken : {"", "\n\n", "\na.png\nleaf\n  xy: 1", "\na.png\nleaf\n  size: nan, 1\n"}) {
+        EXPECT_EQ(Atlas::fromText(broken, "", noTexture), nullptr) << broken;
+    }
+}
+
+}  // namespace
+}  // namespace engine::skeleton

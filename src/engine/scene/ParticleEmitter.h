@@ -37,7 +37,7 @@ public:
     int getParticleCount() const;
 
     /// On, it leaves its parent once it is inactive and its last particle has gone.
-    bool removesItself() const { return autoRemove_; }
+    bool isAutoRemoveOnFinish() const { return autoRemove_; }
     void setAutoRemoveOnFinish(bool autoRemove) { autoRemove_ = autoRemove; }
     PositionType getPositionType() const { return positionType_; }
     void setPositionType(PositionType type);

@@ -290,8 +290,13 @@ TEST_F(Gestures, ASilentDropRemovesThePressEffectAndReportsNothing) {
     EXPECT_TRUE(clicks(kMiddle));
 }
 
+/// By touch priority: the dispatcher itself keeps a node alive only while it listens at its place in the scene.
+class RecklessCallbacks : public Gestures, public testing::WithParamInterface<int> {};
+
+INSTANTIATE_TEST_SUITE_P(, RecklessCallbacks, testing::Values(0, -1));
+
 // Worth most under the sanitizers.
-TEST_F(Gestures, EveryCallbackMayDoAnythingToItsNode) {
+TEST_P(RecklessCallbacks, EveryCallbackMayDoAnythingToItsNode) {
     using Deed = std::function<void(DQSprite*, DQTouchEvent*)>;
     Node* otherParent = add(Node::create());
     const std::pair<const char*, Deed> deeds[] = {
@@ -341,6 +346,9 @@ TEST_F(Gestures, EveryCallbackMayDoAnythingToItsNode) {
             SCOPED_TRACE(std::string(hookName) + ": " + deedName);
             DQSprite* tool = addTool();
             tool->setName("tool");
+            tool->removeTouchEventListener();
+            tool->setTouchPriority(GetParam());
+            tool->autoAddTouchEventListener();
             int calls = 0;
             hook(tool, [tool, deed = deed, &calls](Node*, DQTouchEvent* event) {
                 deed(tool, event);

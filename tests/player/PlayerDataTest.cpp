@@ -1,0 +1,190 @@
+#include <set>
+
+#include "app/config/Tables.h"
+#include "engine/core/Text.h"
+#include "engine/io/Files.h"
+#include "engine/io/Store.h"
+#include "engine/scene/RenderTexture.h"
+#include "framework/DQSprite.h"
+#include "support/GameTest.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::SizeIs;
+
+namespace {
+
+class Progress : public GameTest {
+protected:
+    static Store& store() { return Store::instance(); }
+
+    static int nextTask() {
+        player().removeOldPlayerTaskModelNoInt(true);
+        return player().getPlayerTaskModelNoInt();
+    }
+
+    /// Each is as many pixels wide as its place in the list.
+    static PlayerData::Canvases canvases(int count) {
+        PlayerData::Canvases list;
+        for (int width = 1; width <= count; ++width) list.emplace_back(RenderTexture::create(width, 1));
+        return list;
+    }
+
+    static std::vector<float> widthsOf(const PlayerData::Sprites& sprites) {
+        std::vector<float> widths;
+        for (const DQSprite* sprite : sprites) widths.push_back(sprite->getContentSize().width);
+        return widths;
+    }
+
+    static std::vector<int> wearing(int design) {
+        std::vector<int> dress(ModelDressStyle::kCount, -1);
+        dress[ModelDressStyle::kDesignedDress] = design;
+        return dress;
+    }
+};
+
+TEST_F(Progress, SurvivesARestartInItsStoredFormats) {
+    player().setPlayerGoldCount(30, false);
+    player().addPlayerGoldCount(-50);
+    player().addPlayerGoldCount(12);
+    player().setPlayerLevelCount(51, true);
+    player().setPlayerTaskStar(MiniGame::Nail, 3, true);
+    player().setMatchMiniGameScorePercentage(MiniGame::Hair, 62.5f);
+    player().setMatchMiniGameScorePercentage(MiniGame::Nail, 0);
+    player().setMatchMiniGameScorePercentage(MiniGame::Hair, 40);
+    player().setRandomThreeMatchStyle({4, 0, 2});
+    player().setDIYDressString({101, 205, -1}, true);
+    player().setPlayerMallName("Zoë's '%s' 가게", true);
+    restart();
+    player().initData();
+
+    EXPECT_EQ(store().getInt("playerGoldCount"), 12);
+    EXPECT_EQ(store().getInt("playerLevelCount"), 50);
+    EXPECT_EQ(store().getString("playerMiniGameStarCountKey"), "000!000!003!000!000!");
+    EXPECT_EQ(player().getNewGetStarMiniGame(), MiniGame::Nail);
+    EXPECT_EQ(store().getString("matchMiniGameScorePercentage"),
+              "0.000000!62.500000!0.000000!0.000000!0.000000!0.000000!");
+    EXPECT_EQ(player().getNewFinishMatchMiniGame(), MiniGame::Hair);
+    EXPECT_EQ(store().getString("randomThreeMatchStyle"), "004!000!002!");
+    EXPECT_EQ(store().getString("DIYDress"), "101!205!-01!#");
+    EXPECT_EQ(player().getPlayerMallName(), "Zoë's '%s' 가게");
+}
+
+TEST_F(Progress, AShortListKeepsWhatIsIntact) {
+    store().setString("playerMiniGameStarCountKey", "002!x");
+    store().setString("matchMiniGameScorePercentage", "");
+    EXPECT_EQ(player().getPlayerTaskStar(MiniGame::Dressup), 0);
+
+    player().setPlayerTaskStar(MiniGame::Dressup, 1, true);
+    player().setPlayerTaskStar(MiniGame::None, 3, true);
+    player().setMatchMiniGameScorePercentage(MiniGame::Dressup, 50);
+    EXPECT_THAT(player().getPlayerTaskStarVectorInt(), ElementsAre(2, 0, 0, 0, 1));
+    EXPECT_THAT(player().getMatchMiniGameScorePercentage(), ElementsAre(0, 0, 0, 0, 50, 0));
+}
+
+TEST_F(Progress, FourEasyTasksComeFirstAndThenTheLevelDecides) {
+    for (int customer = 0; customer < 4; ++customer) {
+        const int task = nextTask();
+        EXPECT_THAT(task, testing::AllOf(testing::Ge(81), testing::Le(90)));
+        EXPECT_EQ(player().getPlayerTaskModelNoInt(), task);
+    }
+    for (const auto& [level, last] : {std::pair{0, 1}, {5, 20}, {6, 40}, {10, 40}, {20, 60}, {21, 80}}) {
+        player().setPlayerLevelCount(level, true);
+        std::set<int> tasks;
+        for (int draw = 0; draw < 2000; ++draw) tasks.insert(nextTask());
+        EXPECT_THAT(tasks, SizeIs(last));
+        EXPECT_EQ(*tasks.rbegin(), last);
+    }
+}
+
+TEST_F(Progress, ACustomerIsDrawnOnceAndArrivesInHerOwnClothes) {
+    const std::vector<int> dress = player().getPlayerModelDressVectorInt();
+    const auto& row =
+        ConfigDataTemplateXml<InitModelState>::require(format("customer%03i", player().getCustomerModelNoInt()));
+    EXPECT_THAT(dress, ElementsAre(row.skin, -1, row.eye - 1, row.lip, row.earrings, row.necklace, -1, row.tiara,
+                                   row.veil, -1, row.glove, row.handFlowers, row.DIYDress));
+    EXPECT_THAT(player().getModelDefaultThreeThing(), ElementsAre(row.hair, row.dress, row.shoe));
+    EXPECT_EQ(player().getPlayerModelDressVectorInt(), dress);
+
+    player().setMatchModelDressVectorInt(wearing(3), true);
+    EXPECT_NE(player().getMatchModelDressVectorInt(), wearing(3));
+}
+
+TEST_F(Progress, WithoutTheCustomerTableNoCustomerIsStored) {
+    scratch.write("configXml/InitModelState.xml", "");
+    ConfigDataTemplateXml<InitModelState>::Release();
+    EXPECT_EQ(player().getPlayerModelDressVectorInt(), wearing(-1));
+    EXPECT_EQ(player().getCustomerModelNoInt(), -1);
+    EXPECT_THAT(game.takeEvents().missing, testing::Contains("customer001"));
+}
+
+TEST_F(Progress, EachDollHasHerOwnPainting) {
+    player().setMatchModelMakeupSprite(canvases(5));
+    EXPECT_FALSE(store().getBool("isSavedMatchModelMakeup"));
+
+    player().setIsMatchGameState(true);
+    player().setPlayerModelMakeupSprite(canvases(5));
+    player().setPlayerModelDrawnHairSprite(canvases(2));
+    player().setMatchModelDrawnHairSprite(canvases(2));
+    player().removeMatchModelDrawnHairSprite(true);
+    Files::remove(saveFolder.path("playerModelMakeupmodelShadow.png"));
+
+    EXPECT_THAT(widthsOf(player().getPlayerModelMakeupSprite()), ElementsAre(1, 2, 4, 5));
+    EXPECT_THAT(widthsOf(player().getPlayerModelDrawnHairSprite()), ElementsAre(1, 2));
+    EXPECT_THAT(player().getMatchModelDrawnHairSprite(), SizeIs(0));
+
+    player().setPlayerModelDrawnHairSprite({RenderTexture::create(7, 1), RenderTexture::create(8, 1)});
+    EXPECT_THAT(widthsOf(player().getPlayerModelDrawnHairSprite()), ElementsAre(7, 8));
+}
+
+TEST_F(Progress, APaintingThatCouldNotBeSavedIsNotCalledValid) {
+    player().setIsMatchGameState(true);
+    player().resumeMatchModelDrawnHairSprite(true);
+    Files::createFolder(saveFolder.path("modelDrawnBackHairMatch.png"));
+    player().setMatchModelDrawnHairSprite(canvases(2));
+    EXPECT_FALSE(store().getBool("isSavedMatchModelDrawnHair"));
+    EXPECT_TRUE(logged("PlayerData :: is saved success model makeup pic : 0"));
+}
+
+TEST_F(Progress, PostcardSlotsGoRoundAndCanBeGivenBack) {
+    std::vector<int> slots;
+    for (int postcard = 0; postcard < 6; ++postcard) slots.push_back(player().getSavedPhotoNo());
+    EXPECT_THAT(slots, ElementsAre(1, 2, 3, 4, 1, 2));
+    player().removeSavedPhoto(2);
+    EXPECT_EQ(player().getSavedPhotoNo(), 2);
+    EXPECT_EQ(player().getPhotoSprite(2), nullptr);
+}
+
+TEST_F(Progress, DollsKeepTheirDesignWhenOthersGo) {
+    for (int code = 1; code <= 8; ++code) player().setDIYDressString({code, code, code}, true);
+    player().setCustomerModelNoInt(1, true);
+    player().setMatchSelectModelNoInt(1, true);
+    player().setPlayerModelDressVectorInt(wearing(4), true);
+    player().setMatchModelDressVectorInt(wearing(2), true);
+
+    player().setDIYDressString({9, 9, 9}, true);
+    EXPECT_EQ(player().getSavedDIYDressCount(), 8);
+    EXPECT_EQ(player().getMatchModelDressVectorInt(), wearing(1));
+
+    player().removeDIYDressByNo(8);
+    player().removeDIYDressByNo(0);
+    EXPECT_EQ(player().getPlayerModelDressVectorInt(), wearing(2));
+    EXPECT_THAT(player().getDIYDressIntVectorByDIYNo(1), ElementsAre(4, 4, 4));
+    EXPECT_THAT(player().getDIYDressIntVectorByDIYNo(7), ElementsAre());
+
+    std::vector<int> firstDress = wearing(-1);
+    firstDress[ModelDressStyle::kDress] = 0;
+    EXPECT_EQ(player().getMatchModelDressVectorInt(), firstDress);
+}
+
+TEST_F(Progress, ThePackHasARowForEveryTool) {
+    std::size_t tools = 0;
+    for (int scene = 1; scene <= 10; ++scene)
+        for (const auto& group : player().getMiniGameMakeToolUseCount(static_cast<GameNumber>(scene)))
+            tools += group.size();
+    EXPECT_EQ(tools, ConfigDataTemplateXml<ToolInitCountAndBuyGoldForMoreGerFree>::mapdata.size());
+    EXPECT_THAT(player().getMiniGameMakeToolUseCount(GameNumber::Designer),
+                testing::AllOf(SizeIs(15), testing::Each(SizeIs(9))));
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+#include "bridge/DQUtils.h"
+#include "engine/action/Actions.h"
+#include "engine/io/Files.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+using Disk = EngineTest;
+
+TEST_F(Disk, EveryLevelOfAWritableFolderIsMade) {
+    EXPECT_EQ(DQUtils::getWritableFolderPath("a/b"), saveFolder.path("a/b/"));
+    EXPECT_TRUE(Files::instance().isFolder(saveFolder.path("a/b")));
+    EXPECT_EQ(DQUtils::getTemporaryFolderPath(), DQUtils::getWritableFolderPath());
+}
+
+TEST_F(Disk, ACopyNeverCostsTheTargetItsContent) {
+    const std::string target = scratch.write("target", "precious and long");
+    EXPECT_FALSE(DQUtils::copyFile(scratch.path("absent"), target));
+    EXPECT_TRUE(DQUtils::copyFile(target, target));
+    EXPECT_EQ(Files::instance().read(target), "precious and long");
+
+    EXPECT_TRUE(DQUtils::copyFile(scratch.write("source", "new"), target));
+    EXPECT_EQ(Files::instance().read(target), "new");
+    EXPECT_EQ(DQUtils::deleteFile(target), 0);
+    EXPECT_EQ(DQUtils::deleteFile(target), -1);
+}
+
+TEST_F(Disk, AListingHoldsVisibleFilesAndOrdersTheWholeList) {
+    for (const char* file : {"p/b.png", "p/a.png", "p/.hidden.png", "p/c.jpg", "p/folder.png/d.png"}) {
+        scratch.write(file, "");
+    }
+    std::vector<std::string> files{"x"};
+    DQUtils::getFolderFiles(scratch.path("p"), files, ".png", DQUtils::kAscending);
+    EXPECT_THAT(files, ElementsAre(scratch.path("p/a.png"), scratch.path("p/b.png"), "x"));
+
+    files = {"x"};
+    game.platform().setAnswer(ActionCode::kListFolder, "b|c|a|unfinished");
+    DQUtils::getFolderFiles("f", files, "", DQUtils::kReversed);
+    EXPECT_THAT(files, ElementsAre("f/a", "f/c", "f/b", "x"));
+}
+
+class PathFiles : public EngineTest {
+protected:
+    PathFiles() {
+        scratch.write("path.plist", R"(<plist><dict>
+            <key>points</key><array>
+                <string>{0,0}|{0,40}|{0,0}</string>
+                <string>{105,0}|{105,0}|{105,0}</string>
+                <string>{100,100}|{100,100}|{0,120}</string>
+            </array>
+            <key>curves</key><array>
+                <string>0,1</string><string>0</string><string>0,1,2,0</string><string>0,7</string>
+            </array>
+        </dict></plist>)");
+    }
+};
+
+TEST_F(PathFiles, GivePointsFromAnEstimateThatLeavesOutTheLastStretch) {
+    const auto curves = DQUtils::readBezierPonitsFromPlist("path.plist", 10, 2);
+    ASSERT_THAT(curves, SizeIs(4));
+    EXPECT_THAT(curves[0], ElementsAre(IsAt({0, 0}), IsAt({10.92, 0}), IsAt({36.96, 0}), IsAt({68.04, 0}),
+                                       IsAt({94.08, 0}), IsAt({105, 0})));
+    EXPECT_THAT(curves[1], IsEmpty());
+    EXPECT_THAT(curves[3], IsEmpty());
+    EXPECT_THAT(DQUtils::readBezierPonitsFromPlist("absent.plist", 10, 2), IsEmpty());
+}
+
+TEST_F(PathFiles, GiveMovesThatReturnToTheFirstNodeWhenClosed) {
+    EXPECT_THAT(DQUtils::readBezierActionPlist("path.plist", 1, false),
+                ElementsAre(SizeIs(2), SizeIs(1), IsEmpty(), IsEmpty()));
+
+    const auto moves = DQUtils::readBezierActionPlist("path.plist", 1, true)[2];
+    ASSERT_THAT(moves, SizeIs(4));
+    Node* node = add(Node::create(), {500, 500});
+    node->runAction(sequence(moves[0].get(), moves[1].get(), moves[2].get(), moves[3].get()));
+    game.wait(2.5);
+    EXPECT_THAT(node->getPosition(), IsAt({12.5, 72.5}, 3));
+    game.wait(1);
+    EXPECT_THAT(node->getPosition(), IsAt({0, 0}));
+}
+
+}  // namespace

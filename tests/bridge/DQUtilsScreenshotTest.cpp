@@ -1,0 +1,106 @@
+#include "bridge/DQUtils.h"
+#include "engine/io/Files.h"
+#include "engine/render/Image.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/ColorLayer.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr Color4 kRed{255, 0, 0, 255};
+constexpr Color4 kBlue{0, 0, 255, 255};
+constexpr Rect kFlagArea{200, 100, 100, 50};
+
+/// A flag in an otherwise empty frame: blue, with its upper left quarter red.
+class Screenshot : public EngineTest {
+protected:
+    Screenshot() : frame(add(Node::create(), {33, 44})) {
+        frame->setContentSize({400, 400});
+        frame->setAnchorPoint(kAnchorMiddle);
+        paint(kBlue, kFlagArea);
+        paint(kRed, {200, 125, 50, 25});
+    }
+
+    void paint(Color4 color, Rect area) {
+        Node* patch = ColorLayer::create(color);
+        patch->setContentSize(area.size);
+        patch->setPosition(area.origin);
+        frame->addChild(patch);
+    }
+
+    static void expectFlag(const std::string& file, Size size) {
+        const Ref<Image> picture = Image::load(file);
+        ASSERT_TRUE(picture) << file;
+        EXPECT_EQ(Size(picture->getWidth(), picture->getHeight()), size);
+        EXPECT_THAT(picture->getPixel(0, 0), IsColor(kRed, 8));
+        EXPECT_THAT(picture->getPixel(picture->getWidth() - 1, 0), IsColor(kBlue, 8));
+        EXPECT_THAT(picture->getPixel(0, picture->getHeight() - 1), IsColor(kBlue, 8));
+    }
+
+    Node* frame;
+};
+
+TEST_F(Screenshot, IsUprightOnDiskAndLeavesTheNodeAsItWas) {
+    director().view().setFrameSize({2726, 1536});
+    EXPECT_NE(DQUtils::captureScreen(frame, kFlagArea, false), nullptr);
+    EXPECT_EQ(DQUtils::saveLastScreenShot(false, false), saveFolder.path("screenshot.png"));
+    expectFlag(saveFolder.path("screenshot.png"), {100, 50});
+
+    EXPECT_EQ(DQUtils::captureScreen(frame, kFlagArea, true)->getContentSize(), Size(200, 100));
+    expectFlag(DQUtils::saveLastScreenShot(true, false), {200, 100});
+    EXPECT_EQ(frame->getPosition(), Vec2(33, 44));
+    EXPECT_EQ(frame->getAnchorPoint(), kAnchorMiddle);
+    EXPECT_EQ(frame->getScale(), 1);
+    EXPECT_FALSE(DQUtils::s_isCaptureScreen);
+}
+
+TEST_F(Screenshot, IsUnpremultipliedOnlyOnce) {
+    DQUtils::captureScreen(frame, false);
+    Image* image = DQUtils::getLastScreenShotImage();
+    EXPECT_EQ(Size(image->getWidth(), image->getHeight()), director().getVisibleSize());
+    image->setPixel(0, 0, {100, 50, 25, 128});
+    for (int i = 0; i < 2; ++i) DQUtils::saveLastScreenShot(false, true);
+    EXPECT_EQ(image->getPixel(0, 0), (Color4{199, 99, 49, 128}));
+}
+
+TEST_F(Screenshot, AFileCanStandInAndBeSavedOverItself) {
+    DQUtils::captureScreen(frame, kFlagArea, false);
+    const std::string file = DQUtils::saveLastScreenShot(false, false);
+    EXPECT_NE(DQUtils::captureScreenFromFile(file), nullptr);
+    EXPECT_EQ(DQUtils::getLastScreenShotImage(), nullptr);
+
+    expectFlag(DQUtils::saveLastScreenShot(false, false), {100, 50});
+    const std::string jpeg = DQUtils::saveLastScreenShot(true, false);
+    EXPECT_THAT(Files::instance().read(jpeg).value_or(""), testing::StartsWith("\xFF\xD8"));
+
+    DQUtils::releaseLastScreenShot();
+    EXPECT_EQ(DQUtils::getLastScreenShotTexture(), nullptr);
+    EXPECT_EQ(DQUtils::saveLastScreenShot(false, false), "");
+}
+
+TEST_F(Screenshot, GoesIntoTheAlbumUnderTheTime) {
+    DQUtils::captureScreen(frame, kFlagArea, false);
+    DQUtils::saveLastScreenShotToSystemAlbum("../Brides", true, false);
+
+    const std::string file = saveFolder.path("albums/..Brides/..Brides" + DQUtils::getSystemYMDHMS() + ".jpg");
+    using testing::Pair;
+    EXPECT_THAT(game.events().bridge, ElementsAre(Pair(5, "../Brides"), Pair(17, file), Pair(34, "")));
+    expectFlag(file, {100, 50});
+}
+
+TEST_F(Screenshot, AFailedSaveIsReportedAsOne) {
+    DQUtils::captureScreen(frame, kFlagArea, false);
+    const std::string notAFolder = scratch.write("file", "") + '/';
+    for (const std::string& folder : {notAFolder, std::string()}) {
+        game.platform().setAnswer(ActionCode::kTemporaryFolder, folder);
+        game.platform().setAnswer(ActionCode::kAlbumFolder, folder);
+        EXPECT_EQ(DQUtils::saveLastScreenShot(true, false), "");
+        DQUtils::saveLastScreenShotToSystemAlbum("Brides", true, false);
+        EXPECT_THAT(game.takeEvents().bridge, ElementsAre(testing::Key(40), testing::Key(5), testing::Key(34)));
+    }
+}
+
+}  // namespace

@@ -175,7 +175,10 @@ TEST_F(Bridge, TheWaitingCardHidesTheGameFromEyesAndFingers) {
     const Vec2 corner(5, 5);
     const Color4 scenery = pixel(corner);
     auto* finger = make<TouchListener>();
-    finger->onBegan = [this](const Touch&) { return !heard.emplace_back("touch").empty(); };
+    finger->began = [this](const Touch&) {
+        heard.emplace_back("touch");
+        return true;
+    };
     director().events().addListener(finger, scene());
 
     DQUtils::playGetFreeRewardVideo("gold");

@@ -12,10 +12,9 @@ _SHOULDERS = symmetric("M0 58H20C48 62 64 78 68 108Q68 118 56 118H0")
 
 
 def _head(skin, eyes, brows, lashes=False):
-    eye = join(shape(ellipse(27, -8, 13, 15), WHITE,
-                     at(26, -7, fill(ellipse(0, 0, 10.5, 13), linear(darker(eyes, 0.5), lighter(eyes, 0.25))),
-                                                        fill(ellipse(0, 0, 5.5, 7), darker(INK, 0.6))), paint=WHITE, line=0,
-                     gloss=0),
+    iris = at(26, -7, fill(ellipse(0, 0, 10.5, 13), linear(darker(eyes, 0.5), lighter(eyes, 0.25))),
+              fill(ellipse(0, 0, 5.5, 7), darker(INK, 0.6)))
+    eye = join(shape(ellipse(27, -8, 13, 15), WHITE, iris, paint=WHITE, line=0, gloss=0),
                stroke("M14-12C16-27 38-27 41-10", darker(INK, 0.3), 3.4),
                lashes and stroke("M40-13L47-17M37-19L43-25", darker(INK, 0.3), 2.4),
                stroke("M17-33Q28-39 39-32", brows, 3))

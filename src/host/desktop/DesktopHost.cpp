@@ -78,6 +78,7 @@ void DesktopHost::handle(const SDL_Event& event) {
 }
 
 void DesktopHost::handleWindowEvent(const SDL_WindowEvent& event) {
+    if (event.windowID != SDL_GetWindowID(window().handle())) return;
     switch (event.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN: enterBackground(); break;

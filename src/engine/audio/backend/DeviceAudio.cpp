@@ -110,6 +110,8 @@ void DeviceAudio::post(Order order) {
 
 void DeviceAudio::work() {
     while (const Order order = nextOrder()) order();
+    // SDL frees what it keeps per thread only for threads it started itself.
+    SDL_TLSCleanup();
 }
 
 DeviceAudio::Order DeviceAudio::nextOrder() {

@@ -140,11 +140,13 @@ void DQLayerJson1x::readButtonOptions(const Json& options, DQButton* button) con
         button->noClickMoveEffect();
     }
     if (const char* disabled = getJsonOptionsPath(options, "disabledData")) button->setDisabledFileName(disabled);
+    readSpriteLook(options, button);
+
+    // Last, because a title is centred on the size that the button has when it is made.
     if (options["text"].isString() && options["fontName"].isString()) {
         button->setTitle(options.getString("text"), options.getString("fontName"),
                          options.getFloat("fontSize", kDefaultFontSize), reading::color(options, "textColor"));
     }
-    readSpriteLook(options, button);
 }
 
 Node* DQLayerJson1x::createScrollLayer(const Json& options, JsonNodeType kind) {

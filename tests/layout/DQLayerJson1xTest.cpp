@@ -31,6 +31,7 @@ TEST_F(OlderLayouts, EveryKindOfWidgetIsDrawn) {
     EXPECT_EQ(label->getTrueTypeConfig().fontSize, 40);
     EXPECT_EQ(label->getDimensions(), Size(250, 60));
     EXPECT_EQ(layout->getSubButton("button")->getTitleControl()->getString(), "OK");
+    EXPECT_EQ(layout->getSubButton("button")->getTitleControl()->getPosition(), Vec2(60, 30));
 
     EXPECT_FALSE(layout->hasSubNode("root") || layout->hasSubNode("knob"));
     EXPECT_THAT(game.events().missing, ElementsAre("layouts/older.json: slider", "layouts/older.json: noAtlas"));

@@ -8,6 +8,7 @@
 
 #include "engine/audio/Mixer.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Director.h"
@@ -28,17 +29,35 @@ constexpr double kBackgroundInterval = 0.1;
 
 }  // namespace
 
+DesktopHost::DesktopHost() {
+    setLogSink([this](const std::string& tag, const std::string& line) { heldLog_.emplace_back(tag, line); });
+}
+
+DesktopHost::~DesktopHost() {
+    stop();
+    setLogSink(nullptr);
+}
+
 bool DesktopHost::start(const Options& options, std::unique_ptr<Application> application, std::string& error) {
     SDL_SetHint(SDL_HINT_APP_NAME, kTitle);
     DesktopInput::configure();
     const Window::Kind kind = options.fullscreen ? Window::Kind::Fullscreen : Window::Kind::Resizable;
-    if (!prepare(options, kind, std::move(application), error)) return false;
+    const bool prepared = prepare(options, kind, std::move(application), error);
+    releaseLog(prepared);
+    if (!prepared) return false;
 
     input_.emplace(window());
     decorateWindow();
     Mixer::instance().openDevice();
     Random::shared().seed(Clock::milliseconds());
     return launch(platform_.emplace(window().handle()), error);
+}
+
+void DesktopHost::releaseLog(bool withDebugLines) {
+    setLogSink(nullptr);
+    for (const auto& [tag, line] : std::exchange(heldLog_, {})) {
+        if (tag.empty() || withDebugLines) logTagged(tag.c_str(), "%s", line.c_str());
+    }
 }
 
 void DesktopHost::decorateWindow() {

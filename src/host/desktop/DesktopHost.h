@@ -3,6 +3,9 @@
 #include <SDL_events.h>
 
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "host/Host.h"
 #include "host/desktop/DesktopInput.h"
@@ -12,7 +15,9 @@
 /// it, SIGTERM and SIGINT all end the game cleanly.
 class DesktopHost : public Host {
 public:
-    ~DesktopHost() { stop(); }
+    /// Holds the log back until `start`, so that a refusal to start is not buried among debug lines.
+    DesktopHost();
+    ~DesktopHost();
 
     /// Opens the window and launches the application. On failure `error` is a line for the player.
     bool start(const Options& options, std::unique_ptr<engine::Application> application, std::string& error);
@@ -23,12 +28,14 @@ public:
     void runOnce();
 
 private:
+    void releaseLog(bool withDebugLines);
     void decorateWindow();
     void handle(const SDL_Event& event);
     void handleWindowEvent(const SDL_WindowEvent& event);
     void showFrame();
     void waitForNextFrame();
 
+    std::vector<std::pair<std::string, std::string>> heldLog_;  ///< Tags and lines.
     std::optional<DesktopInput> input_;
     std::optional<DesktopServices> platform_;
     double nextFrameTime_ = 0;

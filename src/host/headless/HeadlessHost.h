@@ -26,7 +26,8 @@ class HeadlessHost : public Host {
 public:
     static constexpr int kFramesPerSecond = 60;
 
-    HeadlessHost() = default;
+    /// Records from here on, so also what the application logs as it is made.
+    HeadlessHost() { startRecording(); }
     ~HeadlessHost();
 
     /// Launches the application; its first scene is running after the next `step`. On failure `error` says why.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "app/GameNumber.h"
@@ -80,7 +81,7 @@ public:
     /// Removes the dialog at once, without storing anything or calling back.
     void clearModelInfoDialog();
     /// Selects host 1, 2 or 3; any other number selects none.
-    void setVisibleWithChangeModelLight(int host);
+    void setVisibleWithChangeModelLight(int chosen);
     /// -1 when none is selected.
     int getSelectMallModelNoInt() const;
     /// Brings in the sign to type the name on.
@@ -108,13 +109,17 @@ public:
 
 private:
     void initLayerThing();
-    void translateDefaultShopName();
     DQSprite* badge(std::string_view name) const;
+    void showExperience(int exp, float percent, bool animated);
 
-    void levelUp(int level, int exp, int need);
-    void payLevelUpGold(int gold);
+    void levelUp(float percent, int surplus, int reward);
+    void payLevelUpGold();
 
-    void bindShopDialog();
+    static std::string getShownShopName();
+    static void translateDefaultShopName();
+    DQLayerJson* shopLayout() const;
+    void bindHosts();
+    void bindShopName();
     void forgetShopDialog();
     DQSprite* createNameSign();
     void showShopName(const std::string& typed);

@@ -98,6 +98,8 @@ private:
     void createHorizontalScrollLayer(DQLayer* parentLayer, const DQScrollItem::List& items, float verticalOffset);
     void autoChangeCreatedBoolVariable(float seconds);
 
+    bool showsDesigns() const;
+    int getItemCount() const;
     std::vector<DQSprite*> getItemSprites() const;
     DQSprite* getItemSprite(int index) const;
     engine::Vec2 getCentringPosition(int index) const;

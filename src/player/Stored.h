@@ -53,6 +53,8 @@ inline constexpr Number kNewlyStarredGame{"playerNewGetStarMiniGameKey", 5};
 inline constexpr Text kShopName{"playerMallNameKey", ""};
 inline constexpr Number kShopHost{"playerMallModelNoIntKey", 1};
 inline constexpr Number kWindowDress{"mainSceneShowDressNo", 1};
+/// Until the hub has led a new player to her first mini-game.
+inline constexpr Flag kIsFirstHubVisit{"isShowShopInfoDialog", true};
 
 inline constexpr Flag kIsInMatch{"isMatchGame", false};
 inline constexpr Number kMatch{"matchNoKey", -1};

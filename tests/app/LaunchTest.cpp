@@ -98,6 +98,7 @@ TEST_F(Launch, TakesTheDevicesLanguageButNotChinese) {
 }
 
 TEST_F(Launch, AsksForARatingOnlyOnce) {
+    game.takeEvents();
     Common::showFirstTimeRate();
     EXPECT_THAT(game.takeEvents().bridge,
                 ElementsAre(testing::Pair(testing::_, testing::HasSubstr(Settings::kGoogleListing.link))));

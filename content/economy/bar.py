@@ -46,14 +46,14 @@ def _plate(width, colour):
 
 def _level(pack, place):
     def count(name, text, dx, anchor_x):
-        return labels.bright(name, text, mid(dx, 1), VIOLET, 22, anchor=(anchor_x, 0.5))
+        return labels.body(name, text, mid(dx, 1), size=22, anchor=(anchor_x, 0.5))
 
     # The number is drawn at twice its size, because it swells to three times when the level rises.
     number = labels.bright("levelNumber", "1", mid(0, 2), VIOLET, 60, scale=0.5)
     return pieces.drawn(
         pack, "levelBg", _LEVEL_SIZE, at(14, 0, _plate(192, LILAC)), place,
-        pieces.drawn(pack, "levelProgress", (146, 34), widgets.bar(146, 34, lighter(VIOLET, 0.15)), mid(28, 0)),
-        count("levelOne", "0", 22, 1), count("levelSlash", "/", 30, 0.5), count("levelTwo", "0", 38, 0),
+        pieces.drawn(pack, "levelProgress", (146, 34), widgets.bar(146, 34, LILAC), mid(28, 0)),
+        count("levelOne", "0", 24, 1), count("levelSlash", "/", 32, 0.5), count("levelTwo", "0", 40, 0),
         pieces.drawn(pack, "levelFrame", (88, 84), level_medal(39), mid(-72, 0), number))
 
 

@@ -2,7 +2,7 @@
 
 from lib import motifs
 from lib.layout import Layout, layer, mid, particles
-from lib.palette import GOLD, LILAC, MINT, ORANGE, VIOLET, lighter
+from lib.palette import GOLD, LILAC, MINT, VIOLET, lighter
 from lib.svg import at, join, mirror
 from ui import effects, icons, labels, pieces, widgets
 
@@ -31,8 +31,8 @@ def _reward(pack):
         pieces.well(pack, "track", (400, 50), mid(0, 38), colour=LILAC),
         pieces.drawn(pack, "levelProgress", (386, 38), widgets.bar(386, 38, lighter(VIOLET, 0.15)), mid(0, 38)),
         pieces.icon(pack, "coins", "coins", mid(-90, -52), size=104),
-        labels.bright("plus", "+", mid(-10, -54), ORANGE, 58),
-        labels.bright("golaLable", "0", mid(14, -54), ORANGE, 58, anchor=(0, 0.5)), colour=LILAC)
+        labels.price("plus", "+", mid(-10, -54), 58),
+        labels.price("golaLable", "0", mid(12, -54), 58, anchor=(0, 0.5)), colour=LILAC)
 
 
 def _heart(pack):

@@ -2,7 +2,7 @@
 
 from lib import motifs
 from lib.layout import mid, share
-from lib.palette import BLUE, GOLD, MINT, ORANGE, PINK, WHITE
+from lib.palette import BLUE, GOLD, MINT, PINK, WHITE
 from lib.svg import at, join, mirror
 from ui import icons, labels, pieces, widgets
 
@@ -20,8 +20,7 @@ def build(pack):
                         labels.price("numLabel", "0", mid(32, 1), 46), colour=GOLD)
     pack.layout("game/json/tryAgain.json", _question(
         pack, (680, 470), labels.body("label", "", mid(0, 86), (540, 90)), price,
-        pieces.drawn(pack, "again", (96, 96), widgets.icon("again", 76, ORANGE), mid(-160, -10)),
-        pieces.drawn(pack, "shine", (96, 96), _twinkles(), mid(160, -10)), title="titleLabel"))
+        pieces.drawn(pack, "shine", (420, 96), mirror(at(160, 0, _twinkles())), mid(0, -10)), title="titleLabel"))
 
 
 def _question(pack, size, *children, title=None):

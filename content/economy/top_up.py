@@ -2,13 +2,13 @@
 
 from lib import motifs
 from lib.layout import mid, share
-from lib.palette import BLUE, GOLD, LILAC, MINT, ORANGE, SKY, VIOLET, WHITE, lighter
+from lib.palette import BLUE, GOLD, LILAC, MINT, ORANGE, SKY, VIOLET, WHITE, darker, lighter
 from lib.paths import rect
 from lib.svg import at, ground_shadow, join, mirror, radial, shape, tube
 from ui import icons, labels, pieces, widgets
 from ui.widgets import box
 
-_CARD = (320, 300)
+_CARD = (320, 320)
 _BUTTON = (270, 96)
 
 
@@ -27,26 +27,27 @@ def _purse(pack):
 
 
 def _offer(pack, name, dx, colour, drawing, *children):
-    card = join(widgets.card(*_CARD, colour), at(0, -56, widgets.burst(200), drawing))
-    return pieces.drawn(pack, name, _CARD, card, mid(dx, -24), *children)
+    card = join(widgets.card(*_CARD, colour), at(0, -50, widgets.burst(200), drawing))
+    return pieces.drawn(pack, name, _CARD, card, mid(dx, -32), *children)
 
 
 def _video_offer(pack):
     button = pieces.pill(
         pack, "getFreeButton", share(0.5, 0, 0, -6), None, "",
         pieces.drawn(pack, "getFree_1", (60, 60), widgets.icon("play", 48, MINT), mid(-82, 4)),
-        labels.bright("getFree", "", mid(24, 4), MINT, 30),
-        labels.bright("connecting", "", mid(0, 4), MINT, 30, visible=False), colour=MINT, size=_BUTTON)
-    return _offer(pack, "video", -168, SKY, _television(), pieces.icon(pack, "coins", "coin", mid(-58, -60), size=54),
-                  labels.bright("plus", "+", mid(-16, -59), ORANGE, 40),
-                  labels.bright("gold_01", "0", mid(0, -59), ORANGE, 40, anchor=(0, 0.5)), button)
+        labels.bright("getFree", "", mid(24, 4), MINT, 28), colour=MINT, size=_BUTTON)
+    # Not the button's child, which would be greyed with it.
+    waiting = labels.bright("connecting", "", share(0.5, 0, 0, -2), darker(MINT, 0.5), 28, visible=False)
+    return _offer(pack, "video", -168, SKY, _television(), pieces.icon(pack, "coins", "coin", mid(-58, -68), size=54),
+                  labels.price("plus", "+", mid(-14, -68), 40, edge=WHITE),
+                  labels.price("gold_01", "0", mid(-2, -68), 40, edge=WHITE, anchor=(0, 0.5)), button, waiting)
 
 
 def _contest_offer(pack):
     prize = join(ground_shadow(0, 72, 70), at(0, 0, icons.trophy(), scale=1.5),
                  mirror(at(80, 46, icons.coins(), scale=0.62)), motifs.sparkle(-84, -44, 15), motifs.sparkle(88, -26, 11))
     button = pieces.pill(pack, "getMoreButton", share(0.5, 0, 0, -6), "getMore", sign="next", colour=ORANGE, size=_BUTTON)
-    return _offer(pack, "contest", 168, LILAC, prize, labels.bright("gold_03", "", mid(0, -59), VIOLET, 34), button)
+    return _offer(pack, "contest", 168, LILAC, prize, labels.heading("gold_03", "", mid(0, -68), VIOLET), button)
 
 
 def _television():

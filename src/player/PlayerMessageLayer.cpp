@@ -1,7 +1,9 @@
 #include "player/PlayerMessageLayer.h"
 
+#include "app/BuildOptions.h"
 #include "app/Common.h"
 #include "app/GRUtils.h"
+#include "app/Upcalls.h"
 #include "app/config/Tables.h"
 #include "bridge/BridgeCodes.h"
 #include "engine/action/Actions.h"
@@ -79,6 +81,9 @@ void PlayerMessageLayer::initLayerThing() {
         if (DQSprite* sprite = badge(name)) sprite->saveCurrentProperties();
     }
     expBar_ = replaceWithProgressBar(layout_, "levelProgress");
+    if constexpr (DEBUG_APP) {
+        if (DQBase* frame = setNodeOnClick(layout_, "levelFrame", showDeveloperMenu)) frame->noClickMoveEffect();
+    }
 
     if (DQSprite* gold = badge(kGoldBadge)) {
         gold->noClickMoveEffect();

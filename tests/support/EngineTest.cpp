@@ -6,6 +6,8 @@
 
 #include "engine/io/Files.h"
 #include "engine/render/Image.h"
+#include "player/PlayerMessageLayer.h"
+#include "player/UnlockUtils.h"
 
 using namespace engine;
 
@@ -24,17 +26,25 @@ public:
     void willEnterForeground() override { Director::instance().startFrameLoop(); }
 };
 
+/// What the game keeps for as long as its process lives must not be carried from one run into the next.
+void forgetRunWideNodes() {
+    UnlockUtils::removeNowLock(false, 0, 0);
+    PlayerMessageLayer::releaseInstance();
+}
+
 }  // namespace
 
 EngineTest::EngineTest() : options{.saveFolder = saveFolder.path(), .assetFolder = paths::asset()} { restart(); }
 
 EngineTest::~EngineTest() {
+    forgetRunWideNodes();
     game.stop();
     if (!HasFailure()) return;
     for (const std::string& line : game.events().log) std::printf("log: %s\n", line.c_str());
 }
 
 void EngineTest::restart(std::unique_ptr<Application> application) {
+    forgetRunWideNodes();
     std::string error;
     if (!game.start(options, application ? std::move(application) : std::make_unique<EmptyStage>(), error)) {
         // No test can go on without the engine.

@@ -1,0 +1,37 @@
+#include "engine/scene/ColorLayer.h"
+#include "framework/DQSprite.h"
+#include "player/PlayerGuideLayer.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+using Guide = EngineTest;
+
+TEST_F(Guide, DarkensAllButItsSpotlightWhichTakesTheTap) {
+    add(ColorLayer::create(withAlpha(kWhite)));
+    PlayerGuideLayer* guide = add(PlayerGuideLayer::create());
+    game.step();
+    EXPECT_EQ(pixel({50, 50}).r, 255);
+
+    const Vec2 spot{300, 600};
+    guide->changeShowMaskSprite("no/such/picture.png");
+    guide->changeShowMaskSprite("game/ui/quan.png");
+    guide->maskLayer->setOpacity(150);
+    guide->showMaskSprite->setPosition(spot);
+    guide->showMaskSprite->setScale(0.35f);
+    game.step();
+    EXPECT_EQ(pixel(spot).r, 255);
+    EXPECT_NEAR(pixel({300, 168}).r, 255 - 150, 1);
+    EXPECT_NEAR(pixel({400, 600}).r, 255 - 150, 1);
+
+    int taps = 0;
+    guide->showMaskSprite->setInvisibleTouchAble(true);
+    guide->showMaskSprite->setOnClick([&](Node*, DQTouchEvent*) { ++taps; });
+    game.tap(spot);
+    game.tap(Vec2(700, 300));
+    EXPECT_EQ(taps, 1);
+}
+
+}  // namespace

@@ -25,7 +25,8 @@ class Grid(NamedTuple):
     fewest: int  # cells, below which a dab would count as the whole job
 
 
-def _grid(canvas, cell, fewest, height_share=1):
+def grid_over(canvas, cell, fewest, height_share=1):
+    """The grid that the game lays over a canvas. A `height_share` below 1 is for a part of the half body."""
     bottom = g.HALF_BODY.point(0, canvas.y + canvas.height)[1]
     top = bottom + canvas.size[1]
     rows = math.ceil((top * height_share - bottom) / cell)  # the share is of the top edge's height on her body
@@ -34,9 +35,9 @@ def _grid(canvas, cell, fewest, height_share=1):
     return Grid(canvas, cell, rows, fewest)
 
 
-MAKE_UP = _grid(g.MAKE_UP, 10, fewest=6)
-FRONT_HAIR = _grid(g.HAIR, 50, fewest=6)
-BACK_HAIR = _grid(g.HAIR, 50, fewest=2, height_share=0.5)
+MAKE_UP = grid_over(g.MAKE_UP, 10, fewest=6)
+FRONT_HAIR = grid_over(g.HAIR, 50, fewest=6)
+BACK_HAIR = grid_over(g.HAIR, 50, fewest=2, height_share=0.5)
 
 
 def picture(pack, path, grid, *body):

@@ -2,7 +2,6 @@
 
 #include <initializer_list>
 #include <map>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -35,6 +34,8 @@ public:
 
     /// With `apply` she shows her stored look and her saved painting. Null when her layout or body is missing.
     static ModelLayer* create(ModelStyle style, bool apply, int modelNo);
+
+    ModelLayer();
     ~ModelLayer() override;
 
     using DQLayer::init;
@@ -144,9 +145,6 @@ public:
     void changeModelToMakeupTaskState(int task);
     void changeModelToDressupTaskState(int task);
 
-protected:
-    ModelLayer();
-
 private:
     /// A part, and the pattern that makes its picture's path of a number.
     struct Wearing {
@@ -168,17 +166,22 @@ private:
     bool changeAccessory(ModelDressStyle::Slot slot, std::initializer_list<Wearing> pictures, int item, bool save,
                          int itemWhenOff);
     void showOwnHair(int picture);
+    void showHair(const std::string& pathStem);
+    void showDress(const std::string& pathStem);
     void returnToOwnDress();
+    void showDesign(const std::vector<int>& codes);
     void hideDesign();
     void takeOffDesign();
 
     void putOnPainting(const char* key, const DQSprite& saved, bool premultiply);
-    void takeOffPainting(std::span<const char* const> keys);
+    void takeOffPainting(const char* key);
     void takeOffMakeup();
+    void takeOffDrawnHair();
     void createMakeupCanvasThing();
     void createDrawnHairCanvasThing();
     GRCanvasLayer* createHairCanvas(const char* key);
     void removeCanvases();
+    bool isBackHairTarget(const std::string& key) const;
     GRCanvasLayer* canvasForStrokes(const std::string& key) const;
     float getHairFinishedPercent(bool force);
 

@@ -13,14 +13,13 @@ public:
     /// answer is empty and attached to nothing.
     static TaskModelLayer* showTaskModel(DQSprite* picture, GameNumber game);
 
+    TaskModelLayer();
+
     using DQLayer::init;
     virtual bool init(DQSprite* picture, GameNumber game);
 
     /// An independent copy of what the preview shows, not clipped; null when it is empty.
     DQLayer* getTaskModelCloneLayer();
-
-protected:
-    TaskModelLayer();
 
 private:
     void initModel(DQSprite* picture, GameNumber game);

@@ -1,0 +1,50 @@
+// Putting the doll's saved painting on her, and taking it off again. Nothing here touches the files.
+
+#include <algorithm>
+
+#include "framework/DQSprite.h"
+#include "player/PlayerData.h"
+#include "scenes/doll/ModelLayer.h"
+
+using namespace ModelPart;
+
+void ModelLayer::addModelMakeup() {
+    if (canvasStyle_ == ModelCanvasStyle::Makeup) return;
+
+    const PlayerData* player = PlayerData::getInstance();
+    const auto saved = isMatchDoll() ? player->getMatchModelMakeupSprite() : player->getPlayerModelMakeupSprite();
+    takeOffMakeup();
+    for (size_t index = 0; index < std::min(saved.size(), std::size(kMakeup)); ++index)
+        putOnPainting(kMakeup[index], *saved[index], false);
+}
+
+void ModelLayer::addModelDrawnHair() {
+    if (canvasStyle_ == ModelCanvasStyle::DrawnHair) return;
+
+    const PlayerData* player = PlayerData::getInstance();
+    const auto saved = isMatchDoll() ? player->getMatchModelDrawnHairSprite() : player->getPlayerModelDrawnHairSprite();
+    for (size_t index = 0; index < std::min(saved.size(), std::size(kHairColour)); ++index)
+        putOnPainting(kHairColour[index], *saved[index], true);
+}
+
+void ModelLayer::putOnPainting(const char* key, const DQSprite& saved, bool premultiply) {
+    DQSprite* part = getModelChildByName(key);
+    if (!part) return;
+    unpaintedPictures_.try_emplace(key, part->getSpriteFileName());
+    part->loadSpriteTexture(saved.getSpriteFileName(), false, premultiply);
+    part->setVisible(true);
+}
+
+void ModelLayer::takeOffPainting(const char* key) {
+    if (const auto unpainted = unpaintedPictures_.extract(key)) loadPart(key, unpainted.mapped());
+}
+
+void ModelLayer::takeOffMakeup() {
+    for (const char* key : kMakeup) takeOffPainting(key);
+    setPartsVisible({kBlusher, kShadow, kLiner, kLash}, false);
+}
+
+void ModelLayer::takeOffDrawnHair() {
+    for (const char* key : kHairColour) takeOffPainting(key);
+    setPartsVisible({kDrawnHair, kDrawnBackHair}, false);
+}

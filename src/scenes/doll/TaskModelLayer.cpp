@@ -1,0 +1,113 @@
+#include "scenes/doll/TaskModelLayer.h"
+
+#include "app/GRUtils.h"
+#include "app/config/Tables.h"
+#include "engine/core/Text.h"
+#include "engine/scene/Director.h"
+#include "framework/DQSprite.h"
+#include "layout/DQLayerJson.h"
+#include "player/PlayerData.h"
+#include "scenes/doll/ModelLayer.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kLayout = "game/json/playerTask.json";
+constexpr int kSquareNails = 2;
+constexpr int kPointedNails = 3;
+
+void showDoll(DQLayer* frame, DQSprite* place, ModelStyle style, int task, GameNumber game) {
+    ModelLayer* doll = place ? ModelLayer::create(style, true, ModelLayer::kCustomer) : nullptr;
+    if (!doll) return;
+    frame->addChild(doll);
+    doll->replaceJsonModel(place);
+    doll->changeModelToTaskState(task, game);
+}
+
+const char* nailShapePicture(int shape) {
+    switch (shape) {
+        case kSquareNails: return "game/p005_nail/2nail/square.png";
+        case kPointedNails: return "game/p005_nail/2nail/pointed.png";
+        default: return "game/p005_nail/2nail/circular.png";
+    }
+}
+
+/// A wish for nothing names a picture that does not exist, which hides the child.
+void showOnHand(const DQSprite& hand, const char* childName, const std::string& path) {
+    auto* child = dynamic_cast<DQSprite*>(hand.getChildByName(childName));
+    if (!child) return;
+    child->setVisible(GRUtils::isFileExists(path));
+    if (child->isVisible()) child->loadSpriteTexture(path);
+}
+
+}  // namespace
+
+TaskModelLayer::TaskModelLayer() : taskModelNo_(PlayerData::getInstance()->getPlayerTaskModelNoInt()) {}
+
+TaskModelLayer* TaskModelLayer::showTaskModel(DQSprite* picture, GameNumber game) {
+    return makeAndInit<TaskModelLayer>(picture, game);
+}
+
+bool TaskModelLayer::init(DQSprite* picture, GameNumber game) {
+    if (!DQLayer::init() || !picture) return false;
+    initModel(picture, game);
+    Director::instance().purgeCachedData();
+    return true;
+}
+
+void TaskModelLayer::initModel(DQSprite* picture, GameNumber game) {
+    gameNumber_ = game;
+    switch (game) {
+        case GameNumber::Hair:
+        case GameNumber::Makeup: createHalfModel(picture); break;
+        case GameNumber::Dressup: createWholeModel(picture); break;
+        case GameNumber::Nail: createNailModel(picture); break;
+        default: break;
+    }
+}
+
+DQLayer* TaskModelLayer::getTaskModelCloneLayer() { return clipLayer_ ? clipLayer_->clone(false, true) : nullptr; }
+
+DQSprite* TaskModelLayer::createFrame(DQSprite* picture, const char* clipName, const char* placeName) {
+    const DQLayerJson* layout = DQLayerJson::create(kLayout);
+    const Node* window = layout ? layout->getSubNode(clipName) : nullptr;
+    if (!window) return nullptr;
+
+    picture->addChild(this);
+    clipLayer_ = DQLayer::create();
+    clipLayer_->setPosition(window->getPosition());
+    clipLayer_->setClipArea(window->getBoundingBox(), true);
+    picture->addChild(clipLayer_);
+    return layout->getSubSprite(placeName);
+}
+
+void TaskModelLayer::createHalfModel(DQSprite* picture) {
+    DQSprite* place = createFrame(picture, "halfShowRectLayer", "modelHalf");
+    showDoll(clipLayer_, place, ModelStyle::Half, taskModelNo_, gameNumber_);
+}
+
+void TaskModelLayer::createWholeModel(DQSprite* picture) {
+    DQSprite* place = createFrame(picture, "wholeShowRectLayer", "modelWhole");
+    showDoll(clipLayer_, place, ModelStyle::Whole, taskModelNo_, gameNumber_);
+}
+
+void TaskModelLayer::createNailModel(DQSprite* picture) {
+    DQSprite* pattern = createFrame(picture, "nailShowRectLayer", "modelHand");
+    if (!pattern) return;
+    DQSprite* hand = pattern->clone(false, true);
+    clipLayer_->addChild(hand);
+
+    PlayerData* player = PlayerData::getInstance();
+    player->getPlayerModelDressString();  // Draws the customer when there is none yet, as building a doll does.
+    const std::string customer = format("customer%03i", player->getCustomerModelNoInt());
+    const int skin = ConfigDataTemplateXml<InitModelState>::require(customer).skin;
+    hand->loadSpriteTexture(format("game/p005_nail/bg_nail%02i.png", skin));
+
+    const PlayerTask& wish = ConfigDataTemplateXml<PlayerTask>::require(format("task%03i", taskModelNo_));
+    showOnHand(*hand, "nailStyle", nailShapePicture(wish.nailStyle));
+    showOnHand(*hand, "nailPolish",
+               format("game/p005_nail/3nailPolish/nailPolish%02i_%01i.png", wish.nailPolish, wish.nailStyle));
+    showOnHand(*hand, "nailDecorate", format("game/p005_nail/4decorate/decorate%02i.png", wish.nailDecorate));
+    showOnHand(*hand, "nailRing", format("game/p005_nail/5ring/ringT%02i.png", wish.nailRing));
+}

@@ -3,10 +3,14 @@
 #include "app/GameApplication.h"
 #include "app/Loading.h"
 #include "app/PLoader.h"
+#include "scenes/common/PBase.h"
 
 std::unique_ptr<engine::Application> createGame() { return GameApplication::create(); }
 
-int currentGameScene() { return 0; }
+int currentGameScene() {
+    const PBase* screen = PBase::current();
+    return static_cast<int>(screen ? screen->getGameNumber() : GameNumber::None);
+}
 
 bool isGameLoading() { return Loading::isLoading(); }
 

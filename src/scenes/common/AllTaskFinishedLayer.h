@@ -55,6 +55,6 @@ private:
     /// Both are null once the dialog has closed.
     DQLayerJson* layout_ = nullptr;
     KVModalDialog* dialog_ = nullptr;
-    const std::vector<int> stars_;
+    std::vector<int> stars_;
     Callback onOk_;
 };

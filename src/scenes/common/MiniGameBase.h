@@ -32,6 +32,7 @@ public:
 
     static constexpr int kResultDialogZ = 900;
 
+    static constexpr const char* kTaskPicture = "drawingBig";
     /// The task picture's user string.
     static constexpr const char* kBigState = "bigState";
     static constexpr const char* kSmallState = "smallState";
@@ -170,9 +171,12 @@ protected:
 
 private:
     void scheduleStart(float delay);
+    void hastenStart();
     void initTaskPicture();
     void presentTaskPicture(DQSprite* picture);
-    /// Sends "<event>_free" or "<event>_pack", in the mini-games that have such events.
+
+    /// "<event>_free" or "<event>_pack"; empty on the screens that send neither.
+    std::string playEventName(const std::string& event) const;
     void reportPlayEvent(const char* event) const;
     void reportResult(int stars) const;
 };

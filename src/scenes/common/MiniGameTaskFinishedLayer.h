@@ -16,6 +16,8 @@ class MiniGameTaskFinishedLayer : public DQLayer {
 public:
     using Callback = std::function<void()>;
 
+    static constexpr int kMostStars = 3;
+
     /// 0 stars is a failed game. Null when the layout cannot be loaded.
     static MiniGameTaskFinishedLayer* create(int stars, GameNumber game);
     using DQLayer::init;
@@ -41,9 +43,9 @@ public:
 private:
     bool initLayerThing(int stars, GameNumber game);
     void initGameWinThing(int stars, GameNumber game);
-    void initGameFaildedThing(int stars);
+    void initGameFaildedThing();
     void showLook();
-    void saveBestStars() const;
+    /// Answers the frame, or null when there is no picture.
     DQLayer* putInFrame(const char* frameName, DQLayer* picture);
 
     void playDialogShownAni(KVModalDialog* dialog);
@@ -56,4 +58,5 @@ private:
     int stars_ = 0;
     GameNumber game_ = GameNumber::SpaTreatment;
     int playAgainGold_ = 0;
+    bool replayIsChosen_ = false;
 };

@@ -163,7 +163,13 @@ void DQLayerJson::removeSubNode(std::string_view name, bool cleanup) {
     const int index = getSubNodeIndexByKey(name);
     Node* node = getSubNode(name);
     if (index >= 0) subNodes_.erase(subNodes_.begin() + index);
-    if (node) node->removeFromParent(cleanup);
+    if (!node) return;
+
+    // Its descendants go with it, and an entry must not outlive its node.
+    foreachNodeDescendant(node, [this](Node* descendant) {
+        std::erase_if(subNodes_, [descendant](const SubNode& entry) { return entry.node == descendant; });
+    });
+    node->removeFromParent(cleanup);
 }
 
 DQBase* DQLayerJson::setSubNodeOnClick(std::string_view name, const std::function<void(Node*, DQTouchEvent*)>& onClick,

@@ -19,7 +19,7 @@ class TaskModelLayer;
 /// `showGameEndedDialog`.
 ///
 /// The frame uses these nodes of the layout, and does without any of them: "home", "camera", "next", "back", the task
-/// picture "drawingBig" with its "drawing..." nodes, and "modelAllThingLayer". content/frame/ makes them.
+/// picture "drawingBig" with its "drawing..." nodes, and "modelAllThingLayer". content/ui/frame.py makes them.
 class MiniGameBase : public PBase {
 public:
     /// May be empty.

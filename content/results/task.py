@@ -1,0 +1,38 @@
+"""The result of a customer's whole task: each mini-game's stars, the task's own, and the reward."""
+
+from lib.layout import Layout, layer, mid, share, sprite
+from lib.palette import BLUE, GOLD, LILAC, MINT, PEACH, PINK, ROSE
+from ui import labels, pieces
+
+from . import celebration
+
+SIZE = (900, 640)
+SMALL_STAR = 0.35  # The scale that the game leaves a lit star at.
+# From left to right, as the game lights them: node prefix, icon and colour.
+GAMES = (("makeup", "makeup", PINK), ("dressup", "dress", LILAC), ("hair", "hair", PEACH), ("nail", "nail", BLUE),
+         ("spa", "spa", MINT))
+
+
+def build(pack):
+    body = layer(
+        "body", (0, -34), celebration.rays(pack), pieces.panel(pack, "panel", SIZE),
+        celebration.stars(f"taskStar{i:03}" for i in (1, 2, 3)),
+        sprite("taskWords", "game/ui/task/star009.png", share(0.5, 1, 0, -136)),
+        [_game(pack, *game, mid(158 * (i - 2), 30)) for i, game in enumerate(GAMES)],
+        _reward(pack, "lv", "experience", LILAC, -150), _reward(pack, "gold", "coin", GOLD, 150),
+        pieces.pill(pack, "button", share(0.5, 0, 0, 88), "taskLabel", sign="tick", colour=MINT),
+        celebration.confetti(), size=SIZE)
+    pack.layout("game/json/p103_allTaskFinish.json", Layout(body, size=SIZE))
+
+
+def _game(pack, prefix, sign, colour, at):
+    stars = [sprite(f"{prefix}Star{i:03}", pieces.STAR_UNLIT, mid(44 * (i - 2), -52), scale=SMALL_STAR) for i in (1, 2, 3)]
+    return pieces.well(pack, f"{prefix}Well", (152, 184), at, pieces.icon(pack, "icon", sign, mid(0, 28), size=108), stars,
+                       colour=colour)
+
+
+def _reward(pack, name, sign, colour, x):
+    return pieces.well(pack, f"{name}Well", (270, 84), mid(x, -122),
+                       pieces.icon(pack, name, sign, mid(-82, 0), size=76),
+                       labels.bright(f"{name}NumberAdd", "+", mid(-22, 2), ROSE, 44),
+                       labels.bright(f"{name}Number", "0", mid(52, 2), ROSE, 46), colour=colour)

@@ -15,7 +15,8 @@ _HEART_Y = 110
 
 def build(pack):
     # One turn of the idle loop moves each ray to its neighbour's place, so the loop has no seam.
-    rays = pieces.drawn(pack, "bg_lv", (380, 380), widgets.burst(380, rays=_RAYS), mid(0, _HEART_Y), scale=2.1, animate={
+    burst = widgets.burst(380, rays=_RAYS)
+    rays = pieces.drawn(pack, "bg_lv", (380, 380), burst, mid(0, _HEART_Y), scale=2.1, animate={
         "in": {"rotate": [(0, -40), (_ENTRANCE_SECONDS, 0, "sine_out")]},
         "idle": {"rotate": [(0, 0), (_IDLE_SECONDS, 360 / _RAYS)]}})
     pack.layout("game/json/levelUp.json", Layout(

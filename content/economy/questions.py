@@ -25,7 +25,8 @@ def build(pack):
 
 def _question(pack, size, *children, title=None):
     def answer(number, dx, **look):
-        return pieces.pill(pack, f"bottom{number}", share(0.5, 0, dx, 100), f"bottomLaber{number}", size=(250, 96), **look)
+        return pieces.pill(pack, f"bottom{number}", share(0.5, 0, dx, 100), f"bottomLaber{number}",
+                           size=(250, 96), **look)
 
     return pieces.dialog(pack, size, *children, answer("01", -132, sign="close"),
                          answer("02", 132, sign="tick", colour=MINT), title=title)

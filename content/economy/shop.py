@@ -19,7 +19,8 @@ def build(pack):
     for host in shopkeepers.HOSTS:
         for suffix in ("", "_s"):
             pack.picture(_portrait_file(host, suffix), *_PORTRAIT, _portrait(host, bool(suffix)), centred=True)
-    light = emitters.write(pack, "particles/chosenHost.plist", emitters.twinkle(area=(250, 300), rate=12, life=(0.5, 0.9)))
+    light = emitters.write(pack, "particles/chosenHost.plist",
+                           emitters.twinkle(area=(250, 300), rate=12, life=(0.5, 0.9)))
 
     pack.layout("game/json/changePlayerInfo.json", Layout(
         pieces.panel(pack, "panel", (880, 600), mid(0, -14)),
@@ -44,8 +45,10 @@ def _place(host):
 
 def _portrait(host, chosen):
     arch = room.arch(212, 284)
-    view = join(shape(arch, host.colour, paint=radial(WHITE, lighter(host.colour, 0.2), radius=0.75), gloss=0, shadow=3),
-                clip(arch, chosen and at(0, -30, widgets.burst(380, WHITE)), motifs.sparkles((-96, -110, 192, 230), 9, 9),
+    view = join(shape(arch, host.colour, paint=radial(WHITE, lighter(host.colour, 0.2), radius=0.75), gloss=0,
+                      shadow=3),
+                clip(arch, chosen and at(0, -30, widgets.burst(380, WHITE)),
+                     motifs.sparkles((-96, -110, 192, 230), 9, 9),
                      at(0, -26, shopkeepers.whole(host), scale=0.5)))
     if not chosen:
         return at(0, 4, view, stroke(arch, host.colour, 9), stroke(arch, WHITE, 4), scale=0.9)

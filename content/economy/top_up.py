@@ -45,8 +45,10 @@ def _video_offer(pack):
 
 def _contest_offer(pack):
     prize = join(ground_shadow(0, 72, 70), at(0, 0, icons.trophy(), scale=1.5),
-                 mirror(at(80, 46, icons.coins(), scale=0.62)), motifs.sparkle(-84, -44, 15), motifs.sparkle(88, -26, 11))
-    button = pieces.pill(pack, "getMoreButton", share(0.5, 0, 0, -6), "getMore", sign="next", colour=ORANGE, size=_BUTTON)
+                 mirror(at(80, 46, icons.coins(), scale=0.62)), motifs.sparkle(-84, -44, 15),
+                 motifs.sparkle(88, -26, 11))
+    button = pieces.pill(pack, "getMoreButton", share(0.5, 0, 0, -6), "getMore", sign="next", colour=ORANGE,
+                         size=_BUTTON)
     return _offer(pack, "contest", 168, LILAC, prize, labels.heading("gold_03", "", mid(0, -68), VIOLET), button)
 
 

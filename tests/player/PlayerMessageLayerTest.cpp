@@ -1,3 +1,5 @@
+#include "app/Loading.h"
+#include "app/PLoader.h"
 #include "app/config/Tables.h"
 #include "engine/core/Text.h"
 #include "engine/input/EventDispatcher.h"
@@ -295,6 +297,15 @@ TEST_F(TopUp, ThereIsOneDialogAtATimeHoweverItWasClosed) {
     press("continueButton");
     EXPECT_FALSE(shows("continueButton"));
     EXPECT_EQ(opens, 2);
+
+    // The curtain comes down only for a screen that is registered.
+    static const PLoader competition(
+        GameNumber::Competition, [](void*) { return Node::create(); }, nullptr);
+    press("gold");
+    tap("getMoreButton");
+    EXPECT_TRUE(Loading::isLoading());
+    bar().showBuyAddGoldDialog();
+    EXPECT_EQ(opens, 4);
 }
 
 }  // namespace

@@ -1,15 +1,9 @@
-"""Where the customer's wish lies on a mini-game's task picture ("drawingBig").
-
-The game adds the wish as a child of that picture and clips it to WINDOW. The result dialog shows the same wish at half
-size (the hand at 0.45) from the lower left corner of its frame, which should therefore be half the window's size.
-"""
+"""How the customer's wish is placed in the window of a mini-game's task picture (ui/frame.py)."""
 
 from doll import geometry as doll
 from lib.layout import Layout, layer, sprite
 from nail import geometry as hand
-
-WINDOW_CORNER = (50, 50)  # from the picture's lower left corner
-WINDOW = (400, 500)
+from ui.frame import WISH_CORNER, WISH_SIZE
 
 
 def _placed(name, picture, canvas, point, at, scale, *children):
@@ -22,7 +16,7 @@ def _hand():
     nails = hand.TABLE.point(*hand.centre(hand.NAILS))
     finger = hand.RING_FINGER
     # The table fills the window, and also the larger part of it that the result dialog shows.
-    return _placed("modelHand", "game/p005_nail/bg_nail01.png", hand.TABLE, (0, hand.CUFF_Y + 30), (198, 0), 0.66,
+    return _placed("modelHand", "game/p005_nail/bg_nail01.png", hand.TABLE, (0, hand.CUFF_Y + 30), (203, 0), 0.71,
                    sprite("nailStyle", "game/p005_nail/2nail/circular.png", nails),
                    sprite("nailPolish", "game/p005_nail/3nailPolish/nailPolish01_1.png", nails),
                    sprite("nailDecorate", "game/p005_nail/4decorate/decorate01.png", nails),
@@ -31,9 +25,9 @@ def _hand():
 
 
 def build(pack):
-    middle = WINDOW[0] / 2
+    middle = WISH_SIZE[0] / 2
     pack.layout("game/json/playerTask.json", Layout(
-        [layer(f"{kind}ShowRectLayer", WINDOW_CORNER, size=WINDOW) for kind in ("half", "whole", "nail")],
-        _placed("modelHalf", "game/p006_makeup/model/001.png", doll.HALF_BODY, (0, 0), (middle, 280), 0.86),
-        _placed("modelWhole", "game/p007_dressup/model/001.png", doll.WHOLE_BODY, (0, doll.FLOOR_Y), (middle, 14), 0.68),
+        [layer(f"{kind}ShowRectLayer", WISH_CORNER, size=WISH_SIZE) for kind in ("half", "whole", "nail")],
+        _placed("modelHalf", "game/p006_makeup/model/001.png", doll.HALF_BODY, (0, 0), (middle, 304), 0.92),
+        _placed("modelWhole", "game/p007_dressup/model/001.png", doll.WHOLE_BODY, (0, doll.FLOOR_Y), (middle, 16), 0.73),
         _hand()))

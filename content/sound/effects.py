@@ -5,7 +5,7 @@ from dataclasses import dataclass
 from typing import Callable
 
 from . import foley, studio
-from .foley import bubble, bubbles, click, clink, coins, knock, stroke, whoosh
+from .foley import bubble, click, clink, coins, knock, stroke, whoosh
 from .score import (CELESTA, CLARINET, CYMBAL, DRUMS, GLOCKENSPIEL, HARP, HORN, KALIMBA, MARIMBA, MUSIC_BOX, PIZZICATO,
                     STRINGS, TIMPANI, TRUMPET, TUBULAR_BELLS, VIBRAPHONE, XYLOPHONE, Player, Score)
 from .synth import fluttering, mix, shaped, struck, tone
@@ -20,11 +20,12 @@ class Effect:
 
 
 def notes(*parts):
-    """Plays parts of (program, melody) or (program, melody, velocity). Lengths are in seconds, and struck notes ring."""
+    """Plays parts of (program, melody[, velocity]). Lengths are in seconds, and struck notes ring on."""
     score = Score()
     for program, melody, *velocity in parts:
         hold = 0.92 if program in (TRUMPET, HORN, CLARINET, STRINGS) else 6
-        score.play(Player(program, reverb=40, hold=hold), melody, 0, *velocity)
+        volume = 127 if program in (GLOCKENSPIEL, TIMPANI, DRUMS) else 90  # The sound font has these much quieter.
+        score.play(Player(program, volume, reverb=40, hold=hold), melody, 0, *velocity)
     return studio.perform_mono(score, 3.5)
 
 
@@ -84,8 +85,7 @@ _SPA = {
     "spa_002": countdown("E5"),
     "spa_003": countdown("G5"),
     "spa_004": chime(1.0, (MARIMBA, "C5+G5+C6:.3", 100), (GLOCKENSPIEL, "C6:.06 E6 G6")),  # go
-    "spa_005": Effect(1.0, lambda: shaped(mix(*((0.06 * hit, 1, clink((1319, 1568)[hit % 2], 0.4)) for hit in range(10))),
-                                          1, 1, 0.6), softer=1),  # time is up: an alarm clock
+    "spa_005": Effect(1.0, foley.alarm_clock, softer=1),  # time is up
     "spa_006": layered(0.2, lambda: [(0, 1, knock(1047)), (0.11, 0.45, knock(784))], softer=3),  # its last seconds
     "spa_007": layered(0.12, lambda: [(0, 1, bubble(750, 0.07)), (0, 0.5, click(2000))], softer=2),  # a spot pops
     "spa_008": layered(0.42, lambda: [(0, 0.5, stroke(0.25, 1100, 1900)), (0.05, 1, bubble(900, 0.1)),  # ointment
@@ -105,8 +105,7 @@ _SPA = {
 }
 
 _SALON = {
-    "hair_001": layered(0.45, lambda: [(0, 0.7, shaped(fluttering(foley.hiss(0.2, (600, 1700), 4), 45), 0, 1, 0.8, 0)),
-                                       (0.15, 1, bubbles(0.2, 5, 300, 700))], softer=1),  # a squirt of shampoo
+    "hair_001": Effect(0.45, foley.squirt, softer=1),  # shampoo
     "hair_002": Effect(0.73, lambda: foley.lather(0.75, 1700), softer=4),
     "hair_003": Effect(3, lambda: foley.shower(3), softer=6, loops=True),
     "hair_004": Effect(2, lambda: foley.dryer(2), softer=5, loops=True),
@@ -120,7 +119,7 @@ _SALON = {
                                        (0.09, 0.4, clink(2637, 0.16))], softer=3),
     "makeup_003": layered(0.53, lambda: [(0, 1, stroke(0.28, 2300, 3600)), (0.25, 0.75, stroke(0.28, 3400, 2100))],
                           softer=6),  # a brush
-    "makeup_004": layered(0.2, lambda: [(0, 0.7, bubble(880, 0.06)), (0.07, 1, bubble(1175, 0.1))], softer=3),  # a blink
+    "makeup_004": layered(0.2, lambda: [(0, 0.7, bubble(880, 0.06)), (0.07, 1, bubble(1175, 0.1))], softer=3),  # eyes
     "makeup_005": layered(1.0, lambda: [(0, 0.4, foley.spray(0.3)), (0.05, 1, notes((CELESTA, "A5:.07 C6 E6 A6")))]),
 }
 
@@ -130,8 +129,7 @@ _WARDROBE = {
     "dressup_004": layered(0.8, lambda: [(0, 0.6, stroke(0.25, 1400, 3000)),  # something is put on
                                          (0.06, 1, notes((CELESTA, "G5:.06 D6 G6")))], softer=1),
     "dressup_005": chime(2.0, (HARP, "E6:.11 C6 D6 A5 C6 G5 A5 E5 G5 D5 C5:.3"), softer=1),  # flowers drift down
-    "diy_002": layered(0.6, lambda: [(0, 1, shaped(fluttering(foley.hiss(0.45, (1300, 2600), 3), (22, 48)), 0.3, 1, 1, 0.6)),
-                                     (0.46, 0.9, knock(880))], softer=4),  # the tape measure runs out
+    "diy_002": Effect(0.6, foley.tape_measure, softer=4),
     "diy_004": chime(0.7, (VIBRAPHONE, "A5:.09 D6", 90)),  # a size is read
 }
 
@@ -146,7 +144,7 @@ _COMPETITION = {
         (0, 1, notes((TRUMPET, "G4:.13 C5 E5 G5:.26 F5:.13 A5:.26 G5+C6:.8"), (TIMPANI, "r:.39 G2:.65 C3:.5", 70),
                      (HORN, "r:.39 C4+E4:.26 C4+F4:.39 C4+E4+G4:.8", 70), (DRUMS, f"r:1.04 {CYMBAL}:.3", 45))),
         (0.7, 0.7, foley.applause(2.3))]),
-    "match_014": layered(2.0, lambda: [(0.1 * step, 1, clink(1568 * 2 ** (step / 44), 0.1))  # a number counts up for 2 s
+    "match_014": layered(2.0, lambda: [(0.1 * step, 1, clink(1568 * 2 ** (step / 44), 0.1))  # counting up, for 2 s
                                        for step in range(19)], softer=5),
     "match_015": layered(0.5, lambda: [(0, 0.8, whoosh(0.3, 800, 2600)), (0.26, 1, bubble(392, 0.16))], softer=1),
 }

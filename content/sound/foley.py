@@ -2,7 +2,7 @@
 
 from random import uniform
 
-from .synth import band, dull, endless, fluttering, mix, noise, scatter, shaped, struck, tone
+from .synth import band, dull, endless, fluttering, mix, noise, scatter, shaped, struck, tone, wrapped
 
 
 def hiss(seconds, hertz, sharpness=1):
@@ -75,6 +75,22 @@ def comb(seconds):
     return shaped(teeth, 0, 1, 0.9, 0.7, 0)
 
 
+def squirt():
+    return mix((0, 0.7, shaped(fluttering(hiss(0.2, (600, 1700), 4), 45), 0, 1, 0.8, 0)),
+               (0.15, 1, bubbles(0.2, 5, 300, 700)))
+
+
+def tape_measure():
+    """The tape runs out faster and faster, and locks."""
+    return mix((0, 1, shaped(fluttering(hiss(0.45, (1300, 2600), 3), (22, 48)), 0.3, 1, 1, 0.6)),
+               (0.46, 0.9, knock(880)))
+
+
+def alarm_clock():
+    """A hammer between two bells."""
+    return mix(*((0.06 * hit, 1, clink((1319, 1568)[hit % 2], 0.4)) for hit in range(10)))
+
+
 def shutter():
     return mix((0, 1, click(2600, 0.04)), (0, 0.6, knock(520, 0.05)), (0.02, 0.2, hiss(0.07, 3000)),
                (0.1, 0.9, click(1800, 0.06)), (0.1, 0.6, knock(380, 0.06)),
@@ -87,16 +103,15 @@ def coins(seconds, number):
 
 def shower(seconds):
     """A loop of falling water."""
-    longer = seconds + 0.2
-    water = mix((0, 1, hiss(longer, 3200, 0.6)), (0, 0.45, hiss(longer, 800, 0.7)),
-                (0, 0.6, bubbles(longer, round(70 * longer), 900, 2600)), (0, 0.6, crackle(longer, round(90 * longer))))
-    return endless(water[:round(len(water) * 0.97)], seconds)
+    rush = endless(mix((0, 1, hiss(seconds + 0.2, 3200, 0.6)), (0, 0.4, hiss(seconds + 0.2, 800, 0.7))), seconds)
+    drops = mix((0, 1, bubbles(seconds, 60 * seconds, 800, 2400)), (0, 1, crackle(seconds, 90 * seconds)))
+    return wrapped(mix((0, 1, rush), (0, 1.2, drops)), len(rush))
 
 
 def dryer(seconds):
     """A loop of rushing air over a motor, whose notes fit the loop a whole number of times."""
     air = endless(mix((0, 1, hiss(seconds + 0.2, 850, 0.7)), (0, 0.4, hiss(seconds + 0.2, 2600))), seconds)
-    return mix((0, 1, air), (0, 0.25, tone(seconds, 196, (1, 0.7, 0.4, 0.2))), (0, 0.04, tone(seconds, 1568)))
+    return mix((0, 1, air), (0, 0.4, tone(seconds, 196, (1, 0.7, 0.4, 0.2))), (0, 0.05, tone(seconds, 1568)))
 
 
 def applause(seconds):

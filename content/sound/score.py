@@ -18,7 +18,7 @@ TRUMPET, HORN, OBOE, CLARINET, FLUTE, KALIMBA = 56, 60, 68, 71, 73, 108
 DRUMS = -1
 
 # The notes that strike the drum kit.
-KICK, SIDE_STICK, SNARE, CYMBAL, SHAKER, TRIANGLE, TAMBOURINE = "C2", "C#2", "D2", "A3", "A#5", "A5", "F#3"
+SIDE_STICK, SNARE, CYMBAL, SHAKER, TRIANGLE = "C#2", "D2", "A3", "A#5", "A5"
 
 _STEPS = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11}
 _ACCIDENTALS = {"": 0, "#": 1, "b": -1}

@@ -56,8 +56,11 @@ def _under_ceiling(samples, gain):
     """Amplifies, rounding off the few peaks that come near the ceiling."""
     knee = _amplitude(CEILING) * 0.6
     room = _amplitude(CEILING) - knee
-    return [sample if -knee < sample < knee else math.copysign(knee + room * math.tanh((abs(sample) - knee) / room), sample)
-            for sample in synth.scaled(samples, gain)]
+
+    def rounded(sample):
+        return math.copysign(knee + room * math.tanh((abs(sample) - knee) / room), sample)
+
+    return [sample if -knee < sample < knee else rounded(sample) for sample in synth.scaled(samples, gain)]
 
 
 def master_effect(signal, softer=0):

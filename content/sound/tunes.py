@@ -16,9 +16,9 @@ def shop_waltz():
     middle = ("Dm Am Bb F Gm Dm G7 C7",
               "A5:2 F5:.5 D5 | E5:2 A4:1 | Bb4 D5 F5 | A5:1.5 G5:.5 F5:1 |"
               "Bb5:2 G5:.5 D5 | F5:2 A5:1 | G5 F5 D5 | E5 D5 Bb4")
-    celesta, flute = Player(gm.CELESTA, 120, -8, hold=1.2), Player(gm.FLUTE, 90, 10)
-    harp, piano = Player(gm.HARP, 90, -28, hold=2), Player(gm.PIANO, 95, 22, hold=0.7)
-    strings, bass = Player(gm.SLOW_STRINGS, 75, 16, 70, hold=1), Player(gm.UPRIGHT_BASS, 85, reverb=20)
+    celesta, flute = Player(gm.CELESTA, 120, -8, hold=1.2), Player(gm.FLUTE, 86, 10)
+    harp, piano = Player(gm.HARP, 82, -28, hold=2), Player(gm.PIANO, 108, 22, hold=0.7)
+    strings, bass = Player(gm.SLOW_STRINGS, 60, 16, 70, hold=1), Player(gm.UPRIGHT_BASS, 85, reverb=20)
 
     score = Score(tempo=132, beats_per_bar=3)
     for bar, (chords, melody), leads in ((0, opening, [celesta]), (8, answer, [celesta]), (16, middle, [flute]),
@@ -43,14 +43,14 @@ def petal_bath():
     answer = ("D F#m G,A D", "F#5:1 A5:.5 F#5 E5:1 D5 | C#5:1.5 E5:.5 A5:2 | B5:1 G5:.5 F#5 E5:1 C#5 | D5:3 r:1")
     middle = ("G F#m Em A7", "B5:1.5 A5:.5 G5:1 D5 | A5:1.5 F#5:.5 C#5:2 | G5:1 F#5:.5 E5 B4:1 D5 |"
                              "E5:1.5 F#5:.5 G5:1 E5")
-    vibraphone, oboe = Player(gm.VIBRAPHONE, 120, 8, 70, hold=1.1), Player(gm.OBOE, 80, 12, 70)
-    harp, keys = Player(gm.HARP, 90, -26, 70, hold=2.5), Player(gm.ELECTRIC_PIANO, 85, hold=1)
-    strings, bells = Player(gm.SLOW_STRINGS, 75, 24, 80, hold=1), Player(gm.MUSIC_BOX, 75, 30, 90, hold=2)
+    vibraphone, oboe = Player(gm.VIBRAPHONE, 127, 8, 70, hold=1.1), Player(gm.OBOE, 72, 12, 70)
+    harp, keys = Player(gm.HARP, 76, -26, 70, hold=2.5), Player(gm.ELECTRIC_PIANO, 100, hold=1)
+    strings, bells = Player(gm.SLOW_STRINGS, 56, 24, 80, hold=1), Player(gm.MUSIC_BOX, 105, 30, 90, hold=2)
 
     score = Score(tempo=80)
     for bar, (chords, melody), lead in ((0, opening, vibraphone), (4, answer, vibraphone), (8, middle, oboe),
                                         (12, answer, vibraphone)):
-        score.play(lead, melody, bar, 80)
+        score.play(lead, melody, bar, 88)
         score.accompany(harp, chords, "1:.5 2 3 4 2 3 4 3", "F#3", bar, 62)
         score.accompany(keys, chords, "R:2 R", "D2", bar, 58)
         score.sustain(strings, chords, "A3", bar, 58 if bar >= 8 else 44)
@@ -69,10 +69,10 @@ def busy_scissors():
     middle = ("F G Em Am Dm E7 Am,D7 G7",
               "A4:1.5 C5:.5 F5:2 | G5:1 F5:.5 E5 D5:2 | G4:1.5 B4:.5 E5:2 | E5:1 D5:.5 C5 A4:2 |"
               "F4:1.5 A4:.5 D5:2 | E5:1 D5:.5 B4 G#4:2 | A4:1 C5 D5 F#5 | G5:1 r:.5 G4 B4 C5 D5:1")
-    marimba, clarinet = Player(gm.MARIMBA, 120, -6, 40), Player(gm.CLARINET, 85, 10, 40, hold=0.9)
-    bells, guitar = Player(gm.GLOCKENSPIEL, 60, 26), Player(gm.GUITAR, 85, -28, 30, hold=0.6)
-    pizzicato, bass = Player(gm.PIZZICATO, 80, 28), Player(gm.UPRIGHT_BASS, 85, reverb=15, hold=0.8)
-    drums = Player(gm.DRUMS, 75, reverb=25)
+    marimba, clarinet = Player(gm.MARIMBA, 120, -6, 40), Player(gm.CLARINET, 78, 10, 40, hold=0.9)
+    bells, guitar = Player(gm.GLOCKENSPIEL, 115, 26), Player(gm.GUITAR, 85, -28, 30, hold=0.6)
+    pizzicato, bass = Player(gm.PIZZICATO, 88, 28), Player(gm.UPRIGHT_BASS, 85, reverb=15, hold=0.8)
+    drums = Player(gm.DRUMS, 127, reverb=25)
 
     score = Score(tempo=116, swing=0.14)
     for bar, (chords, melody), lead in ((0, opening, marimba), (8, answer, marimba), (16, middle, clarinet)):
@@ -99,13 +99,13 @@ def grand_parade():
     middle = ("C D Bm Em Am Cm G D7",
               "E5:2 G5:1 E5 | F#5:2 A5 | B5:1.5 A5:.5 F#5:1 D5 | G5:3 E5:1 |"
               "C5:2 E5:1 A5 | G5:2 Eb5 | D5:1.5 B4:.5 D5:1 G5 | F#5:1 E5 D5:.5 C5 A4:1")
-    trumpet, violins = Player(gm.TRUMPET, 95, 8, 65, hold=0.88), Player(gm.STRINGS, 110, -10, 65, hold=1)
-    bells, horns = Player(gm.GLOCKENSPIEL, 65, 24), Player(gm.HORN, 70, 26, 65)
-    pizzicato, harp = Player(gm.PIZZICATO, 90, -26), Player(gm.HARP, 90, -30, hold=2)
-    bass, timpani = Player(gm.UPRIGHT_BASS, 85, reverb=20, hold=0.8), Player(gm.TIMPANI, 80)
-    drums = Player(gm.DRUMS, 70)
+    trumpet, violins = Player(gm.TRUMPET, 112, 8, 65, hold=0.88), Player(gm.STRINGS, 110, -10, 65, hold=1)
+    bells, horns = Player(gm.GLOCKENSPIEL, 105, 24), Player(gm.HORN, 60, 26, 65)
+    pizzicato, harp = Player(gm.PIZZICATO, 78, -26), Player(gm.HARP, 78, -30, hold=2)
+    bass, timpani = Player(gm.UPRIGHT_BASS, 85, reverb=20, hold=0.8), Player(gm.TIMPANI, 127)
+    drums = Player(gm.DRUMS, 127)
 
-    score = Score(tempo=116)
+    score = Score(tempo=120)
     for bar, (chords, melody), lead in ((0, opening, trumpet), (8, answer, trumpet), (16, middle, violins)):
         score.play(lead, melody, bar, 76)
         score.accompany(bass, chords, "R:2 F", "A1", bar, 76)
@@ -116,8 +116,8 @@ def grand_parade():
         if bar:
             score.sustain(horns, chords, "E3", bar, 52)
     score.play(bells, answer[1], 8, 60, octave=1)
-    score.repeat(drums, f"r:1 {gm.SNARE}:.75 {gm.SNARE}:.25 r:1 {gm.SNARE}", range(16), 38)
-    score.repeat(drums, f"{gm.TRIANGLE}:2", range(16, 24, 2), 44)
+    score.repeat(drums, f"r:1 {gm.SNARE}:.75 {gm.SNARE}:.25 r:1 {gm.SNARE}", range(16), 48)
+    score.repeat(drums, f"{gm.TRIANGLE}:2", range(16, 24, 2), 56)
     score.repeat(timpani, "G2:2", (0, 8, 15), 70)
     score.repeat(timpani, "r:2 D3:.5 D3 D3 D3", (7, 23), 58)
     return score

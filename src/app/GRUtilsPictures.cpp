@@ -1,7 +1,9 @@
 #include "app/GRUtils.h"
+#include "engine/render/Program.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/RenderTexture.h"
+#include "framework/effects/DQSpriteShaderBlur.h"
 
 using namespace engine;
 
@@ -32,4 +34,20 @@ RenderTexture* GRUtils::getRenderTextureByNode(Node* node) {
     picture->setAnchorPoint(kAnchorMiddle);
     drawCentred(node, picture);
     return picture;
+}
+
+RenderTexture* GRUtils::shaderBlurQuickWithNode(Node* parent, Node* node, int zOrder) {
+    const Size window = Director::instance().getWindowSize();
+    RenderTexture* sharp = makePicture(window);
+    RenderTexture* blurred = makePicture(window);
+    Program* blur = DQSpriteShaderBlurQuick::getShader();
+    if (!parent || !node || !sharp || !blurred || !blur) return nullptr;
+
+    drawCentred(node, sharp);
+    blur->setUniform("resolution", Vec2{1 / window.width, 1 / window.height});
+    sharp->getSprite()->setProgram(blur);
+    drawCentred(sharp, blurred);
+    blurred->getSprite()->setBlendFunc({BlendFactor::SrcAlpha, BlendFactor::OneMinusSrcAlpha});
+    parent->addChild(blurred, zOrder);
+    return blurred;
 }

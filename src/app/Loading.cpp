@@ -8,6 +8,7 @@
 #include "engine/action/Actions.h"
 #include "engine/core/Log.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/model/Camera.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "layout/DQLayerJson.h"
@@ -64,7 +65,7 @@ Loading* Loading::gotoPhase(GameNumber number, void* sceneData, Phase phase) {
     // All leave the scene before any is destroyed: they point at each other.
     const std::vector<Ref<Node>> children = scene->getChildren();
     for (Node* child : children)
-        if (phase == Phase::Load && child != curtain) scene->removeChild(child);
+        if (phase == Phase::Load && child != curtain && !dynamic_cast<Camera*>(child)) scene->removeChild(child);
     curtain->phase_ = phase;
     curtain->doLoading();
     return curtain;

@@ -98,6 +98,7 @@ void Host::wakeApplicationIfDue() {
 
     const AutoreleaseScope scope;
     application_->willEnterForeground();
+    Director::instance().events().dispatchCustom(kForegroundEvent);
 }
 
 void Host::stop() {

@@ -62,6 +62,14 @@ TEST_F(Helpers, ANodeIsPicturedWhereverItStands) {
     EXPECT_EQ(sprite->getPosition(), Vec2(700, 300));
 }
 
+TEST_F(Helpers, ABlurredPictureOfANodeFillsTheWindow) {
+    GRUtils::shaderBlurQuickWithNode(scene(), cornerSprite(), 5);
+    const Vec2 middle = GRUtils::getWinSizeMidPos();
+    EXPECT_THAT(pixel(middle + Vec2{-10, 10}), IsColor({255, 0, 0, 255}));
+    EXPECT_THAT(pixel(middle + Vec2{-10, -1}).r, testing::AllOf(testing::Gt(5), testing::Lt(128)));
+    EXPECT_EQ(pixel(middle + Vec2{-10, -10}).r, 0);
+}
+
 TEST_F(Helpers, ALabelCountsInSmallStepsAndTheLatestCountWins) {
     Label* label = add(Label::create());
     GRUtils::playLableNumberJumpAni(label, 100, 110, 2);

@@ -12,6 +12,9 @@ struct ContextAttributes {
     int stencilBits = 8;
 };
 
+/// The custom event that follows `willEnterForeground`, for nodes that must make their GL objects anew.
+inline constexpr const char* kForegroundEvent = "event_come_to_foreground";
+
 /// A game, as its host sees it. The base class is a game that shows nothing.
 class Application {
 public:

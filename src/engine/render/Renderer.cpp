@@ -51,6 +51,7 @@ struct Renderer::Pass {
     bool scissorEnabled = false;
     PixelBox scissorBox;
     BlendEquation equation = BlendEquation::Add;
+    bool depthIsCleared = false;
 };
 
 namespace {
@@ -212,8 +213,7 @@ void Renderer::runCommands(Pass& pass) {
 
 void Renderer::aimAt(Pass& pass) {
     batcher_->flush();
-    batcher_->setTarget(pass.area, pass.viewport, pass.equation);
-    if (pass.target) pass.target->getTexture()->outdateMipmaps();
+    batcher_->setTarget(pass.area, pass.equation);
     current_ = &pass;
     glBindFramebuffer(GL_FRAMEBUFFER, pass.target ? pass.target->getHandle() : 0);
     glViewport(pass.viewport.x, pass.viewport.y, pass.viewport.width, pass.viewport.height);
@@ -251,7 +251,22 @@ Rect Renderer::toTargetPixels(const Rect& points) const {
 
 void Renderer::setBlendEquation(BlendEquation equation) {
     current_->equation = equation;
-    batcher_->setTarget(current_->area, current_->viewport, equation);
+    batcher_->setTarget(current_->area, equation);
+}
+
+Rect Renderer::getTargetArea() const { return current_->area; }
+
+void Renderer::drawInDepth(BlendFunc blend, const std::function<void()>& draw) {
+    if (!current_->target && !screenRasterising_) return;
+    if (!std::exchange(current_->depthIsCleared, true)) {
+        clearWhole({}, GL_DEPTH_BUFFER_BIT);
+        applyScissor();
+    }
+    batcher_->beginOwnDraw(blend);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    draw();
+    glDisable(GL_DEPTH_TEST);
 }
 
 void Renderer::beginFrame(const View& view) {
@@ -264,6 +279,7 @@ void Renderer::beginFrame(const View& view) {
     screen.area = view.getWorldToFrame().inverse().apply(toRect(screen.viewport));
     screen.scissorEnabled = false;
     screen.equation = BlendEquation::Add;
+    screen.depthIsCleared = false;
     if (screenRasterising_) screen.clearColor = Color4F{0, 0, 0, 1};
 }
 

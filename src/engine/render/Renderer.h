@@ -62,6 +62,10 @@ public:
     Rect toTargetPixels(const Rect& points) const;
     /// Stays in force until it is set again or the pass ends.
     void setBlendEquation(BlendEquation equation);
+    /// The points that fill the viewport.
+    Rect getTargetArea() const;
+    /// Runs a node's own GL drawing, counted as one call, with that blend and the depth test on.
+    void drawInDepth(BlendFunc blend, const std::function<void()>& draw);
 
     // The frame: called by the director.
 

@@ -18,7 +18,7 @@ _DECORATIONS = {
     "hearts": lambda main: motifs.heart(0, 4, 18, main) + motifs.heart(7, -24, 8, lighter(main, 0.3), 18),
     "pearls": lambda main: motifs.pearls("M-18 4C-16 28 16 28 18 4", 5.5, main) + motifs.pearl(0, -12, 10, main),
     "daisies": lambda main, centre: motifs.blossom(0, 0, 22, main, centre, petals=9),
-    "moons": lambda main: charms.moon(0, 0, 20, darker(main, 0.15)) + motifs.sparkle(10, -9, 8, GOLD),
+    "moons": lambda main: charms.moon(0, 0, 20, main) + motifs.sparkle(10, -9, 8, GOLD),
     "bows": lambda main: motifs.bow(0, -3, 22, darker(main, 0.08)),
     "diamonds": lambda main: motifs.gem(0, 3, 23, main, "diamond") + motifs.gem(0, -30, 6, main),
     "butterflies": lambda main: charms.butterfly(0, 0, 22, main),
@@ -29,8 +29,8 @@ _DECORATIONS = {
 
 
 def decoration(item):
-    """A sticker for one nail. Its white border sets it off from a polish of its own colour."""
-    return shadowed(haloed(_DECORATIONS[item.name](*item.colours), width=2), dy=1, radius=1.2, opacity=0.55)
+    """A sticker for one nail. Its white border and its shadow set it off from a polish of its own colour."""
+    return shadowed(haloed(_DECORATIONS[item.name](*item.colours), width=3), dy=0.8, radius=1.2, opacity=0.9)
 
 
 def _crown(stone, setting):

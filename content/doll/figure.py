@@ -1,7 +1,7 @@
 """A whole doll as one drawing, for pictures that show her outside the game's own doll.
 
     bride = figure.whole(items.CUSTOMERS[0], **figure.hair_parts("ringlets", "#f0c064"), **figure.made_up(),
-                         **figure.jewels(tiara=2), modelDress=gown)
+                         **figure.jewels(tiara=2), **figure.bridal(dress=33, veil=1, bouquet=1))
     pack.picture("bride.png", 440, 740, bride, view=geometry.VEIL.box)
 
 Each keyword is a part's name in geometry.PARTS with its drawing, which replaces what she would arrive in.
@@ -9,6 +9,7 @@ Each keyword is a part's name in geometry.PARTS with its drawing, which replaces
 
 import items
 from lib.svg import flip, join
+from wardrobe import bouquets, gloves as glove_pairs, gowns, shoes as shoe_pairs, veils
 
 from . import body, earrings, everyday, face, geometry, hair, necklaces, tiaras
 
@@ -30,6 +31,16 @@ def jewels(earring=1, necklace=1, tiara=1):
     return {"modelEarrings": one, "modelEarrings_01": flip(one),
             "modelNecklace": necklaces.draw(items.NECKLACES[necklace - 1]),
             "modelTiara": tiaras.draw(items.TIARAS[tiara - 1])}
+
+
+def bridal(dress=1, shoes=2, veil=None, gloves=1, bouquet=None):
+    """A wedding outfit by item numbers. Gloves 1 are none."""
+    gown = gowns.draw(items.DRESSES[dress - 1])
+    lower, upper = glove_pairs.draw(items.GLOVES[gloves - 1])
+    return {"modelDress": gown.front, "modelDress_s": gown.back, "modelDress_01": gown.over,
+            "modelShoe": shoe_pairs.draw(items.SHOES[shoes - 1]), "modelGloves": lower, "modelGloves_s": upper,
+            "modelVeil": veil and veils.draw(items.VEILS[veil - 1]),
+            "modelFlower": bouquet and bouquets.draw(items.FLOWERS[bouquet - 1])}
 
 
 def _head_parts(person):

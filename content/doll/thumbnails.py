@@ -14,7 +14,7 @@ TIARA_SIZE = (170, 170)
 _HAIR_VIEW = (-200, -222, 400, 400 * HAIR_SIZE[1] / HAIR_SIZE[0])
 
 
-def _nothing():
+def nothing():
     """The sign for taking a thing off."""
     sign = paths.circle(0, 0, 34) + "M-24 24L24-24"
     return shadowed(stroke(sign, WHITE, 16), stroke(sign, PINK, 9), dy=2, radius=2)
@@ -31,14 +31,14 @@ def hair(pack, path, back, front, rinse=False):
 
 def earring(pack, path, item):
     pair = shadowed(at(0, -46, mirror(at(23, 0, earrings.draw(item))), scale=1.42), dy=2, radius=2)
-    pack.picture(path, *JEWEL_SIZE, _nothing() if item.none else pair, centred=True)
+    pack.picture(path, *JEWEL_SIZE, nothing() if item.none else pair, centred=True)
 
 
 def necklace(pack, path, item):
     bust = shape(paths.symmetric("M0 116H20Q25 116 24 124C22 150 34 158 62 168Q72 174 66 190C58 226 36 252 0 252"),
                  LILAC, gloss=0.3)
     shown = at(0, -163, bust, necklaces.draw(item), scale=0.89)
-    pack.picture(path, *JEWEL_SIZE, _nothing() if item.none else shown, centred=True)
+    pack.picture(path, *JEWEL_SIZE, nothing() if item.none else shown, centred=True)
 
 
 def tiara(pack, path, item):
@@ -46,4 +46,4 @@ def tiara(pack, path, item):
                     motifs.sparkles((-70, -90, 140, 36), 4, 7), gloss=0.4)
     shown = at(0, 80, ground_shadow(0, -42, 96, 10), cushion,
                shadowed(tiaras.draw(item), dy=2, radius=2.5, opacity=0.45), scale=0.63)
-    pack.picture(path, *TIARA_SIZE, _nothing() if item.none else shown, centred=True)
+    pack.picture(path, *TIARA_SIZE, nothing() if item.none else shown, centred=True)

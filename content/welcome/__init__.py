@@ -1,15 +1,17 @@
 """The welcome screen: a bride under a rose arch in a castle garden, with the logo and the play button beside her."""
 
 from lib import particles
-from lib.layout import Layout, layer, mid, particles as emitter, skeleton, sprite
+from lib.layout import SCREEN, Layout, layer, mid, particles as emitter, skeleton, sprite
 from lib.palette import BLUSH, PINK, ROSE, WHITE
 from lib.svg import shape
-from ui import effects, room
+from ui import room
 
-from . import garden, title
+from . import bride, garden, title
 
 PLAY_AREA = (520, 300)
-PLAY_AT = (925, 215)
+PLAY_AT = (905, 190)
+LOGO_AT = (905, 520)
+BRIDE_EYES_Y = 232  # From the top.
 
 
 def build(pack):
@@ -24,6 +26,8 @@ def build(pack):
     pack.layout("game/json/p001_welcome.json", Layout(
         sprite("garden", pack.picture("game/p001_welcome/garden.png", room.WIDTH, room.HEIGHT, garden.drawing()), mid()),
         emitter("petals", petals, mid(100, 400)),
-        skeleton("logoSk", title.logo().write(pack, "game/p001_welcome/logo"), (905, 520)),
+        skeleton("bride", bride.skeleton().write(pack, "game/p001_welcome/bride"),
+                 mid(garden.ARCH_X - room.WIDTH / 2, SCREEN[1] / 2 - BRIDE_EYES_Y), play="aniIdle", scale=bride.SCALE),
+        skeleton("logoSk", title.logo().write(pack, "game/p001_welcome/logo"), LOGO_AT, scale=0.94),
         skeleton("playSk", title.play_button().write(pack, "game/p001_welcome/play"), PLAY_AT),
         layer("playTouchLayer", (PLAY_AT[0] - PLAY_AREA[0] / 2, PLAY_AT[1] - PLAY_AREA[1] / 2), size=PLAY_AREA)))

@@ -1,7 +1,7 @@
 """A castle garden on a sunny morning, room.WIDTH wide, with the rose arch that the bride stands under."""
 
 from lib import motifs, paths
-from lib.palette import BLUSH, CREAM, GOLD, LEAF, LILAC, MINT, PINK, ROSE, VIOLET, WHITE, darker, lighter, mix
+from lib.palette import BLUSH, CREAM, GOLD, LEAF, LILAC, PINK, ROSE, VIOLET, WHITE, darker, lighter, mix
 from lib.svg import at, fill, glow, join, linear, mirror, shape, soft, stroke, tube
 from ui.room import HEIGHT, WIDTH
 
@@ -22,8 +22,8 @@ def _cloud(x, y, size):
 
 
 def _sky():
-    rainbow = join(stroke(paths.circle(1130, 700, 640 - 20 * i), colour, 21, 0.34)
-                   for i, colour in enumerate((ROSE, "#ffb877", "#ffe37a", MINT, "#62aeee", VIOLET)))
+    rainbow = join(stroke(paths.circle(1230, 700, 640 - 20 * i), colour, 20, 0.5)
+                   for i, colour in enumerate((PINK, "#ffc9a3", "#fff0a0", "#b5f0d8", "#a9d3f7", LILAC)))
     clouds = ((120, 130, 1.3), (370, 70, 0.8), (880, 60, 0.9), (1520, 110, 1.2), (1730, 260, 0.9), (250, 330, 0.9))
     return join(fill(paths.rect(0, 0, WIDTH, HEIGHT), linear("#a9d6fa", (0.36, "#dcdcfb"), (0.62, "#ffdcec"), CREAM)),
                 rainbow, glow(ARCH_X, 330, 420, 400), [_cloud(*cloud) for cloud in clouds],

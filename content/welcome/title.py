@@ -9,13 +9,13 @@ from ui import icons, widgets
 ZOOM = 1.5  # Sharp on a large window too.
 
 # Each letter's middle, size and tilt; the word arches a little.
-_LETTERS = (("V", -205, 172, -9), ("e", -134, 124, -6), ("l", -83, 124, -3), ("a", -31, 124, -1), ("n", 43, 124, 1),
-            ("d", 116, 124, 3), ("r", 178, 124, 6), ("a", 235, 124, 8))
+_LETTERS = (("V", -198, 164, -8), ("e", -128, 124, -5), ("l", -78, 124, -3), ("a", -27, 124, -1), ("n", 44, 124, 1),
+            ("d", 113, 124, 3), ("r", 172, 124, 5), ("a", 227, 124, 7))
 _TWINKLES = ((-250, -96, 24), (128, -112, 18), (272, -44, 21), (-110, 92, 15), (196, 84, 17))
 
 
 def _baseline(x):
-    return 34 + x * x / 2600
+    return 36 + x * x / 3600
 
 
 def _letter(letter, size):
@@ -27,11 +27,11 @@ def _letter(letter, size):
 
 
 def _plaque():
-    oval = paths.ellipse(0, 6, 266, 112)
-    lace = paths.scallops(paths.ellipse(0, 6, 279, 124), 40, -13) + "Z"
+    oval = paths.ellipse(0, 6, 276, 116)
+    lace = paths.scallops(paths.ellipse(0, 6, 289, 128), 40, -13) + "Z"
     hearts = pattern(38, 38, fill(paths.heart(9, 9, 4.5) + paths.heart(28, 28, 4.5), WHITE, 0.5))
     return join(shape(lace, WHITE, paint=WHITE, edge=PINK, gloss=0, shadow=6),
-                stroke(paths.ellipse(0, 6, 281, 126), PINK, 4.5, dash=(0.1, 16.5)),
+                stroke(paths.ellipse(0, 6, 291, 130), PINK, 4.5, dash=(0.1, 16.5)),
                 shape(oval, LILAC, fill(oval, hearts), paint=radial("#fff4fa", (0.5, lighter(LILAC, 0.55)), LILAC),
                       gloss=0, line=0),
                 stroke(oval, darker(GOLD, 0.3), 11), stroke(oval, metal(GOLD), 8))
@@ -44,13 +44,14 @@ def _garland():
 
 def logo():
     sign = Skeleton().bone("sign", 0, 0).bone("crown", 0, -92, "sign").bone("garland", 0, 120, "sign")
-    sign.part("plaque", "sign", (-310, -150, 620, 320), _plaque(), zoom=ZOOM)
+    sign.part("plaque", "sign", (-320, -155, 640, 330), _plaque(), zoom=ZOOM)
     sign.part("garland", "garland", (-210, 60, 420, 140), _garland(), zoom=ZOOM)
     sign.part("crown", "crown", (-100, -220, 200, 160), shadowed(at(0, -136, icons.tiara(), scale=1.6), radius=3), zoom=ZOOM)
     for i, (letter, x, size, tilt) in enumerate(_LETTERS):
         y = _baseline(x)
         sign.bone(f"letter{i}", x, y, "sign")
-        sign.part(f"letter{i}", f"letter{i}", (x - 85, y - 150, 170, 180), at(x, y, _letter(letter, size), rotate=tilt), zoom=ZOOM)
+        sign.part(f"letter{i}", f"letter{i}", (x - 85, y - 150, 170, 180),
+                  at(x, y, _letter(letter, size), rotate=tilt, scale=0.92), zoom=ZOOM)
     for i, (x, y, radius) in enumerate(_TWINKLES):
         sign.bone(f"twinkle{i}", x, y, "sign")
         sign.part(f"twinkle{i}", f"twinkle{i}", (x - 40, y - 40, 80, 80), motifs.sparkle(x, y, radius, halo=True), zoom=ZOOM)

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "engine/render/Program.h"
@@ -13,6 +14,11 @@ namespace {
 
 constexpr size_t kMaxVertices = 65536;
 constexpr Color4 kUntinted = withAlpha(kWhite);
+/// Below this many screen pixels to a picture's pixel, linear filtering skips so many that thin lines break up.
+constexpr float kShrunkBelow = 0.36f;
+/// Mipmaps alone blur; the bias leans towards the next larger one.
+constexpr const char* kShrinkingSource =
+    "void main() { gl_FragColor = v_color * texture2D(u_texture, v_texCoord, -0.7); }";
 
 bool isStandard(const Material& material) { return !material.program || material.program == Program::standard(); }
 
@@ -96,12 +102,14 @@ void pointAttributesAt(const Vertex& first) {
 
 Batcher::Batcher()
     : untinted_(Program::create("void main() { gl_FragColor = texture2D(u_texture, v_texCoord); }")),
-      untextured_(Program::create("void main() { gl_FragColor = v_color; }")) {}
+      untextured_(Program::create("void main() { gl_FragColor = v_color; }")),
+      shrinking_(Program::create(kShrinkingSource)) {}
 
 Batcher::~Batcher() = default;
 
-void Batcher::setTarget(const Rect& area, BlendEquation equation) {
+void Batcher::setTarget(const Rect& area, const PixelBox& viewport, BlendEquation equation) {
     area_ = area;
+    pixelsPerPoint_ = area.size.width > 0 ? static_cast<float>(viewport.width) / area.size.width : 1;
     equation_ = equation;
 }
 
@@ -123,6 +131,16 @@ bool Batcher::isOutsideTarget(const Quad& quad) const {
            std::max({a.y, b.y, c.y, d.y}) <= area_.minY() || std::min({a.y, b.y, c.y, d.y}) >= area_.maxY();
 }
 
+/// Only a whole picture counts: in a mipmap, the frames of a sheet would run into each other.
+bool Batcher::isShrunk(const Quad& quad, const Texture& texture) const {
+    const Vec2 span = quad.topRight.uv - quad.bottomLeft.uv;
+    if (std::abs(span.x) != 1 || std::abs(span.y) != 1) return false;
+
+    const Size limit = texture.getContentSize() * (kShrunkBelow / pixelsPerPoint_);
+    return quad.bottomLeft.position.distanceTo(quad.bottomRight.position) < limit.width &&
+           quad.bottomLeft.position.distanceTo(quad.topLeft.position) < limit.height;
+}
+
 void Batcher::addQuads(std::span<const Quad> quads, const Material& material) {
     const bool mayTrim = hidesTransparentPixels(material);
     if (mayTrim && material.texture && material.texture->getInkBounds().isEmpty()) return;
@@ -135,7 +153,10 @@ void Batcher::addQuads(std::span<const Quad> quads, const Material& material) {
         const bool plain = isOneColor(quad);
         if (isOutsideTarget(quad) || (plain && mayTrim && quad.bottomLeft.color == Color4{})) continue;
 
-        if (plain && ink) {
+        if (material.texture && isShrunk(quad, *material.texture)) {
+            append(quad, material);
+            hasShrunkQuad_ = true;
+        } else if (plain && ink) {
             if (const std::optional<Quad> inked = trimmed(quad, *ink)) append(*inked, material);
         } else {
             append(quad, plain && mayCover && quad.bottomLeft.color.a == kOpaque ? unblended : material);
@@ -171,6 +192,7 @@ uint16_t Batcher::makeRoom(size_t vertexCount, const Material& material) {
 Program* Batcher::chooseProgram() const {
     if (!material_.texture) return untextured_;
     if (!isStandard(material_)) return material_.program;
+    if (hasShrunkQuad_) return shrinking_;
 
     const bool tinted = std::ranges::any_of(vertices_, [](const Vertex& vertex) { return vertex.color != kUntinted; });
     return tinted ? Program::standard() : untinted_.get();
@@ -186,7 +208,11 @@ void Batcher::flush() {
     // Nothing about GL's state is remembered, so custom commands are free to change it.
     if (Program* program = indices_.empty() ? nullptr : chooseProgram()) {
         program->useShowing(area_);
-        glBindTexture(GL_TEXTURE_2D, material_.texture ? material_.texture->getHandle() : 0);
+        if (material_.texture) {
+            material_.texture->bind(hasShrunkQuad_);
+        } else {
+            glBindTexture(GL_TEXTURE_2D, 0);
+        }
         applyBlending(material_.blend, equation_);
         pointAttributesAt(vertices_.front());
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_SHORT, indices_.data());
@@ -194,6 +220,7 @@ void Batcher::flush() {
     }
     vertices_.clear();
     indices_.clear();
+    hasShrunkQuad_ = false;
 }
 
 }  // namespace engine

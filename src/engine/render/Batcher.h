@@ -6,6 +6,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/render/Material.h"
+#include "engine/render/PixelBox.h"
 #include "engine/render/Vertex.h"
 
 namespace engine {
@@ -14,13 +15,14 @@ namespace engine {
 ///
 /// On a software renderer every pixel costs, so it also leaves out work that cannot show: quads outside the target or
 /// faded to nothing, the transparent margins of a texture, the blending of opaque pictures and the tinting by white.
+/// For the same reason only pictures that are drawn much smaller than they are get mipmaps.
 class Batcher {
 public:
     Batcher();
     ~Batcher();
 
     /// `area` is the rectangle of points that fills the viewport. Flush first.
-    void setTarget(const Rect& area, BlendEquation equation);
+    void setTarget(const Rect& area, const PixelBox& viewport, BlendEquation equation);
 
     /// The material's texture and program must live until the next flush.
     void addQuads(std::span<const Quad> quads, const Material& material);
@@ -36,18 +38,22 @@ private:
     bool hidesTransparentPixels(const Material& material) const;
     bool coversWhenOpaque(const Material& material) const;
     bool isOutsideTarget(const Quad& quad) const;
+    bool isShrunk(const Quad& quad, const Texture& texture) const;
     void append(const Quad& quad, const Material& material);
     uint16_t makeRoom(size_t vertexCount, const Material& material);
     Program* chooseProgram() const;
 
     Ref<Program> untinted_;
     Ref<Program> untextured_;
+    Ref<Program> shrinking_;
     Rect area_;
+    float pixelsPerPoint_ = 1;
     BlendEquation equation_ = BlendEquation::Add;
 
     Material material_;
     std::vector<Vertex> vertices_;
     std::vector<uint16_t> indices_;
+    bool hasShrunkQuad_ = false;
     int drawCalls_ = 0;
 };
 

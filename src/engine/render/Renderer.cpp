@@ -213,7 +213,8 @@ void Renderer::runCommands(Pass& pass) {
 
 void Renderer::aimAt(Pass& pass) {
     batcher_->flush();
-    batcher_->setTarget(pass.area, pass.equation);
+    batcher_->setTarget(pass.area, pass.viewport, pass.equation);
+    if (pass.target) pass.target->getTexture()->outdateMipmaps();
     current_ = &pass;
     glBindFramebuffer(GL_FRAMEBUFFER, pass.target ? pass.target->getHandle() : 0);
     glViewport(pass.viewport.x, pass.viewport.y, pass.viewport.width, pass.viewport.height);
@@ -251,7 +252,7 @@ Rect Renderer::toTargetPixels(const Rect& points) const {
 
 void Renderer::setBlendEquation(BlendEquation equation) {
     current_->equation = equation;
-    batcher_->setTarget(current_->area, equation);
+    batcher_->setTarget(current_->area, current_->viewport, equation);
 }
 
 Rect Renderer::getTargetArea() const { return current_->area; }

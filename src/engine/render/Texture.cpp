@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/render/Image.h"
@@ -15,6 +16,15 @@ bool fitsDevice(int width, int height) {
     if (std::min(width, height) > 0 && std::max(width, height) <= Texture::getMaxSize()) return true;
     log("A texture cannot be %d x %d pixels", width, height);
     return false;
+}
+
+/// Few pictures have sides that are powers of two, and a device may have mipmaps for those alone.
+bool hasMipmapsOfAnySize() {
+    static const bool has = [] {
+        const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+        return extensions && std::strstr(extensions, "GL_OES_texture_npot");
+    }();
+    return has;
 }
 
 bool isAllOpaque(const Image& image) {
@@ -87,6 +97,7 @@ void Texture::allocate(const void* pixels) {
 }
 
 void Texture::forgetContents() {
+    outdateMipmaps();
     opaque_ = false;
     inkBounds_ = {0, 0, width_, height_};
 }
@@ -97,7 +108,18 @@ Rect Texture::toTextureCoordinates(const Rect& pixels) const {
             pixels.size.height / size.height};
 }
 
+void Texture::bind(bool shrunk) {
+    glBindTexture(GL_TEXTURE_2D, handle_);
+    const bool needsMipmaps = shrunk && smooth_ && hasMipmapsOfAnySize();
+    if (needsMipmaps && !std::exchange(hasMipmaps_, true)) glGenerateMipmap(GL_TEXTURE_2D);
+    if (needsMipmaps != std::exchange(readsMipmaps_, needsMipmaps)) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, needsMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    }
+}
+
 void Texture::setSmooth(bool smooth) {
+    smooth_ = smooth;
+    readsMipmaps_ = false;
     glBindTexture(GL_TEXTURE_2D, handle_);
     for (GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
         glTexParameteri(GL_TEXTURE_2D, filter, smooth ? GL_LINEAR : GL_NEAREST);

@@ -40,6 +40,12 @@ public:
     /// texture that draws into this one needs its `dq_renderTextureChanged()` afterwards.
     void dq_replaceTextureFromImage(const Image& image);
 
+    /// Binds it for drawing. When it is `shrunk` to a fraction of its size it is read through mipmaps, which are made
+    /// at the first need, unless it is not smooth or the device cannot make them.
+    void bind(bool shrunk);
+    /// Tells it that its pixels are changing behind its back, as a render target's do.
+    void outdateMipmaps() { hasMipmaps_ = false; }
+
     /// The GL texture name.
     unsigned getHandle() const { return handle_; }
     /// True when every pixel is known to be opaque.
@@ -55,6 +61,9 @@ private:
     int height_;
     unsigned handle_ = 0;
     bool opaque_ = false;
+    bool smooth_ = true;
+    bool hasMipmaps_ = false;
+    bool readsMipmaps_ = false;
     PixelBox inkBounds_;
 };
 

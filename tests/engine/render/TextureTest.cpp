@@ -123,4 +123,26 @@ TEST_F(Textures, ASheetGivesUprightFramesAndStaysWhileOneIsShown) {
     EXPECT_EQ(cache.getTextureForKey("sheet.png"), nullptr);
 }
 
+TEST_F(Textures, ThinLinesOfAShrunkPictureBlendEvenlyAlsoAfterItIsRedrawn) {
+    // One line in eight: at an eighth of the size, linear filtering alone would miss every one.
+    const Ref<Image> lines = Image::create(160, 160, kNight);
+    for (int y = 0; y < 160; ++y) {
+        for (int x = 0; x < 160; x += 8) lines->setPixel(x, y, kSnow);
+    }
+    RenderTexture* canvas = RenderTexture::create(160, 160);
+    canvas->begin();
+    spriteOf(*lines)->visit(renderer(), {});
+    canvas->end();
+    canvas->setPosition(10, 10);
+
+    canvas->setScale(0.125f);
+    EXPECT_THAT(drawn({canvas})->getPixel(10, 10), IsColor({32, 32, 32, 255}, 4));
+    canvas->setScale(1);
+    EXPECT_THAT(drawn({canvas})->getPixel(10, 10), IsColor(kSnow));
+
+    canvas->clear(1, 0, 0, 1);
+    canvas->setScale(0.125f);
+    EXPECT_THAT(drawn({canvas})->getPixel(10, 10), IsColor(kRed));
+}
+
 }  // namespace

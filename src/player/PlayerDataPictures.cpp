@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <span>
 
 #include "app/GRUtils.h"
@@ -34,6 +35,23 @@ DQSprite* loadSavedPicture(const std::string& file, bool premultiply) {
     return DQSprite::create(path, premultiply);
 }
 
+/// A canvas holds its colours multiplied by alpha. A file that is multiplied again on loading must hold them without,
+/// or the soft edge of every stroke comes back dark.
+bool saveWithPlainColors(RenderTexture& canvas, const std::string& file) {
+    const Ref<Image> image = canvas.newImage();
+    for (int y = 0; y < image->getHeight(); ++y) {
+        for (int x = 0; x < image->getWidth(); ++x) {
+            const Color4 color = image->getPixel(x, y);
+            if (color.a == 0) continue;
+            const auto plain = [&](int channel) {
+                return static_cast<uint8_t>(std::min<int>(kOpaque, (channel * kOpaque + color.a / 2) / color.a));
+            };
+            image->setPixel(x, y, {plain(color.r), plain(color.g), plain(color.b), color.a});
+        }
+    }
+    return image->saveToFile(inPictureFolder(file));
+}
+
 /// One doll's make-up or drawn hair: a picture for each part, and the flag that calls them valid.
 struct Painting {
     Flag isValid;
@@ -48,7 +66,9 @@ struct Painting {
         if (canvases.empty()) return;
         bool saved = true;
         for (std::size_t index = 0; saved && index < std::min(canvases.size(), parts.size()); ++index) {
-            saved = canvases[index] && canvases[index]->saveToFile(fileOf(parts[index]));
+            RenderTexture* canvas = canvases[index];
+            const std::string file = fileOf(parts[index]);
+            saved = canvas && (loadsPremultiplied ? saveWithPlainColors(*canvas, file) : canvas->saveToFile(file));
             log("PlayerData :: is saved success model makeup pic : %i", saved);
         }
         write(isValid, saved);

@@ -16,7 +16,7 @@ def _hand():
     nails = hand.TABLE.point(*hand.centre(hand.NAILS))
     finger = hand.RING_FINGER
     # The table fills the window, and also the larger part of it that the result dialog shows.
-    return _placed("modelHand", "game/p005_nail/bg_nail01.png", hand.TABLE, (0, hand.CUFF_Y + 30), (203, 0), 0.71,
+    return _placed("modelHand", "game/p005_nail/bg_nail01.png", hand.TABLE, (0, hand.CUFF_Y + 30), (201, 0), 0.68,
                    sprite("nailStyle", "game/p005_nail/2nail/circular.png", nails),
                    sprite("nailPolish", "game/p005_nail/3nailPolish/nailPolish01_1.png", nails),
                    sprite("nailDecorate", "game/p005_nail/4decorate/decorate01.png", nails),
@@ -28,6 +28,6 @@ def build(pack):
     middle = WISH_SIZE[0] / 2
     pack.layout("game/json/playerTask.json", Layout(
         [layer(f"{kind}ShowRectLayer", WISH_CORNER, size=WISH_SIZE) for kind in ("half", "whole", "nail")],
-        _placed("modelHalf", "game/p006_makeup/model/001.png", doll.HALF_BODY, (0, 0), (middle, 304), 0.92),
+        _placed("modelHalf", "game/p006_makeup/model/001.png", doll.HALF_BODY, (0, 0), (middle, 298), 0.85),
         _placed("modelWhole", "game/p007_dressup/model/001.png", doll.WHOLE_BODY, (0, doll.FLOOR_Y), (middle, 16), 0.73),
         _hand()))

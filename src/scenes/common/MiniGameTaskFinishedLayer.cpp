@@ -151,8 +151,7 @@ bool MiniGameTaskFinishedLayer::initLayerThing(int stars, GameNumber game) {
 void MiniGameTaskFinishedLayer::showLook() {
     const Look& look = lookOf(stars_, game_);
     for (const Look* each : kLooks) setNodeVisible(layout_, each->group, each == &look);
-    for (const std::string& name : entranceOf(look, kMostStars))
-        GRUtils::setVisibleAndSavedCurrentPropertiesWithNode(layout_->getSubNode(name), false);
+    for (const std::string& name : entranceOf(look, kMostStars)) setNodeVisible(layout_, name, false);
 
     if (DQBase* start = layout_->getSubBase(look.start))
         start->setOnClick([this](Node* sender, DQTouchEvent* event) { startButtonOnClick(sender, event); });
@@ -221,8 +220,7 @@ void MiniGameTaskFinishedLayer::playDialogShownAni(KVModalDialog* /*dialog*/) {
 void MiniGameTaskFinishedLayer::playNodeScaleToBigAni(Node* node, float duration, float delay) {
     if (!node) return;
 
-    const DQBase* base = convertToDQBase(node);
-    const float scale = base ? base->getSavedScale() : 1;
+    const float scale = node->getScale();
     const Look& look = lookOf(stars_, game_);
     const std::string& name = node->getName();
     Action* entrance = backOut(scaleTo(duration, scale));

@@ -1,7 +1,7 @@
 """The spa's countdown dial with its pause button, and the pause dialog."""
 
 from lib import motifs
-from lib.layout import SCREEN, Layout, mid, share
+from lib.layout import SCREEN, Layout, mid
 from lib.palette import BLUE, CREAM, GOLD, GREY, MINT, ORANGE, PINK, ROSE, WHITE, lighter
 from lib.paths import circle, rect
 from lib.svg import around, at, fill, glow, join, linear, metal, mirror, shape, stroke
@@ -20,7 +20,8 @@ def build(pack):
         pack, "timerFrame", (DIAL, DIAL), at(0, 5, _watch()), (SCREEN[0] - 80, SCREEN[1] - 80),
         pieces.drawn(pack, "time", (2 * RING_RADIUS + RING_WIDTH + 5,) * 2, ring, FACE),
         pieces.drawn(pack, "timeLight", (44, 44), light, mid(0, FACE.dy + RING_RADIUS)),
-        [labels.heading(name, "0", mid(x, FACE.dy + 1), size=40) for name, x in (("tenNumber", -12), ("oneNumber", 12))])
+        [labels.heading(name, "0", mid(x, FACE.dy + 1), size=40)
+         for name, x in (("tenNumber", -12), ("oneNumber", 12))])
     pack.layout("game/json/progressBar.json",
                 Layout(pieces.round_button(pack, "stop", "pause", (60, SCREEN[1] - 60), colour=BLUE), dial))
 
@@ -36,4 +37,5 @@ def _watch():
                 mirror(at(0, 0, shape(rect(-7, -74, 14, 14, 4), GOLD, **gold), rotate=42)),
                 shape(circle(0, 0, 65), GOLD, shadow=2, **gold), around(24, fill(circle(0, -60.5, 1.7), WHITE, 0.9)),
                 shape(circle(0, 0, 56), CREAM, paint=lighter(GREY, 0.45), edge=lighter(GOLD, 0.2), gloss=0),
-                shape(circle(0, 0, RING_RADIUS - RING_WIDTH / 2), CREAM, paint=linear(WHITE, CREAM), edge=PINK, gloss=0))
+                shape(circle(0, 0, RING_RADIUS - RING_WIDTH / 2), CREAM, paint=linear(WHITE, CREAM), edge=PINK,
+                      gloss=0))

@@ -16,4 +16,5 @@ def build(pack):
                for i, (name, sign, colour) in enumerate(BUTTONS)]
     caption_limit = layer("text_limited", size=(PITCH - 16, 50), visible=False)
     pack.layout("game/json/infoDialog.json", pieces.dialog(
-        pack, (740, 400), buttons, caption_limit, pieces.close_button(pack, "close"), title="titileLabel", colour=LILAC))
+        pack, (740, 400), buttons, caption_limit, pieces.close_button(pack, "close"),
+        title="titileLabel", colour=LILAC))

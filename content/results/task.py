@@ -1,12 +1,12 @@
 """The result of a customer's whole task: each mini-game's stars, the task's own, and the reward."""
 
-from lib.layout import Layout, layer, mid, share, sprite
+from lib.layout import mid, share, sprite
 from lib.palette import BLUE, GOLD, LILAC, MINT, PEACH, PINK, ROSE
 from ui import labels, pieces
 
 from . import celebration
 
-SIZE = (900, 640)
+SIZE = (900, 612)
 SMALL_STAR = 0.35  # The scale that the game leaves a lit star at.
 # From left to right, as the game lights them: node prefix, icon and colour.
 GAMES = (("makeup", "makeup", PINK), ("dressup", "dress", LILAC), ("hair", "hair", PEACH), ("nail", "nail", BLUE),
@@ -14,20 +14,20 @@ GAMES = (("makeup", "makeup", PINK), ("dressup", "dress", LILAC), ("hair", "hair
 
 
 def build(pack):
-    body = layer(
-        "body", (0, -34), celebration.rays(pack), pieces.panel(pack, "panel", SIZE),
+    pack.layout("game/json/p103_allTaskFinish.json", celebration.layout(
+        SIZE, celebration.rays(pack), pieces.panel(pack, "panel", SIZE),
         celebration.stars(f"taskStar{i:03}" for i in (1, 2, 3)),
-        sprite("taskWords", "game/ui/task/star009.png", share(0.5, 1, 0, -136)),
-        [_game(pack, *game, mid(158 * (i - 2), 30)) for i, game in enumerate(GAMES)],
+        sprite("taskWords", "game/ui/task/star009.png", share(0.5, 1, 0, -130)),
+        [_game(pack, *game, mid(158 * (i - 2), 24)) for i, game in enumerate(GAMES)],
         _reward(pack, "lv", "experience", LILAC, -150), _reward(pack, "gold", "coin", GOLD, 150),
-        pieces.pill(pack, "button", share(0.5, 0, 0, 88), "taskLabel", sign="tick", colour=MINT),
-        celebration.confetti(), size=SIZE)
-    pack.layout("game/json/p103_allTaskFinish.json", Layout(body, size=SIZE))
+        pieces.pill(pack, "button", share(0.5, 0, 0, 84), "taskLabel", sign="tick", colour=MINT)))
 
 
 def _game(pack, prefix, sign, colour, at):
-    stars = [sprite(f"{prefix}Star{i:03}", pieces.STAR_UNLIT, mid(44 * (i - 2), -52), scale=SMALL_STAR) for i in (1, 2, 3)]
-    return pieces.well(pack, f"{prefix}Well", (152, 184), at, pieces.icon(pack, "icon", sign, mid(0, 28), size=108), stars,
+    stars = [sprite(f"{prefix}Star{i:03}", pieces.STAR_UNLIT, mid(44 * (i - 2), -52), scale=SMALL_STAR)
+             for i in (1, 2, 3)]
+    return pieces.well(pack, f"{prefix}Well", (152, 184), at, pieces.icon(pack, "icon", sign, mid(0, 28), size=108),
+                       stars,
                        colour=colour)
 
 

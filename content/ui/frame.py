@@ -31,7 +31,7 @@ FINISHED_VIEWS = {
 
 
 def nodes(pack, colour=PINK):
-    """The task picture and all four corner buttons."""
+    """The task picture and all four corner buttons. A screen without a wish takes `pieces.corner_buttons` alone."""
     return [task_picture(pack, colour), pieces.corner_buttons()]
 
 
@@ -53,7 +53,8 @@ def gilt_rim(width, height, thickness):
         width - 0.6 * thickness, height - 0.6 * thickness, thickness)
     beads = box(width + 0.4 * thickness, height + 0.4 * thickness, thickness * 1.25)
     return join(cut(inner, shape(outer, GOLD, paint=metal(GOLD, end=(0.3, 1)), gloss=0)),
-                stroke(inner, darker(GOLD, 0.34), 2), stroke(beads, WHITE, thickness * 0.3, 0.9, dash=(0.1, thickness * 0.7)))
+                stroke(inner, darker(GOLD, 0.34), 2),
+                stroke(beads, WHITE, thickness * 0.3, 0.9, dash=(0.1, thickness * 0.7)))
 
 
 def task_picture(pack, colour=PINK):
@@ -83,6 +84,7 @@ def task_picture(pack, colour=PINK):
                      labels.bright("drawingLabel", "", mid(0, 9), size=42)),
         layer("drawing", (0, 0),  # Only while the card is big.
               [particles("drawingTwinkle", effects.TWINKLE, place) for place in (share(0, 0.3), share(1, 0.55))],
-              hearts("drawingLabel_01"), hearts("drawingLabelC_01"), dream("drawingLabel_02"), dream("drawingLabelC_02"),
+              hearts("drawingLabel_01"), hearts("drawingLabelC_01"), dream("drawingLabel_02"),
+              dream("drawingLabelC_02"),
               size=CARD),
         anchor=(0, 0))

@@ -9,8 +9,8 @@ from ui import room
 from . import bride, garden, title
 
 PLAY_AREA = (520, 300)
-PLAY_AT = (905, 190)
-LOGO_AT = (905, 520)
+PLAY_AT = (890, 190)
+LOGO_AT = (890, 520)
 BRIDE_EYES_Y = 232  # From the top.
 
 
@@ -24,7 +24,8 @@ def build(pack):
         colors=(ROSE, PINK, WHITE), glow=0))
 
     pack.layout("game/json/p001_welcome.json", Layout(
-        sprite("garden", pack.picture("game/p001_welcome/garden.png", room.WIDTH, room.HEIGHT, garden.drawing()), mid()),
+        sprite("garden", pack.picture("game/p001_welcome/garden.png", room.WIDTH, room.HEIGHT, garden.drawing()),
+               mid()),
         emitter("petals", petals, mid(100, 400)),
         skeleton("bride", bride.skeleton().write(pack, "game/p001_welcome/bride"),
                  mid(garden.ARCH_X - room.WIDTH / 2, SCREEN[1] / 2 - BRIDE_EYES_Y), play="aniIdle", scale=bride.SCALE),

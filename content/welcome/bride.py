@@ -62,7 +62,8 @@ def _bouquet():
 def skeleton():
     worn = (figure.hair_parts("long waves", items.HAIR_SHADES["chestnut"][1]) | figure.made_up()
             | figure.jewels(earring=2, necklace=3, tiara=2))
-    open_eyes = join(worn["modelShadow"], face.eyes(items.EYES[2]), face.own_lashes(), worn["modelLiner"], worn["modelLash"])
+    open_eyes = join(worn["modelShadow"], face.eyes(items.EYES[2]), face.own_lashes(), worn["modelLiner"],
+                     worn["modelLash"])
 
     bride = Skeleton().bone("body", 0, 700).bone("head", 0, 130, "body").bone("veil", 0, -120, "body")
     bride.bone("backHair", 0, 130, "body").bone("bouquet", *geometry.HANDS, "body")
@@ -81,6 +82,7 @@ def skeleton():
 
     idle = bride.animation("aniIdle")
     idle.scale("body", swing(SECONDS, 0.004, 2, rest=1)).rotate("veil", swing(SECONDS, -1.1, 2))
-    idle.rotate("head", swing(SECONDS, 2.6)).rotate("backHair", swing(SECONDS, 1.6)).rotate("bouquet", swing(SECONDS, 2, 2))
+    idle.rotate("head", swing(SECONDS, 2.6)).rotate("backHair", swing(SECONDS, 1.6))
+    idle.rotate("bouquet", swing(SECONDS, 2, 2))
     idle.show("eyes", {2.3: "shut", 2.42: "eyes", 5.4: "shut", 5.52: "eyes", 5.7: "shut", 5.82: "eyes"})
     return bride

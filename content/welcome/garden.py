@@ -46,13 +46,15 @@ def _castle():
                     stroke(f"M{x} {tip}v-26", darker(GOLD, 0.1), 2.5),
                     shape(f"M{x} {tip - 26}q14-2 26 7q-12 7-26 7Z", GOLD, gloss=0, line=1),
                     shape(f"M{x - half - 9} {top}Q{x - half / 3} {top - width / 2} {x} {tip}"
-                          f"Q{x + half / 3} {top - width / 2} {x + half + 9} {top}Q{x} {top + 12} {x - half - 9} {top}Z",
+                          f"Q{x + half / 3} {top - width / 2} {x + half + 9} {top}"
+                          f"Q{x} {top + 12} {x - half - 9} {top}Z",
                           roof, gloss=0),
                     opening(x, top + 56, width * 0.3, 32))
 
     return join(tower(0, 66, 250), mirror(tower(62, 44, 180)),
                 shape(paths.rect(-130, -104, 260, 164), wall, gloss=0, edge=LILAC),
-                mirror(tower(134, 54, 130), opening(64, -40, 18, 34)), opening(0, 40, 56, 100), motifs.heart(0, -80, 11, PINK))
+                mirror(tower(134, 54, 130), opening(64, -40, 18, 34)), opening(0, 40, 56, 100),
+                motifs.heart(0, -80, 11, PINK))
 
 
 def _hills():
@@ -73,7 +75,8 @@ def _bush(size, seed):
     crown = paths.scallops(paths.ellipse(0, 0, size, size * 0.55), 13, -size * 0.12) + "Z"
     spots = motifs.scatter((-size * 0.72, -size * 0.42, size * 1.44, size * 0.7), round(size / 14), seed)
     return join(shape(crown, LEAF, gloss=0, shadow=4),
-                (motifs.rose(x, y, 11 + 6 * chance, _BLOOMS[i % len(_BLOOMS)], 70 * i) for i, (x, y, chance) in enumerate(spots)))
+                (motifs.rose(x, y, 11 + 6 * chance, _BLOOMS[i % len(_BLOOMS)], 70 * i)
+                 for i, (x, y, chance) in enumerate(spots)))
 
 
 def _arch():
@@ -81,8 +84,8 @@ def _arch():
     drape = "M-4 40C70 60 170 150 206 380C190 470 176 560 184 650H232V250C220 110 120 36-4 40Z"
     folds = "M30 50C120 100 190 200 210 380C200 470 198 560 202 646M90 58C170 120 214 230 216 380"
     spots = paths.along(bow, 47)
-    leaves = (motifs.leaf(x, y, 46, heading + way * 50 + 90 * (way + 1) + 17 * (i % 3)) for i, (x, y, heading) in enumerate(spots)
-              for way in (-1, 1))
+    leaves = (motifs.leaf(x, y, 46, heading + way * 50 + 90 * (way + 1) + 17 * (i % 3))
+              for i, (x, y, heading) in enumerate(spots) for way in (-1, 1))
     roses = (motifs.rose(x + 9 * (i % 3 - 1), y + 8 * (i % 2), 25 - 4 * (i % 3), _BLOOMS[i % len(_BLOOMS)], 53 * i)
              for i, (x, y, _) in enumerate(spots))
     return join(mirror(soft(paths.ellipse(226, 668, 50, 10), darker(LEAF, 0.5), 5, 0.4),
@@ -93,7 +96,8 @@ def _arch():
 def _flower_bed():
     def clump(x, y, chance, i):
         colour = (WHITE, PINK, lighter(GOLD, 0.3), LILAC)[i % 4]
-        return join(motifs.leaf(x, y + 8, 26, -60), motifs.leaf(x, y + 8, 26, 60), motifs.blossom(x, y, 11 + 7 * chance, colour))
+        return join(motifs.leaf(x, y + 8, 26, -60), motifs.leaf(x, y + 8, 26, 60),
+                    motifs.blossom(x, y, 11 + 7 * chance, colour))
 
     spots = (spot for spot in motifs.scatter((10, 690, WIDTH - 20, 66), 54) if abs(spot[0] - ARCH_X) > 400)
     return join(clump(*spot, i) for i, spot in enumerate(spots))

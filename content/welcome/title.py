@@ -46,7 +46,8 @@ def logo():
     sign = Skeleton().bone("sign", 0, 0).bone("crown", 0, -92, "sign").bone("garland", 0, 120, "sign")
     sign.part("plaque", "sign", (-320, -155, 640, 330), _plaque(), zoom=ZOOM)
     sign.part("garland", "garland", (-210, 60, 420, 140), _garland(), zoom=ZOOM)
-    sign.part("crown", "crown", (-100, -220, 200, 160), shadowed(at(0, -136, icons.tiara(), scale=1.6), radius=3), zoom=ZOOM)
+    sign.part("crown", "crown", (-100, -220, 200, 160), shadowed(at(0, -136, icons.tiara(), scale=1.6), radius=3),
+              zoom=ZOOM)
     for i, (letter, x, size, tilt) in enumerate(_LETTERS):
         y = _baseline(x)
         sign.bone(f"letter{i}", x, y, "sign")
@@ -54,12 +55,14 @@ def logo():
                   at(x, y, _letter(letter, size), rotate=tilt, scale=0.92), zoom=ZOOM)
     for i, (x, y, radius) in enumerate(_TWINKLES):
         sign.bone(f"twinkle{i}", x, y, "sign")
-        sign.part(f"twinkle{i}", f"twinkle{i}", (x - 40, y - 40, 80, 80), motifs.sparkle(x, y, radius, halo=True), zoom=ZOOM)
+        sign.part(f"twinkle{i}", f"twinkle{i}", (x - 40, y - 40, 80, 80), motifs.sparkle(x, y, radius, halo=True),
+                  zoom=ZOOM)
 
     entrance, idle = sign.animation("aniIn"), sign.animation("aniIdle")
     entrance.scale("sign", {0: 0, 0.45: (1, BACK)})
     entrance.scale("garland", {0: 0, 0.3: 0, 0.7: (1, BACK)})
-    entrance.move("crown", {0: (0, -420), 0.85: (0, -420), 1.15: ((0, 0), IN), 1.27: ((0, -22), OUT), 1.4: ((0, 0), IN)})
+    entrance.move("crown",
+                  {0: (0, -420), 0.85: (0, -420), 1.15: ((0, 0), IN), 1.27: ((0, -22), OUT), 1.4: ((0, 0), IN)})
     entrance.fade("crown", {0: 0, 0.85: 0, 0.95: 1})
     idle.move("sign", swing(4, (0, 5))).rotate("crown", swing(4, 4, 2))
     for i in range(len(_LETTERS)):

@@ -32,14 +32,14 @@ def window(pack, name, bottom, top=TOP, colour=PINK):
                  layer(name, size=(INNER, height)))
 
 
-def tabs(pack, strip, signs, y, columns=None, width=INNER, size=(140, 92), colour=PINK):
-    """Tabs for {name: icon}, the first row at height `y` and spread over `width` from the left.
+def tabs(pack, strip, signs, y, columns=None, width=INNER, size=(140, 92), colour=PINK, left=_TRIM):
+    """Tabs for {name: icon}, the first row at height `y` and spread over `width` from `left`.
 
     The selected looks carry the names and are the only children of the layer `strip`; the first starts visible.
     """
     columns = columns or len(signs)
     pitch = (width - 12) / columns
-    places = [(_TRIM + 6 + pitch * (i % columns + 0.5), y - size[1] * (i // columns)) for i in range(len(signs))]
+    places = [(left + 6 + pitch * (i % columns + 0.5), y - size[1] * (i // columns)) for i in range(len(signs))]
 
     def looks(selected):
         return [pieces.tab(pack, name if selected else f"{name}Plain", sign, place, selected=selected, colour=colour,

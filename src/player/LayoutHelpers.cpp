@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/GRUtils.h"
 #include "app/config/Tables.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Label.h"
@@ -13,6 +14,7 @@ using namespace engine;
 
 namespace {
 
+constexpr int kParticleLift = 10;
 constexpr int kCountSteps = 10;
 constexpr float kCountStepSeconds = 0.1f;
 
@@ -38,6 +40,11 @@ DQBase* setNodeOnClick(DQLayerJson* layout, std::string_view name, const std::fu
     DQBase* node = layout ? layout->getSubBase(name) : nullptr;
     if (node && onClick) node->setOnClick([onClick](Node*, DQTouchEvent*) { onClick(); });
     return node;
+}
+
+void playParticleOver(Node* node, const std::string& file) {
+    if (node)
+        GRUtils::playPartilce(file, node->getParent(), node->getPosition(), node->getLocalZOrder() + kParticleLift);
 }
 
 int shownNumber(const Label* label) { return label ? std::atoi(label->getString().c_str()) : 0; }

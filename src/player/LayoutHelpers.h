@@ -6,6 +6,7 @@
 
 namespace engine {
 class Label;
+class Node;
 class ProgressNode;
 }  // namespace engine
 class DQBase;
@@ -21,6 +22,9 @@ void setLabelMessage(DQLayerJson* layout, std::string_view name, const std::stri
 void setNodeVisible(DQLayerJson* layout, std::string_view name, bool visible);
 /// For a click handler that needs neither the node nor the touch. Answers the node, or null.
 DQBase* setNodeOnClick(DQLayerJson* layout, std::string_view name, const std::function<void()>& onClick);
+
+/// Plays a particle file once at the node's place, just in front of it. A null node does nothing.
+void playParticleOver(engine::Node* node, const std::string& file);
 
 /// 0 when the text does not start with a number.
 int shownNumber(const engine::Label* label);

@@ -6,6 +6,7 @@
 #include "engine/scene/Director.h"
 #include "framework/DQSprite.h"
 #include "player/PlayerData.h"
+#include "scenes/common/DressDesign.h"
 #include "scenes/doll/ModelLayer.h"
 
 using namespace engine;
@@ -20,22 +21,6 @@ constexpr int kPlainDress = 1;
 /// The competition's skins 1, 2 and 3 come with hairs 9, 10 and 11.
 constexpr int kMatchHairOffset = 8;
 constexpr float kEarringSwingDegrees = 10;
-
-/// A design has a code for its coat, its dress and its drape: style x 100 + colour.
-constexpr int kDesignCodes = 3;
-constexpr int kCodesPerStyle = 100;
-
-struct DesignPart {
-    const char* key;
-    const char* folder;
-    int code;
-};
-constexpr DesignPart kDesignParts[] = {
-    {ModelPart::kDesignCoat, "game/p008_diy/coat/coat/", 0},
-    {ModelPart::kDesignDress, "game/p008_diy/dress/dress/", 1},
-    {ModelPart::kDesignUpperDrape, "game/p008_diy/dressDr/dressDrUp/", 2},
-    {ModelPart::kDesignLowerDrape, "game/p008_diy/dressDr/dressDrDown/", 2},
-};
 
 const InitModelState& currentCustomer() {
     const int customer = PlayerData::getInstance()->getCustomerModelNoInt();
@@ -224,7 +209,7 @@ void ModelLayer::returnToOwnDress() {
 
 bool ModelLayer::changeModelDIYDress(int design, bool save) {
     const PlayerData::Design codes = PlayerData::getInstance()->getDIYDressIntVectorByDIYNo(design - 1);
-    const bool isGone = design >= 1 && std::ssize(codes) != kDesignCodes;
+    const bool isGone = design >= 1 && std::ssize(codes) != DressDesign::kPartCount;
     if (isGone || (save && design == dressVector_[Slot::kDesignedDress])) {
         takeOffDesign();
         returnToOwnDress();
@@ -244,14 +229,12 @@ bool ModelLayer::changeModelDIYDress(int design, bool save) {
 }
 
 void ModelLayer::showDesign(const std::vector<int>& codes) {
-    for (const DesignPart& part : kDesignParts) {
-        const int style = codes[part.code] / kCodesPerStyle, colour = codes[part.code] % kCodesPerStyle;
-        changeModelThing(part.key, format("%s%03i_%02i.png", part.folder, style + 1, colour), true);
-    }
+    for (const DressDesign::Piece& piece : DressDesign::kPieces)
+        changeModelThing(piece.node, DressDesign::pictureOf(piece.folder, codes[piece.part]), true);
 }
 
 void ModelLayer::hideDesign() {
-    for (const DesignPart& part : kDesignParts) setPartsVisible({part.key}, false);
+    for (const DressDesign::Piece& piece : DressDesign::kPieces) setPartsVisible({piece.node}, false);
 }
 
 void ModelLayer::takeOffDesign() {

@@ -4,7 +4,7 @@ import items
 from doll import geometry as doll
 from lib import motifs, particles as emitters
 from lib.layout import SCREEN, Layout, layer, marker, particles, share, skeleton, sprite
-from lib.palette import BLUE, GOLD, LILAC, MINT, PINK, ROSE, WHITE, darker, lighter
+from lib.palette import BLUE, GOLD, LILAC, MINT, PINK, ROSE, VIOLET, WHITE, lighter
 from lib.paths import circle
 from lib.svg import at, clip, glow, join, shape, stroke
 from ui import effects, icons, labels, pieces, room, side_bars, widgets
@@ -14,7 +14,7 @@ from . import ruler, workshop
 from .workshop import COLOUR
 
 FOLDER = "game/p008_diy"
-_FIGURE = (430, 292)  # the middle of the doll's picture; the dress form stands where she stood
+_FIGURE = (430, 280)  # the middle of the doll's picture; the dress form stands where she stood
 _TABS = {"coatTab": "bodice", "dressTab": "skirt", "drapeTab": "drape"}
 _COLOUR_BAR = (side_bars.WIDTH, 276)
 _SIZE_CARD = (460, 440)
@@ -29,13 +29,14 @@ def _on_her(y):
 def build(pack):
     backdrop = pack.picture(f"{FOLDER}/room.png", room.WIDTH, room.HEIGHT,
                             workshop.drawing(room.MIDDLE + _FIGURE[0] - SCREEN[0] / 2))
+    dress_form = form.CANVAS.picture(pack, f"{FOLDER}/form.png", form.dressed())
     emitters.write(pack, "particles/surveySizeShow.plist", emitters.burst(
         burst=16, radius=(24, 50), speed=(80, 260), size=(16, 32), colors=(GOLD, PINK, MINT, WHITE)))
 
     pack.layout("game/json/p008_diy.json", Layout(
         sprite("room", backdrop),
         sprite("model", "game/p007_dressup/model/001.png", _FIGURE),
-        sprite("model_01", form.PICTURE, _on_her(form.CANVAS.y + form.CANVAS.height / 2), form.part_sprites(),
+        sprite("model_01", dress_form, _on_her(form.CANVAS.y + form.CANVAS.height / 2), form.part_sprites(),
                scale=form.LIFE_SIZE),
         particles("changeCoatParticle", effects.CHANGE, _on_her(doll.BUST_Y)),
         particles("changeDressParticle01", effects.CHANGE, _on_her(doll.HIP_Y)),
@@ -87,7 +88,7 @@ def _side_bar(pack):
     spools = (at(-168 + 56 * i, 30, workshop.spool(colour), scale=1.25) for i, colour in enumerate(workshop.THREADS[:7]))
     shelf = join(at(0, 30, room.shelf(420)), spools, ruler.tape("M-150 44C-120 96-40 40 10 70S110 96 150 44", 13))
     return side_bars.bar(pack, "bottomBar", "closeButton",
-                         side_bars.window(pack, "diyShowLayer", _COLOUR_BAR[1], colour=darker(COLOUR, 0.2)),
+                         side_bars.window(pack, "diyShowLayer", _COLOUR_BAR[1], colour=VIOLET),
                          side_bars.tabs(pack, "diyBottomLayer", _TABS, 708, left=50, width=342, size=(108, 100),
                                         colour=COLOUR),
                          pieces.drawn(pack, "threadShelf", (440, 200), shelf, share(0.5, 0, 17, 140)), colour=COLOUR)

@@ -1,14 +1,14 @@
 """The dress form, which has her very shape, so that whatever fits her fits it.
 
-The designer's layout shows PICTURE as "model_01" at the scale LIFE_SIZE, with `part_sprites()` as its children. The
-picture is larger than life because dress-up shows it at 0.4 behind every saved design.
+The designer's layout shows it as "model_01" at the scale LIFE_SIZE, with `part_sprites()` as its children. CANVAS is
+larger than life because dress-up shows PICTURE at 0.4 behind every saved design.
 """
 
 from doll import geometry as g
 from lib import paths
 from lib.layout import sprite
-from lib.palette import GOLD, darker
-from lib.svg import glow, metal, mirror, shape, stroke
+from lib.palette import GOLD, WHITE, darker
+from lib.svg import glow, metal, mirror, shape, soft, stroke
 
 CANVAS = g.Canvas(-440, 40, 880, 1200, 0.75)
 PICTURE = "game/p008_diy/size005.png"
@@ -44,10 +44,15 @@ def dressed(front="", back=""):
     return back + stand() + torso() + front
 
 
+def halo():
+    """A glow as wide as the widest design. A miniature takes taps only where its own picture is not clear."""
+    return soft(paths.symmetric("M0 90C190 90 170 300 200 420C340 560 390 900 385 1190H0"), WHITE, 16, 0.3)
+
+
 def part_sprites():
     """The four parts of a design as layout sprites, to be the children of a sprite of PICTURE."""
     def place(name):
         canvas = g.PARTS[name][0]
         return CANVAS.point(canvas.x + canvas.width / 2, canvas.y + canvas.height / 2)
 
-    return [sprite(name, folder + "001_01.png", place(name), scale=1 / LIFE_SIZE, z=g.PARTS[name][1]) for name, folder in FOLDERS.items()]
+    return [sprite(name, folder + "001_01.png", place(name), scale=1 / LIFE_SIZE) for name, folder in FOLDERS.items()]

@@ -35,7 +35,7 @@ def add_accessories(pack):
 
 
 def add_designs(pack):
-    form.CANVAS.picture(pack, form.PICTURE, form.dressed())
+    form.CANVAS.picture(pack, form.PICTURE, form.halo(), form.dressed())
     thumbnails.new_design(pack, f"{_FITTING}diy/dressthum/001.png")
     for folder, cuts, names in (("coat", items.DESIGN_BODICES, ["modelDIYCoat"]), ("dress", items.DESIGN_SKIRTS, ["modelDIYDress"]),
                                 ("dressDr", items.DESIGN_DRAPES, ["modelDIYDressDrUp", "modelDIYDressDrDown"])):

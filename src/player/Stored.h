@@ -55,6 +55,8 @@ inline constexpr Number kShopHost{"playerMallModelNoIntKey", 1};
 inline constexpr Number kWindowDress{"mainSceneShowDressNo", 1};
 /// Until the hub has led a new player to her first mini-game.
 inline constexpr Flag kIsFirstHubVisit{"isShowShopInfoDialog", true};
+/// Which visit after that comes next. It stops counting at 3, when the one-time prompts are over.
+inline constexpr Number kHubVisit{"goMainSceneTime", 1};
 
 inline constexpr Flag kIsInMatch{"isMatchGame", false};
 inline constexpr Number kMatch{"matchNoKey", -1};

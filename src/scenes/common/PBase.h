@@ -106,6 +106,8 @@ protected:
 
     /// What a camera button does: at most one snapshot in two seconds.
     void cameraButtonOnClick();
+    /// What an album button does, as rarely: it saves the last screenshot, which `capture` may take first.
+    static void saveToAlbum(const std::function<void()>& capture = {});
     /// Keeps a node out of the photo, and has `onSnapshotClosed` show it again. One that is out of sight is left alone.
     void hideForSnapshot(engine::Node* node);
 

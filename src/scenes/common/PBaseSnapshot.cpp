@@ -48,14 +48,15 @@ void mailPhoto() {
     DQUtils::callaction_void(ActionCode::kSendMail, mail + saveAsJpeg());
 }
 
-void keepPhotoInAlbum() {
+}  // namespace
+
+void PBase::saveToAlbum(const std::function<void()>& capture) {
     if (!DQUtils::canClick("photos", kPauseBetweenPhotosMs)) return;
     DQUtils::umengEvent0("SaveToPhotos");
     Common::sound.play("Common:002");
+    if (capture) capture();
     DQUtils::saveLastScreenShotToSystemAlbum(kAlbum, true, false);
 }
-
-}  // namespace
 
 void PBase::cameraButtonOnClick() {
     if (DQUtils::canClick("camera", kPauseBetweenPhotosMs)) showSnapshot(nullptr);
@@ -112,7 +113,7 @@ void PBase::onSnapshotClick(Node* sender, DQTouchEvent* /*event*/) {
     } else if (name == "button2") {
         mailPhoto();
     } else if (name == "button3") {
-        keepPhotoInAlbum();
+        saveToAlbum();
     } else if (name == "close") {
         Common::sound.play("Common:004");
         onSnapshotClosed();

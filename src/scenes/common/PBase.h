@@ -127,7 +127,7 @@ protected:
     DQLayerJson* sceneJson_ = nullptr;
     /// Null outside the hub.
     KVPopupMenu* popupMenu_ = nullptr;
-    PlayerMessageLayer* playerMessageLayer_ = nullptr;
+    engine::Ref<PlayerMessageLayer> playerMessageLayer_;
 
 private:
     std::vector<engine::Ref<engine::Node>> hiddenForSnapshot_;

@@ -18,13 +18,9 @@ Node* createEmptyGame(void* /*sceneData*/) {
     return game->init() ? game : nullptr;
 }
 
-template <GameNumber number>
-const PLoader kStandIn(number, createEmptyGame<number>, nullptr);
-
 // The registry keeps a number's first entry, so these only fill its gaps.
-[[maybe_unused]] const PLoader* const kStandIns[] = {&kStandIn<GameNumber::Hub>, &kStandIn<GameNumber::Hair>,
-                                                     &kStandIn<GameNumber::Dressup>,
-                                                     &kStandIn<GameNumber::Competition>};
+const PLoader hair(GameNumber::Hair, createEmptyGame<GameNumber::Hair>, nullptr);
+const PLoader competition(GameNumber::Competition, createEmptyGame<GameNumber::Competition>, nullptr);
 
 }  // namespace
 

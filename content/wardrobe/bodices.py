@@ -29,7 +29,8 @@ def line_of(neckline):
 
 def _fitted(d, colour, *inside, under="", **fabric):
     modelling = mirror(glow(38, 284, 34, 30, sheen(colour), 0.6), crease("M14 314Q42 330 70 308", colour, 3),
-                       stroke("M42 322Q34 364 26 420", shade(colour), 1.8, 0.6), gleam("M20 318Q16 360 12 410", colour, 14))
+                       stroke("M42 322Q34 364 26 420", shade(colour), 1.8, 0.6),
+                       gleam("M20 318Q16 360 12 410", colour, 14))
     return cloth(d, colour, under, modelling, *inside, **fabric)
 
 
@@ -82,21 +83,26 @@ def puffs(colour, cuff, size=1.0, under=""):
 
 def flutters(colour, **fabric):
     """Short sleeves that float off the shoulder."""
-    d = paths.joined("M76 167C116 160 140 204 162 262", paths.scallops("M162 262Q130 292 84 256", 4, -7), "M84 256L78 210")
-    return mirror(cloth(d, colour, (crease(f"M92 178Q{x - 8} 220 {x} 276", colour, 3.5) for x in (104, 124, 144)), **fabric))
+    d = paths.joined("M76 167C116 160 140 204 162 262", paths.scallops("M162 262Q130 292 84 256", 4, -7),
+                     "M84 256L78 210")
+    return mirror(cloth(d, colour, (crease(f"M92 178Q{x - 8} 220 {x} 276", colour, 3.5) for x in (104, 124, 144)),
+                        **fabric))
 
 
 def bertha(colour, *inside):
     """A folded band round both arms, below her bare shoulders."""
     d = paths.symmetric("M0 262C40 250 84 226 120 212Q134 234 131 262C90 276 44 296 0 304")
-    return cloth(d, colour, mirror(gleam("M4 274Q70 250 124 228", colour, 14), crease("M0 288Q70 268 130 244", colour, 4)),
+    return cloth(d, colour,
+                 mirror(gleam("M4 274Q70 250 124 228", colour, 14), crease("M0 288Q70 268 130 244", colour, 4)),
                  *inside)
 
 
 def shoulder_frill(colour, trim=None):
     hem = paths.scallops("M-142 274Q0 344 142 274", 10, 9)
-    gathers = join(crease(f"M{x * 0.86} {y - 50}L{x} {y}", colour, 3) for x, y, _ in paths.along("M-142 274Q0 344 142 274", 11))
-    return cloth(paths.joined("M-122 222Q0 284 122 222", paths.backwards(hem)), colour, gathers, trim and stroke(hem, trim, 12))
+    gathers = join(crease(f"M{x * 0.86} {y - 50}L{x} {y}", colour, 3)
+                   for x, y, _ in paths.along("M-142 274Q0 344 142 274", 11))
+    return cloth(paths.joined("M-122 222Q0 284 122 222", paths.backwards(hem)), colour, gathers,
+                 trim and stroke(hem, trim, 12))
 
 
 def arm_swags(colour, **fabric):
@@ -111,18 +117,21 @@ def short_sleeves(colour, *inside):
 
 def long_sleeves(colour, *inside, cuff=None, start=0, **fabric):
     """They pass the elbow, so they belong over her forearms."""
-    return mirror(cloth(g.sleeve(start, g.WRIST, 3), colour, gleam("M108 220Q122 330 118 384", colour, 12), *inside, **fabric),
+    return mirror(cloth(g.sleeve(start, g.WRIST, 3), colour, gleam("M108 220Q122 330 118 384", colour, 12), *inside,
+                        **fabric),
                   cuff and cloth(g.sleeve(7.55, g.WRIST, 6), cuff))
 
 
 def hanging_sleeves(colour, lining, trim, *inside, length=720):
     """Sleeves that open at the forearm and hang far below it."""
     outer, inner = g.arm_sides(0, 4.4, 4)[0], g.arm_sides(0, 6.6, 4)[1]
-    mouth = f"M70 436C96 480 92 {length - 120} 168 {length}"
-    d = paths.joined(outer, f"M141 380C160 460 196 {length - 130} 168 {length}", paths.backwards(mouth), paths.backwards(inner))
-    opening = cloth(f"M84 480C60 540 100 {length - 50} 168 {length}L130 500Z", lining)
-    return mirror(opening, cloth(d, colour, gleam(f"M112 230Q124 400 160 {length - 70}", colour, 22),
-                                 crease(f"M116 400Q124 500 158 {length - 50}", colour), *inside), piping(mouth, trim, 9))
+    mouth = f"M70 436C110 470 120 {length - 110} 226 {length}"
+    d = paths.joined(outer, f"M141 380C170 450 250 {length - 150} 226 {length}", paths.backwards(mouth),
+                     paths.backwards(inner))
+    opening = cloth(f"M88 476C70 550 120 {length - 20} 226 {length}L150 500Z", lining)
+    return mirror(opening, cloth(d, colour, gleam(f"M112 230Q124 400 206 {length - 90}", colour, 24),
+                                 crease(f"M116 400Q140 500 208 {length - 50}", colour), *inside),
+                  piping(mouth, trim, 9))
 
 
 def fan_collar(colour, rim, points=False):

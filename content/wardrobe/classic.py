@@ -12,22 +12,25 @@ from .skirts import A_LINE, BALL, COLUMN, MERMAID, PANNIER, POINTS, SCALLOPS, WI
 
 def sweetheart_ball_gown(white, pink):
     s, top = BALL, BALL.wider(0.012)
-    skirt = s.layer(white, s.band(lighter(pink, 0.45), s.floor - 26, 1200, 0.8), flutes=14)
-    for hem, flutes, size in ((880, 6, 21), (640, 4, 19)):
+    skirt = s.layer(white, s.band(lighter(pink, 0.15), s.floor - 26, 1200), flutes=14)
+    for hem, flutes, size in ((880, 6, 27), (640, 4, 24)):
         edge = top.edge(hem, flutes, 62, SCALLOPS)
-        skirt += motifs.lace(edge, 15) + top.layer(white, hem=hem, flutes=flutes, depth=62, cut=SCALLOPS, casts=True)
+        skirt += (motifs.lace(edge, 17, lighter(pink, 0.55)) + top.layer(white, hem=hem, flutes=flutes, depth=62,
+                                                                         cut=SCALLOPS, casts=True))
         skirt += join(trims.rose_spray(*top.point(u, hem), size, pink) for u in top.creases(flutes)[1:-1])
     return Gown(skirt + b.bodice(b.SWEETHEART, white) + motifs.pearls(b.line_of(b.SWEETHEART), 6) + b.sash(pink)
                 + motifs.rose(0, 286, 17, pink))
 
 
 def lace_mermaid(white, silver):
-    s, thread = MERMAID, darker(silver, 0.2)
+    s, thread = MERMAID, darker(silver, 0.34)
     lace = woven(lacework(thread, size=54))
-    sheath = s.layer(mix(white, silver, 0.45), hem=lambda u: 900 - 70 * abs(u), flutes=5, depth=20, cut=SCALLOPS, under=lace, casts=True)
+    sheath = s.layer(mix(white, silver, 0.45), hem=lambda u: 900 - 70 * abs(u), flutes=5, depth=20, cut=SCALLOPS,
+                     under=lace, casts=True)
     tail = s.wider(0.1, 800).layer(white, top=780, hem=1112, flutes=14) + s.ruffle(white, 790, 1000, 12, 0.22)
     return Gown(tail + sheath + motifs.pearls(s.edge(lambda u: 900 - 70 * abs(u), 5, 20, SCALLOPS), 6)
-                + b.yoke(white, woven(lacework(thread, size=40))) + b.bodice(b.SWEETHEART, mix(white, silver, 0.45), under=lace)
+                + b.yoke(white, woven(lacework(thread, size=40))) + b.bodice(b.SWEETHEART, mix(white, silver, 0.45),
+                                                                             under=lace)
                 + b.sash(silver, 12) + trims.starburst(0, 408, 22, silver),
                 back=train(white, 390, 780))
 
@@ -46,23 +49,28 @@ def long_sleeved_lace(ivory, pearl):
     skirt = (motifs.lace(s.row(s.floor - 10), 22, WHITE, thread) + s.layer(ivory, hem=s.floor - 14, depth=6)
              + motifs.lace(over.row(apron), 24, WHITE, thread)
              + over.layer(darker(ivory, 0.05), hem=apron, flutes=6, depth=0, under=lace))
-    return Gown(skirt + b.yoke(ivory, fine) + b.bodice(b.SWEETHEART, ivory) + motifs.lace("M-36 156C-32 196 32 196 36 156", 8, WHITE, thread)
+    return Gown(skirt + b.yoke(ivory, fine) + b.bodice(b.SWEETHEART, ivory)
+                + motifs.lace("M-36 156C-32 196 32 196 36 156", 8, WHITE, thread)
                 + b.buttons(pearl, 290) + b.sash(darker(ivory, 0.18), 18),
                 over=b.long_sleeves(ivory, fine, cuff=WHITE, sheer=0.7))
 
 
 def royal_gold(white, gold):
     s = PANNIER
-    petticoat = s.layer(lighter(gold, 0.2), (trims.flourish(0, y, size, WHITE) for y, size in ((1120, 190), (900, 140), (730, 100))),
+    petticoat = s.layer(lighter(gold, 0.2),
+                        (trims.flourish(0, y, size, WHITE) for y, size in ((1120, 190), (900, 140), (730, 100))),
                         left=-0.6, right=0.6, flutes=6)
     opening = s.curve((0.04 + 0.36 * t ** 0.7, y) for t, y in zip(steps(0, 1, 9), steps(s.top, s.floor + 8, 9)))
     d = paths.joined(opening, s.row(s.floor + 8, 0.4, 1), paths.backwards(s.rib(1, s.top, s.floor + 8)))
     robe = cloth(d, white, s.folds(white, s.floor, s.top, s.creases(5, 0.1, 1), 14), s.band(gold, s.floor - 24, 1200),
+                 s.swag(gold, 0.2, 1, 520, 150, 60), motifs.pearls(s.loop(0.2, 1, 530, 176), 7, gold),
                  (at(*s.point(u, s.floor - 34), trims.flourish(0, 0, 110, gold), rotate=-6) for u in (0.56, 0.82)),
-                 (motifs.sparkle(*s.point(u, y), 15, gold) for u, y in ((0.5, 700), (0.75, 760), (0.52, 850), (0.8, 600), (0.8, 900))))
+                 (motifs.sparkle(*s.point(u, y), 15, gold)
+                  for u, y in ((0.44, 770), (0.68, 820), (0.52, 890), (0.84, 900))))
     top = b.bodice(b.SQUARE, white, fill("M-44 240H44L0 470Z", gold), trims.flourish(0, 356, 84, WHITE), point=50)
     return Gown(petticoat + mirror(robe, piping(opening, gold, 16), motifs.pearls(opening, 6, gap=16)) + top
-                + piping("M-54 249Q0 260 54 249", gold, 8) + b.puffs(white, gold, 1.1) + motifs.gem(0, 262, 14, RUBY, "oval", gold),
+                + piping("M-54 249Q0 260 54 249", gold, 8) + b.puffs(white, gold, 1.1)
+                + motifs.gem(0, 262, 14, RUBY, "oval", gold),
                 back=b.fan_collar(white, gold))
 
 
@@ -76,16 +84,21 @@ def grecian_column(white, gold):
     laurel = join(motifs.leaf(x, 408, 26, turn, gold) for x in (8, 24, 40) for turn in (60, 120))
     scarf = Skirt((96, 176), (150, 300), (200, 600), (250, 1000))
     fall = lambda u: 700 + 330 * u
-    return Gown(skirt + b.one_shoulder(white, b.ruching(white)) + piping("M-68 336Q0 352 68 336", gold, 6) + b.sash(gold, 12)
-                + mirror(laurel) + trims.starburst(68, 176, 26, gold) + piping("M-128 290Q-108 298-88 292M-130 304Q-110 312-91 306", gold, 5),
-                back=scarf.layer(white, stroke(scarf.row(fall, 0.3, 1), gold, 22), hem=fall, left=0.3, flutes=4, sheer=0.85))
+    return Gown(skirt + b.one_shoulder(white, b.ruching(white)) + piping("M-68 336Q0 352 68 336", gold, 6)
+                + b.sash(gold, 12)
+                + mirror(laurel) + trims.starburst(68, 176, 26, gold)
+                + piping("M-128 290Q-108 298-88 292M-130 304Q-110 312-91 306", gold, 5),
+                back=scarf.layer(white, stroke(scarf.row(fall, 0.3, 1), gold, 22), hem=fall, left=0.3, flutes=4,
+                                 sheer=0.85))
 
 
 def off_the_shoulder_satin(pearl, sky):
     s = WIDE_A
     shine = join(gleam(s.rib(u, 470, 1130), pearl, 44, 1.5) for u in (-0.62, -0.2, 0.24, 0.62))
-    skirt = s.layer(pearl, shine, flutes=5, depth=20, under=s.band(sky, s.floor - 70, 1200) + stroke(s.row(s.floor - 92), sky, 9))
-    streamers = trims.ribbon("M44 410C130 520 120 720 220 900", sky, 52) + trims.ribbon("M40 410C70 560 30 700 96 960", sky, 52)
+    skirt = s.layer(pearl, shine, flutes=5, depth=20,
+                    under=s.band(sky, s.floor - 70, 1200) + stroke(s.row(s.floor - 92), sky, 9))
+    streamers = (trims.ribbon("M44 410C130 520 120 720 220 900", sky, 52)
+                 + trims.ribbon("M40 410C70 560 30 700 96 960", sky, 52))
     return Gown(skirt + streamers + b.bodice(b.STRAIGHT, pearl) + b.bertha(sky) + b.sash(sky, 30)
                 + trims.great_bow(40, 408, 62, sky, 0) + motifs.gem(0, 282, 15, WHITE, "oval", "#dfe5f2"))
 
@@ -93,7 +106,8 @@ def off_the_shoulder_satin(pearl, sky):
 def snow_queen(white, sky):
     s, ice = A_LINE, A_LINE.wider(0.03)
     flakes = join(charms.snowflake(*s.point(u, y), size, sky) for u, y, size in
-                  ((0, 960, 58), (-0.5, 1000, 38), (0.5, 1000, 38), (-0.3, 860, 24), (0.3, 860, 24), (-0.75, 890, 24), (0.75, 890, 24)))
+                  ((0, 960, 58), (-0.5, 1000, 38), (0.5, 1000, 38), (-0.3, 860, 24), (0.3, 860, 24), (-0.75, 890, 24),
+                   (0.75, 890, 24)))
     skirt = s.layer(white, flakes, paint=linear(white, (0.5, white), lighter(sky, 0.2)), depth=0, hem=s.floor - 14)
     skirt += ice.layer(sky, hem=lambda u: 660 - 60 * abs(u), flutes=7, depth=150, cut=POINTS, sheer=0.9, casts=True)
     skirt += ice.layer(lighter(sky, 0.6), hem=520, flutes=6, depth=110, cut=POINTS, casts=True)
@@ -101,7 +115,8 @@ def snow_queen(white, sky):
     frost = cape.strewn(500, 1130, 30, lambda x, y, chance: motifs.sparkle(x, y, 10 + 12 * chance))
     icicles = mirror(charms.enamel(paths.transformed("M0 0L-17-90L0-150L17-90Z", 60, 196, size, turn), sky, line=2.4)
                      for size, turn in ((1.3, 34), (1.1, 54), (0.85, 76)))
-    return Gown(skirt + trims.fluff(s.row(s.floor - 14), 22) + b.bodice(b.STRAIGHT, lighter(sky, 0.4), charms.snowflake(0, 336, 36, sky), point=36),
+    return Gown(skirt + trims.fluff(s.row(s.floor - 14), 22)
+                + b.bodice(b.STRAIGHT, lighter(sky, 0.4), charms.snowflake(0, 336, 36, sky), point=36),
                 back=cape.layer(sky, frost, hem=1160, flutes=12, sheer=0.7) + icicles,
                 over=b.long_sleeves(lighter(sky, 0.5), start=1.7) + trims.fluff("M-118 232Q0 300 118 232", 19)
                 + mirror(trims.fluff("M46 482L66 504", 12)))
@@ -112,13 +127,15 @@ def halter_with_a_train(ivory, gold):
     sweep = "M50 420C170 520 150 860 300 1020C360 1084 428 1110 424 1160"
     hem = paths.scallops("M424 1160C400 1230 100 1216-150 1190", 9, -12)
     flow = join(crease(f"M60 520C{110 + i * 14} 760 {70 + i * 40} 1020 {120 + i * 74} 1196", ivory, 9)
-                + gleam(f"M66 560C{120 + i * 14} 780 {96 + i * 40} 1020 {156 + i * 74} 1190", ivory, 26) for i in range(4))
+                + gleam(f"M66 560C{120 + i * 14} 780 {96 + i * 40} 1020 {156 + i * 74} 1190", ivory, 26)
+                for i in range(4))
     tail = cloth(paths.joined(sweep, hem, "M-150 1190L-60 430"), ivory, flow, stroke(hem + sweep, gold, 22),
                  (at(x, y, trims.flourish(0, 0, 110, gold), rotate=-28) for x, y in ((240, 1180), (350, 1160))))
     skirt = s.layer(ivory, s.band(gold, s.floor - 8, 1200), trims.flourish(0, 1120, 170, gold), flutes=6, depth=10)
     return Gown(skirt + b.bodice(b.HALTER, ivory, mirror(crease("M14 180Q30 250 50 300", ivory, 4)))
                 + piping("M-31 151Q0 186 31 151", gold, 11) + b.sash(gold, 22)
-                + join(motifs.pearls(f"M-58 416Q0 {y} 58 416", 4.5, gold) for y in (470, 510)) + motifs.gem(0, 408, 15, WHITE, "diamond", gold),
+                + join(motifs.pearls(f"M-58 416Q0 {y} 58 416", 4.5, gold) for y in (470, 510))
+                + motifs.gem(0, 408, 15, WHITE, "diamond", gold),
                 back=tail)
 
 
@@ -131,4 +148,5 @@ def swags_and_pearls(white, lilac):
             skirt += motifs.pearls(s.loop(left, right, y, drop + 24), 7.5) + s.swag(lilac, left, right, y, drop, 74)
         skirt += join(motifs.bow(*s.point(u, y), 32, white) + motifs.pearl(*s.point(u, y), 9) for u in us[1:-1])
     ropes = join(motifs.pearls(f"M-70 272Q0 {y} 70 272", 5) for y in (350, 400))
-    return Gown(skirt + b.bodice(b.SWEETHEART, white, point=36) + ropes + b.arm_swags(lilac) + piping(b.line_of(b.SWEETHEART), lilac, 8))
+    return Gown(skirt + b.bodice(b.SWEETHEART, white, point=36) + ropes + b.arm_swags(lilac)
+                + piping(b.line_of(b.SWEETHEART), lilac, 8))

@@ -2,6 +2,7 @@
 
 from typing import NamedTuple
 
+import items
 from lib import paths
 from lib.palette import WHITE, darker, lighter, luminance, mix, outline
 from lib.svg import around, at, clip, fill, join, linear, pattern, stroke
@@ -17,8 +18,23 @@ class Gown(NamedTuple):
     over: str = ""
 
 
+def wash(d, paint, opacity):
+    """A see-through fill. It renders several times faster than one with `opacity`, which takes a layer of its own."""
+    return fill(d, paint, fill_opacity=opacity)
+
+
 def shade(colour):
+    """White cloth shades to a clear lilac, and yellow to amber."""
+    if colour == WHITE:
+        return "#c3abdc"
+    if colour == items.LEMON:
+        return "#f0a52c"
     return darker(colour, 0.3 if luminance(colour) > 0.55 else 0.55)
+
+
+def seam(colour):
+    """The outline of a piece of cloth: the palest need a deeper one to stand out from a pale room."""
+    return "#b094c6" if colour == WHITE else darker(colour, 0.46) if luminance(colour) > 0.92 else outline(colour)
 
 
 def sheen(colour):
@@ -28,31 +44,33 @@ def sheen(colour):
 
 def dyed(colour):
     """The plain paint of a piece of cloth."""
-    return linear(mix(colour, sheen(colour), 0.35), (0.5, colour), darker(colour, 0.11))
+    return linear(mix(colour, sheen(colour), 0.35), (0.5, colour), mix(colour, shade(colour), 0.34))
 
 
 def cloth(d, colour, *inside, paint=None, sheer=None, edge=None):
     """A piece of fabric, rounded by shade at its sides. `sheer` is the opacity of one that can be seen through."""
     dark = shade(colour)
-    rounding = linear((0, dark, 0.4), (0.16, dark, 0.06), (0.4, dark, 0), (0.75, dark, 0.08), (1, dark, 0.5), end=(1, 0))
+    rounding = linear((0, dark, 0.4), (0.16, dark, 0.06), (0.4, dark, 0), (0.75, dark, 0.08), (1, dark, 0.5),
+                      end=(1, 0))
     inside = join(*inside)
-    return join(fill(d, paint or dyed(colour), sheer), inside and clip(d, inside), fill(d, rounding, sheer),
-                stroke(d, edge or outline(colour), LINE * (0.7 if sheer else 1), sheer and 0.85))
+    return join(wash(d, paint or dyed(colour), sheer), inside and clip(d, inside), wash(d, rounding, sheer),
+                stroke(d, edge or seam(colour), LINE * (0.75 if sheer else 1)))
 
 
 def gleam(d, colour, width, strength=1):
     """The light along a ridge of satin."""
-    return join(fill(paths.tapered(d, width * share), sheen(colour), 0.26 * strength) for share in (1, 0.6, 0.28))
+    return join(wash(paths.tapered(d, width * share), sheen(colour), 0.26 * strength) for share in (1, 0.6, 0.28))
 
 
 def crease(d, colour, width=5):
-    return fill(paths.tapered(d, width * 2.4), shade(colour), 0.2) + fill(paths.tapered(d, width * 0.6), shade(colour), 0.7)
+    return (wash(paths.tapered(d, width * 2.4), shade(colour), 0.2) + wash(paths.tapered(d, width * 0.6), shade(colour),
+                                                                           0.7))
 
 
 def piping(d, colour, width=5):
     """A ribbon or cord sewn along a path."""
     return (stroke(d, outline(colour), width + 2.6) + stroke(d, colour, width)
-            + at(0, -width * 0.16, stroke(d, sheen(colour), width * 0.3, 0.7)))
+            + at(0, -width * 0.16, stroke(d, sheen(colour), width * 0.3, stroke_opacity=0.7)))
 
 
 def dots(colour, pitch=60, radius=11):
@@ -80,6 +98,6 @@ def lacework(thread, petals=WHITE, size=64):
 EVERYWHERE = paths.rect(-440, -240, 880, 1480)
 
 
-def woven(paint, opacity=None):
+def woven(paint):
     """A pattern over the whole of the piece that it is put inside."""
-    return fill(EVERYWHERE, paint, opacity)
+    return fill(EVERYWHERE, paint)

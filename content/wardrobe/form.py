@@ -21,7 +21,8 @@ FOLDERS = {
 }
 
 LINEN = "#e9cdbd"
-_TORSO = paths.symmetric(paths.joined("M0 112H23C22 130 22 144 34 155C50 168 84 166 98 181C110 200 96 236 81 254", g.side(262, 620, 0), "M87 620Q50 640 0 640", closed=False))
+_TORSO = paths.symmetric(paths.joined("M0 112H23C22 130 22 144 34 155C50 168 84 166 98 181C110 200 96 236 81 254",
+                                      g.side(262, 620, 0), "M87 620Q50 640 0 640", closed=False))
 
 
 def _brass(d):
@@ -34,8 +35,10 @@ def stand():
 
 
 def torso():
-    seams = stroke("M0 116V640", darker(LINEN), 2, dash=(7, 7)) + mirror(stroke("M60 168C30 260 56 290 28 405Q44 520 48 636", darker(LINEN), 2, dash=(7, 7)))
-    return (_brass(paths.circle(0, 78, 17)) + shape(_TORSO, LINEN, mirror(glow(38, 280, 40, opacity=0.4)), seams, gloss=0, line=2.6)
+    seams = (stroke("M0 116V640", darker(LINEN), 2, dash=(7, 7))
+             + mirror(stroke("M60 168C30 260 56 290 28 405Q44 520 48 636", darker(LINEN), 2, dash=(7, 7))))
+    return (_brass(paths.circle(0, 78, 17)) + shape(_TORSO, LINEN, mirror(glow(38, 280, 40, opacity=0.4)), seams,
+                                                    gloss=0, line=2.6)
             + _brass("M-27 118Q-27 94 0 92Q27 94 27 118Z"))
 
 

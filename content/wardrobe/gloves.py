@@ -18,7 +18,8 @@ def _glove(start, colour, *inside, **fabric):
     hand = g.hand_path(paths.transformed(g.HAND, 0, 1, (1.1, 1.03)))
     middle = paths.smooth([_middle(start + (g.WRIST - start) * i / 6) for i in range(7)])
     d = paths.joined(outer, hand, paths.backwards(inner))
-    return cloth(d, colour, *inside, gleam(middle, colour, 11, 1.3), g.on_hand(stroke(g.FINGERS, outline(colour), 1.8)), **fabric)
+    return cloth(d, colour, *inside, gleam(middle, colour, 11, 1.3), g.on_hand(stroke(g.FINGERS, outline(colour), 1.8)),
+                 **fabric)
 
 
 def _middle(place):
@@ -28,32 +29,38 @@ def _middle(place):
 
 def _round(place, ease=3, slant=0.0):
     """The path round her arm at a place."""
-    outer, inner, (x, y) = g.arm_edges(place + slant, ease)[0], g.arm_edges(place - slant, ease)[1], _middle(place + 0.16)
+    outer, inner, (x, y) = g.arm_edges(place + slant, ease)[0], g.arm_edges(place - slant,
+                                                                            ease)[1], _middle(place + 0.16)
     return f"M{paths.coordinates(inner)}Q{paths.coordinates((x, y), outer)}"
 
 
 def _cuff(place, colour, length, width, **options):
     """A frill that opens toward her elbow."""
     frill = Skirt((15, 0), (15 + (width - 15) * 0.35, length / 2), (width, length), sag=0.1)
-    return at(*_middle(place), frill.layer(colour, hem=length, **{"flutes": 4, "depth": 7} | options), rotate=180 + _ARM_TURN)
+    return at(*_middle(place), frill.layer(colour, hem=length, **{"flutes": 4, "depth": 7} | options),
+              rotate=180 + _ARM_TURN)
 
 
 def _opera_satin(colour):
-    return _glove(_OPERA, colour, (crease(_round(place), colour, 2.5) for place in (4.4, 4.9, 7.6))) + piping(_round(_OPERA), colour, 4)
+    return (_glove(_OPERA, colour, (crease(_round(place), colour, 2.5) for place in (4.4, 4.9, 7.6)))
+            + piping(_round(_OPERA), colour, 4))
 
 
 def _wrist_bows(colour):
-    return _glove(7.2, colour) + piping(_round(7.2), WHITE, 6) + motifs.bow(*_middle(7.3), 30, darker(colour, 0.2), rotate=_ARM_TURN)
+    return (_glove(7.2, colour) + piping(_round(7.2), WHITE, 6) + motifs.bow(*_middle(7.3), 30, darker(colour, 0.2),
+                                                                             rotate=_ARM_TURN))
 
 
 def _winding_vines(colour):
     places = (3.3, 4.3, 5.5, 6.4, 7.2, 7.9)
     return join((piping(_round(place, 1, 0.3), darker(colour, 0.15), 3.5) for place in places),
-                (motifs.leaf(*_middle(place), 30, 100 - i % 2 * 150, lighter(colour, 0.15)) for i, place in enumerate(places)))
+                (motifs.leaf(*_middle(place), 30, 100 - i % 2 * 150, lighter(colour, 0.15))
+                 for i, place in enumerate(places)))
 
 
 def _black_lace(colour):
-    return (_glove(5.4, colour, woven(lacework(darker(colour), colour, 26)), sheer=0.55) + motifs.lace(paths.backwards(_round(5.45, 6)), 7.5, colour, lighter(colour))
+    return (_glove(5.4, colour, woven(lacework(darker(colour), colour, 26)), sheer=0.55)
+            + motifs.lace(paths.backwards(_round(5.45, 6)), 7.5, colour, lighter(colour))
             + piping(_round(5.45), colour, 5))
 
 
@@ -62,20 +69,24 @@ def _pearl_cuffs(colour, pearl):
 
 
 def _ruffled_cuffs(colour):
-    return _cuff(7.2, lighter(colour, 0.6), 50, 44) + _cuff(7.6, colour, 40, 38) + _glove(7.5, colour) + piping(_round(7.55), darker(colour), 6)
+    return (_cuff(7.2, lighter(colour, 0.6), 50, 44) + _cuff(7.6, colour, 40, 38) + _glove(7.5, colour)
+            + piping(_round(7.55), darker(colour), 6))
 
 
 def _flower_bracelets(colour, petals):
     return (piping(_round(7.5), "#6dbb6a", 5) + join(motifs.leaf(*_middle(7.3), 40, turn) for turn in (0, 90))
-            + join(trims.daisy(*g.arm_edges(7.5)[edge], 14, petals) for edge in (0, 1)) + motifs.blossom(*_middle(7.4), 20, colour, "#f58a3c", 6))
+            + join(trims.daisy(*g.arm_edges(7.5)[edge], 14, petals) for edge in (0, 1))
+            + motifs.blossom(*_middle(7.4), 20, colour, "#f58a3c", 6))
 
 
 def _wine_velvet(colour, gold):
-    return _glove(_OPERA, colour) + piping(_round(_OPERA), gold, 9) + piping(_round(7.7), gold, 6) + motifs.gem(*_middle(7.75), 8, RUBY, setting=gold)
+    return (_glove(_OPERA, colour) + piping(_round(_OPERA), gold, 9) + piping(_round(7.7), gold, 6)
+            + motifs.gem(*_middle(7.75), 8, RUBY, setting=gold))
 
 
 def _gold_bangles(colour):
-    return join(piping(_round(place, 4), colour, 6) for place in (3.1, 6.4, 6.75, 7.1, 7.45, 7.8)) + motifs.gem(*_middle(3.15), 9, "#6fd6dc", "diamond", colour)
+    return (join(piping(_round(place, 4), colour, 6) for place in (3.1, 6.4, 6.75, 7.1, 7.45, 7.8))
+            + motifs.gem(*_middle(3.15), 9, "#6fd6dc", "diamond", colour))
 
 
 def _candy_stripes(colour, white):
@@ -84,7 +95,8 @@ def _candy_stripes(colour, white):
 
 def _starry_gauntlets(colour, gold):
     return (_cuff(7.4, colour, 84, 38, flutes=1, depth=22) + _glove(7.3, colour) + piping(_round(7.4), gold, 5)
-            + motifs.star(*_middle(5.9), 17, gold) + motifs.star(*_middle(6.75), 9, gold) + g.on_hand(motifs.star(0, 26, 9, gold)))
+            + motifs.star(*_middle(5.9), 17, gold) + motifs.star(*_middle(6.75), 9, gold)
+            + g.on_hand(motifs.star(0, 26, 9, gold)))
 
 
 _GLOVES = {
@@ -102,4 +114,5 @@ def one(item):
 def draw(item):
     """A pair from items.GLOVES as (lower, upper) pictures. They overlap a little, so that no seam shows."""
     pair = mirror(one(item))
-    return (clip(paths.rect(-200, g.ELBOW_SEAM - 4, 400, 300), pair), clip(paths.rect(-200, 200, 400, g.ELBOW_SEAM - 196), pair))
+    return (clip(paths.rect(-200, g.ELBOW_SEAM - 4, 400, 300), pair),
+            clip(paths.rect(-200, 200, 400, g.ELBOW_SEAM - 196), pair))

@@ -37,11 +37,12 @@ def add_accessories(pack):
 def add_designs(pack):
     form.CANVAS.picture(pack, form.PICTURE, form.halo(), form.dressed())
     thumbnails.new_design(pack, f"{_FITTING}diy/dressthum/001.png")
-    for folder, cuts, names in (("coat", items.DESIGN_BODICES, ["modelDIYCoat"]), ("dress", items.DESIGN_SKIRTS, ["modelDIYDress"]),
+    for folder, cuts, names in (("coat", items.DESIGN_BODICES, ["modelDIYCoat"]),
+                                ("dress", items.DESIGN_SKIRTS, ["modelDIYDress"]),
                                 ("dressDr", items.DESIGN_DRAPES, ["modelDIYDressDrUp", "modelDIYDressDrDown"])):
         for cut in cuts:
             # A cut is shown in the first colour, which is the one that choosing it puts on the form.
-            thumbnails.cut(pack, f"{_STUDIO}{folder}/thum/{cut.number:03}.png", cut, items.DESIGN_COLOURS[0])
+            thumbnails.style(pack, f"{_STUDIO}{folder}/thum/{cut.number:03}.png", cut, items.DESIGN_COLOURS[0])
             for colour in items.DESIGN_COLOURS:
                 file, drawn = f"{cut.number:03}_{colour.number:02}.png", designs.draw(cut, colour)
                 for name, drawing in zip(names, [drawn] if isinstance(drawn, str) else drawn):

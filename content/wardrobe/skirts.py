@@ -14,7 +14,7 @@ from lib import paths
 from lib.palette import INK
 from lib.svg import at, fill, join, linear, stroke
 
-from .cloth import cloth, crease, gleam, shade, sheen
+from .cloth import cloth, crease, gleam, shade, sheen, wash
 
 TOP = g.WAIST_Y - 5
 _WRAP = 1.15  # radians of the cone seen either side of its front, which crowds the folds toward the edges
@@ -80,7 +80,8 @@ class Skirt:
 
     def creases(self, flutes, left=-1, right=1, uneven=0):
         dice = random.Random(flutes)
-        inner = [u + dice.uniform(-uneven, uneven) * (right - left) / flutes for u in steps(left, right, flutes + 1)[1:-1]]
+        inner = [u + dice.uniform(-uneven, uneven) * (right - left) / flutes
+                 for u in steps(left, right, flutes + 1)[1:-1]]
         return [left, *inner, right]
 
     def edge(self, hem, flutes, depth, cut=WAVES, left=-1, right=1):
@@ -102,7 +103,8 @@ class Skirt:
     def _wedge(self, u, top, bottom, before, after):
         """A sliver that opens from a point to `before`..`after` either side of `u`."""
         shares = steps(0, 1, 9)
-        sides = ([self.point(u + reach * t ** 0.8, top + (bottom - top) * t) for t in shares] for reach in (before, after))
+        sides = ([self.point(u + reach * t ** 0.8, top + (bottom - top) * t) for t in shares]
+                 for reach in (before, after))
         return paths.polygon(next(sides) + next(sides)[::-1])
 
     def folds(self, colour, hem, top, creases, depth=0):
@@ -112,17 +114,17 @@ class Skirt:
         for u, after in zip(creases, creases[1:]):
             span, first, last = after - u, _height(top, u), _height(hem, u) + depth + 8
             start = first + (last - first) * dice.uniform(0, 0.22)
-            marks += [fill(self._wedge(u + span * 0.56, first, last + 30, -span * share, span * share), light, 0.2)
+            marks += [wash(self._wedge(u + span * 0.56, first, last + 30, -span * share, span * share), light, 0.2)
                       for share in (0.26, 0.17, 0.08)]
             if u != creases[0]:
-                marks += [fill(self._wedge(u, start, last, -span * share * 0.35, span * share), dark, 0.17)
+                marks += [wash(self._wedge(u, start, last, -span * share * 0.35, span * share), dark, 0.17)
                           for share in (0.36, 0.23, 0.11)]
-                marks.append(fill(self._wedge(u, start, last, -span * 0.016, span * 0.016), dark, 0.75))
+                marks.append(wash(self._wedge(u, start, last, -span * 0.016, span * 0.016), dark, 0.75))
         return join(marks)
 
     def layer(self, colour, *inside, hem=None, top=None, flutes=10, depth=14, cut=WAVES, left=-1, right=1, under="",
               casts=False, **fabric):
-        """A hanging of cloth. `under` lies beneath the folds' shading, `inside` above; `casts` shades the layer below."""
+        """Hanging cloth. `under` lies beneath the folds' shading, `inside` above; `casts` shades the layer below."""
         hem, top = self.floor if hem is None else hem, self.top if top is None else top
         d = self.outline(hem, top, flutes, depth, cut, left, right)
         creases = self.creases(flutes, left, right, 0.2 if cut is WAVES else 0)
@@ -136,9 +138,9 @@ class Skirt:
         return frill.layer(colour, trim and stroke(edge, trim, 16), top=top, hem=hem, flutes=flutes, depth=depth,
                            **{"casts": True} | options)
 
-    def band(self, paint, top, bottom, opacity=None):
+    def band(self, paint, top, bottom):
         """A stripe across it, to put inside a layer."""
-        return fill(self.outline(bottom, top, left=-1.1, right=1.1), paint, opacity)
+        return fill(self.outline(bottom, top, left=-1.1, right=1.1), paint)
 
     def petal(self, colour, u, top, tip, span, *inside, form=POINTED_PETAL, curl=0, vein=True, **fabric):
         """A petal, leaf or feather lying on the skirt, `span` wide either side of `u`; `curl` swings its tip."""
@@ -147,7 +149,8 @@ class Skirt:
         left, right = ([(at_u + way * span * width, y) for (at_u, y), width in zip(spine, form)] for way in (-1, 1))
         d = self.curve(left + (right[::-1] if form is POINTED_PETAL else right[-2::-1])) + "Z"
         lit = self.curve((at_u - span * 0.4 * width, y) for (at_u, y), width in list(zip(spine, form))[:-1])
-        marks = gleam(lit, colour, span * self.width(tip) * 0.5) + (crease(self.curve(spine), colour, 4) if vein else "")
+        marks = (gleam(lit, colour, span * self.width(tip) * 0.5)
+                 + (crease(self.curve(spine), colour, 4) if vein else ""))
         return cast_shadow(d, 7) + cloth(d, colour, marks, *inside, **fabric)
 
     def petals(self, colour, top, tip, count, reach=0.86, overlap=1.25, **options):
@@ -166,7 +169,8 @@ class Skirt:
                                       (crease(loop(drop - thickness * share), colour, 4) for share in (0.3, 0.7)))
 
     def loop(self, left, right, y, drop):
-        return self.curve((left + (right - left) * (1 - math.cos(math.pi * t)) / 2, y + drop * math.sin(math.pi * t) ** 1.5)
+        return self.curve((left + (right - left) * (1 - math.cos(math.pi * t)) / 2,
+                           y + drop * math.sin(math.pi * t) ** 1.5)
                           for t in steps(0, 1, 11))
 
     def across(self, hem, count, ornament, reach=0.92):
@@ -185,7 +189,7 @@ class Skirt:
 
 def cast_shadow(d, reach=11):
     """What a piece of cloth throws on the one below. It is narrowed so as not to spill past their sides."""
-    return join(at(0, reach * share, fill(d, INK, 0.08), scale=(0.965, 1)) for share in (0.5, 1))
+    return join(at(0, reach * share, wash(d, INK, 0.08), scale=(0.965, 1)) for share in (0.5, 1))
 
 
 def _from_waist(*flank, **options):

@@ -16,6 +16,13 @@ def flourish(x, y, height, colour):
                            fill(leaves, colour, stroke=outline(colour), stroke_width=1.3)), scale=height / 100)
 
 
+def wing_feather(x, y, length, colour, tip, rotate):
+    """A long curved feather with its quill at (x, y), pointing up until turned."""
+    blade = cloth("M0 0C-26-60-34-140 8-200C14-150 40-80 0 0Z", colour, stroke("M0 0Q-10-100 6-190", tip, 1.6, 0.7),
+                  paint=linear(tip, (0.45, colour), colour))
+    return at(x, y, blade, scale=length / 200, rotate=rotate)
+
+
 def rose_spray(x, y, radius, colour, leaves=LEAF):
     return (motifs.leaf(x, y, radius * 1.9, 112, leaves) + motifs.leaf(x, y, radius * 1.9, -112, leaves)
             + motifs.rose(x, y, radius, colour))
@@ -33,7 +40,8 @@ def daisy(x, y, radius, colour=WHITE, centre=GOLD):
 def sunflower(x, y, radius, colour):
     seeds = fill("".join(paths.circle(*paths.polar(i ** 0.5 * radius * 0.075, i * 137.5, x, y), radius * 0.03)
                          for i in range(22)), "#d9a05a")
-    return (motifs.blossom(x, y, radius, darker(colour, 0.15), colour, 12, 15) + motifs.blossom(x, y, radius * 0.92, colour, colour, 12)
+    return (motifs.blossom(x, y, radius, darker(colour, 0.15), colour, 12, 15)
+            + motifs.blossom(x, y, radius * 0.92, colour, colour, 12)
             + fill(paths.circle(x, y, radius * 0.42), "#7d4a28", stroke="#5f351d", stroke_width=1.5) + seeds)
 
 
@@ -61,19 +69,23 @@ def ribbon(d, colour, width):
 
 def great_bow(x, y, radius, colour, tails=1.0):
     """A bow of real cloth, big enough to show its folds. `tails` stretches them."""
-    loop = cloth("M10-14C60-90 170-140 206-104C226-60 226 20 196 62C150 86 60 44 10 16Z", colour,
-                 fill("M14-4C60-34 120-44 160-30C120-14 120 2 150 24C100 28 50 16 14 6Z", shade(colour), 0.5),
-                 gleam("M40-40Q120-110 196-92", colour, 30), crease("M40 22Q120 62 196 46", colour, 6))
+    loop = cloth("M10-14C50-80 140-150 192-126C226-100 204-52 210-20C218 20 212 58 178 66C130 74 60 40 10 16Z", colour,
+                 fill("M14-2C70-20 150-40 210-22C190 20 90 22 14 6Z",
+                      linear((shade(colour), 0.9), (shade(colour), 0.15), end=(1, 0))),
+                 gleam("M40-44Q120-122 190-104", colour, 30), crease("M24-16Q100-70 190-66", colour, 6),
+                 crease("M40 22Q120 62 196 46", colour, 6))
     tail = cloth("M4 6C90 40 190 160 226 330L168 300L136 362C120 230 70 110-6 24Z", darker(colour, 0.05),
                  gleam("M40 50Q150 170 186 300", colour, 28), crease("M30 60Q120 180 150 320", colour, 6))
-    return at(x, y, mirror(tails and at(0, 0, tail, scale=(1, tails)), loop), cloth(paths.rect(-24, -28, 48, 56, 18), colour),
+    return at(x, y, mirror(tails and at(0, 0, tail, scale=(1, tails)), loop),
+              cloth(paths.rect(-24, -28, 48, 56, 18), colour),
               scale=radius / 220)
 
 
 def fluff(d, radius, colour=WHITE):
     """Fur, foam or cloud along a path."""
     stops = paths.along(d, round(paths.length(d) / radius * 0.9) + 2)
-    tufts = [(x, y + radius * 0.22 * (i % 3 - 1), radius * (0.84 + 0.12 * (i * 7 % 4))) for i, (x, y, _) in enumerate(stops)]
+    tufts = [(x, y + radius * 0.22 * (i % 3 - 1), radius * (0.84 + 0.12 * (i * 7 % 4)))
+             for i, (x, y, _) in enumerate(stops)]
     whole = "".join(paths.circle(*tuft) for tuft in tufts)
     return (stroke(whole, outline(colour), 4.6) + fill(whole, darker(colour, 0.12))
             + fill("".join(paths.circle(x - r * 0.06, y - r * 0.16, r * 0.82) for x, y, r in tufts), colour))
@@ -96,12 +108,14 @@ def cobweb(surface, colour, heights, spokes, width=3):
 def wing(d, colour, tip, rim, veins, spots):
     """A butterfly's wing with a dark rim; `spots` is the path that its white dots follow."""
     return cloth(d, colour, stroke(veins, rim, 4, 0.8), stroke(d, rim, 46),
-                 fill("".join(paths.circle(x, y, 7 - i % 2 * 2.5) for i, (x, y, _) in enumerate(paths.along(spots, 13))), WHITE),
+                 fill("".join(paths.circle(x, y, 7 - i % 2 * 2.5)
+                              for i, (x, y, _) in enumerate(paths.along(spots, 13))), WHITE),
                  paint=linear(lighter(colour, 0.5), (0.45, colour), tip), edge=darker(rim))
 
 
 def starburst(x, y, radius, colour):
-    return at(x, y, around(8, fill("M0-20L3-7H-3Z", colour, stroke=outline(colour), stroke_width=0.6)), motifs.gem(0, 0, 8, colour),
+    return at(x, y, around(8, fill("M0-20L3-7H-3Z", colour, stroke=outline(colour), stroke_width=0.6)),
+              motifs.gem(0, 0, 8, colour),
               scale=radius / 20)
 
 

@@ -64,7 +64,7 @@ NECKLACE = _centred(80, 112, 272, HALF_SCALE)
 TIARA = _centred(136, -224, -40, HALF_SCALE)
 EARRING = _centred(28, -8, 84, HALF_SCALE)  # about its own hook, which hangs at EAR_LOBE
 
-GOWN = _centred(440, 100, 1240, WHOLE_SCALE)  # the three pictures of a dress; the designer's skirt and both drapes
+GOWN = _centred(440, 0, 1240, WHOLE_SCALE)  # the three pictures of a dress; the designer's skirt and both drapes
 BODICE = _centred(200, 100, 520, WHOLE_SCALE)  # the designer's bodice
 VEIL = _centred(440, -240, 1240, WHOLE_SCALE)
 ARMS = _centred(180, 200, 600, WHOLE_SCALE)  # her forearms, and both pictures of a pair of gloves

@@ -85,7 +85,8 @@ def cobweb_lace(plum, silver):
     skirt = (s.layer(mix(plum, "#c07ae0", 0.6), flutes=16) + s.wider(0.01).layer(plum, hem=1010, flutes=6, depth=90,
                                                                                  cut=ARCHES, casts=True))
     skirt += trims.cobweb(s, silver, (540, 670, 800, 930, 1060), 6, 4)
-    web = stroke("M0 410L-70 250M0 410L70 250M0 410V270M-26 350Q-12 352 0 340Q12 352 26 350M-48 300Q-22 308 0 290Q22 308 48 300", silver, 3)
+    web = stroke("M0 410L-70 250M0 410L70 250M0 410V270"
+                 "M-26 350Q-12 352 0 340Q12 352 26 350M-48 300Q-22 308 0 290Q22 308 48 300", silver, 3)
     return Gown(skirt + b.bodice(b.PEAKED, plum, web, point=40) + motifs.gem(0, 412, 16, lighter(VIOLET, 0.2), "oval",
                                                                              silver),
                 back=b.fan_collar(plum, silver, points=True),
@@ -94,8 +95,8 @@ def cobweb_lace(plum, silver):
 
 def peacock(emerald, sapphire):
     def plume(length, turn, colour):
-        blade = cloth(paths.symmetric(f"M0 0C16 {-length * 0.4} 58 {-length * 0.7} 50 {-length * 0.87}Q40 {-length} 0 {-length - 6}"), colour,
-                      stroke(f"M0 0V{-length}", lighter(colour, 0.5), 3))
+        half = f"M0 0C16 {-length * 0.4} 58 {-length * 0.7} 50 {-length * 0.87}Q40 {-length} 0 {-length - 6}"
+        blade = cloth(paths.symmetric(half), colour, stroke(f"M0 0V{-length}", lighter(colour, 0.5), 3))
         return at(0, 720, blade, trims.peacock_eye(0, 56 - length, 34, emerald, sapphire), rotate=turn)
 
     fan = mirror((plume(410, turn, emerald) for turn in steps(24, 136, 8)),

@@ -15,7 +15,9 @@ from .skirts import ARCHES, BALL, BELL, MERMAID, POINTS, SCALLOPS, TOP, WIDE_A, 
 
 def _trim(colour):
     """What shows on cloth of this colour."""
-    return PINK if colour == WHITE else WHITE if luminance(colour) > 0.5 else GOLD if luminance(colour) > 0.3 else SILVER
+    if colour == WHITE:
+        return PINK
+    return WHITE if luminance(colour) > 0.5 else GOLD if luminance(colour) > 0.3 else SILVER
 
 
 def _sweetheart(colour):

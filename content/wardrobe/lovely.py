@@ -120,7 +120,7 @@ def polka_dot_swing(coral, white):
 
 def bed_of_roses(rose, blush):
     s, beds = BALL, []
-    for row, y in enumerate(steps(1080, 590, 8)):
+    for row, y in enumerate(steps(1056, 590, 8)):
         size = 52 - row * 2.4
         count = round(s.width(y) * 2 / (size * 1.5))
         for i, u in sorted(enumerate(steps(-0.9, 0.9, count)), key=lambda stop: -abs(stop[1])):
@@ -130,5 +130,5 @@ def bed_of_roses(rose, blush):
                         + motifs.rose(x, height, size, colour, i * 47))
     garland = join(motifs.rose(x, y, 19, (rose, blush)[i % 2], i * 31)
                    for i, (x, y, _) in enumerate(paths.along("M-118 236Q0 300 118 236", 9)))
-    return Gown(s.layer(blush, hem=1080, paint=linear(blush, (0.3, blush), darker(rose))) + join(beds)
+    return Gown(s.layer(blush, hem=1056, paint=linear(blush, (0.3, blush), darker(rose))) + join(beds)
                 + b.bodice(b.STRAIGHT, blush, point=30) + garland)

@@ -10,6 +10,7 @@ from .cloth import Gown, cloth, crease, gleam, piping
 from .skirts import A_LINE, BELL, COLUMN, POINTS, TOP, WIDE_A, Skirt, steps
 
 _BARK = "#8a5a3c"
+_CREST = "M0 0C.3 0 .3-.72 .72-.72C.94-.72 1.02-.5 .9-.4C.8-.52 .62-.44 .64-.26C.66-.08 .84 0 1 0"
 
 
 def daisy_meadow(ivory, green):
@@ -39,7 +40,8 @@ def tulip_petals(peach, green):
                  crease("M16 410Q36 310 72 232", green, 4))
     blade = cloth("M30 410C150 400 250 520 290 760C220 640 90 580 30 410Z", green,
                   gleam("M70 430Q200 480 262 680", green, 22), crease("M44 420Q190 520 284 746", green))
-    return Gown(skirt + mirror(blade) + b.bodice(b.SWEETHEART, peach) + mirror(leaf) + b.sash(darker(green, 0.15), 14))
+    return Gown(skirt + mirror(blade) + b.bodice(b.SWEETHEART, "#f9809a") + mirror(leaf)
+                + b.sash(darker(green, 0.15), 14))
 
 
 def woodland_leaves(green, emerald):
@@ -65,7 +67,7 @@ def _breakers(s, y, count):
     us = steps(-1.2, 1.2, count + 1)
     for left, right in zip(us, us[1:]):
         (x, base), span = s.point(left, y), s.point(right, y)[0] - s.point(left, y)[0]
-        crest = paths.transformed("M0 0C.3 0 .3-.72 .72-.72C.94-.72 1.02-.5 .9-.4C.8-.52 .62-.44 .64-.26C.66-.08 .84 0 1 0", x, base, (span, 112))
+        crest = paths.transformed(_CREST, x, base, (span, 112))
         crests.append(crest)
         foam += stroke(crest, WHITE, 9)
     return paths.joined(*crests, "M440 1300H-440"), foam
@@ -100,7 +102,8 @@ def sunflower(yellow, green):
 
 def butterfly_wings(lilac, aqua):
     rim = darker(VIOLET, 0.2)
-    lower = trims.wing("M10 430C120 520 300 760 296 930C290 1010 250 1040 250 1110C200 1040 90 1040 56 900C30 760 20 600 10 430Z", lilac, aqua, rim,
+    lower = trims.wing("M10 430C120 520 300 760 296 930C290 1010 250 1040 250 1110"
+                       "C200 1040 90 1040 56 900C30 760 20 600 10 430Z", lilac, aqua, rim,
                        "M20 480Q90 760 120 1000M20 480Q160 740 220 1040M20 480Q200 680 280 920",
                        "M270 820C310 960 240 1010 238 1062C160 1010 90 1000 68 880")
     upper = trims.wing("M14 410C130 390 350 470 392 590C400 690 300 770 210 760C120 700 50 560 14 410Z", aqua, lilac,

@@ -11,6 +11,9 @@ from . import trims
 from .cloth import cloth, gleam, lacework, piping, woven
 
 _SOLE = "#d9a879"
+_BOOTS = ("boot", "bootee")
+_POINTED_TOE = "C64 1166 52 1200 32 1213C12 1200 2 1166 12 1132Z"
+_ROUND_TOE = "C60 1160 62 1204 33 1205C6 1204 6 1160 12 1132Z"
 
 
 class Shoe(NamedTuple):
@@ -75,7 +78,7 @@ def _worn_shoe(shoe, colour):
     if shoe.cut == "sandal":
         return (piping("M11 1184Q32 1222 55 1184", darker(colour, 0.1), 6)
                 + piping("M13 1178Q33 1166 54 1178M14 1148L52 1162M49 1146L13 1162", colour, 4.5))
-    tip = "C60 1160 62 1204 33 1205C6 1204 6 1160 12 1132Z" if shoe.cut != "pump" else "C64 1166 52 1200 32 1213C12 1200 2 1166 12 1132Z"
+    tip = _POINTED_TOE if shoe.cut == "pump" else _ROUND_TOE
     platform = shoe.cut == "platform" and cloth(paths.rect(7, 1180, 53, 36, 12), darker(colour, 0.4),
                                                 stroke("M0 1208H70", SILVER, 3))
     return join(platform,
@@ -97,8 +100,8 @@ def draw(item):
     """A pair from items.SHOES, on her feet."""
     if item.none:
         return ""
-    shoe = _SHOES[item.name](*item.colours)
-    one = _worn_boot(shoe, item.colour) if shoe.cut in ("boot", "bootee") else _worn_straps(shoe) + _worn_shoe(shoe, item.colour)
+    shoe, colour = _SHOES[item.name](*item.colours), item.colour
+    one = _worn_boot(shoe, colour) if shoe.cut in _BOOTS else _worn_straps(shoe) + _worn_shoe(shoe, colour)
     return mirror(one, at(33, 1177, shoe.toe))
 
 
@@ -110,7 +113,8 @@ _FLAT = "M-58 6C-68 24-62 44-48 44H46C72 44 70 22 46 16L26 8C6 26-34 24-58 6Z"
 
 def _side_boot(shoe, colour):
     top = -70 if shoe.cut == "boot" else -36
-    d = f"M-44 {top}C-44-30-34-14-42 6C-46 18-40 26-30 30C-12 38-8 60 14 60H44C60 60 56 48 42 42C18 32 0 14 0-10L4 {top}Z"
+    d = (f"M-44 {top}C-44-30-34-14-42 6C-46 18-40 26-30 30C-12 38-8 60 14 60"
+         f"H44C60 60 56 48 42 42C18 32 0 14 0-10L4 {top}Z")
     laces = shoe.ties and stroke("".join(f"M{x - 12} {y}l12 9m0-9l-12 9"
                                          for x, y in ((0, -54), (-1, -41), (-2, -28), (-2, -15), (0, -2), (5, 11))),
                                  shoe.ties, 2.2)
@@ -132,7 +136,7 @@ def _side_straps(shoe, x, y):
 def side_view(item):
     """One shoe about (0, 0), within a radius of 80."""
     shoe, colour = _SHOES[item.name](*item.colours), item.colour
-    if shoe.cut in ("boot", "bootee"):
+    if shoe.cut in _BOOTS:
         return _side_boot(shoe, colour)
     if shoe.cut == "flat":
         return join(_side_straps(shoe, -30, -8), cloth(paths.ellipse(-14, 14, 44, 12), darker(colour, 0.22)),

@@ -44,8 +44,8 @@ def glove(pack, path, item):
     """A pair of display arms, hands up."""
     arm = body.flesh(paths.joined(*_arm_outline()), items.SKINS[4],
                      g.on_hand(stroke(g.FINGERS, body.edge(items.SKINS[4]), 1.7)), depth=3)
-    raised = at(-29, 6, at(0, 0, at(-72, -462, cut(_ABOVE_ELBOW, arm, gloves.one(item))), rotate=139),
-                scale=(0.8, 0.58), rotate=5)
+    raised = at(-34, 8, at(0, 0, at(-72, -462, cut(_ABOVE_ELBOW, arm, gloves.one(item))), rotate=139),
+                scale=(0.8, 0.58), rotate=8)
     pair = mirror(raised)
     pack.picture(path, *SMALL_SIZE, nothing() if item.none else pair, centred=True)
 
@@ -94,10 +94,10 @@ def colour(pack, path, item, dye):
     drawn = designs.draw(item, dye)
     drawn = drawn if isinstance(drawn, str) else join(drawn[::-1])
     y, scale = (310, 0.22) if item in items.DESIGN_BODICES else _SWATCH_VIEWS.get(item.name, (830, 0.074))
-    button = (shape(paths.circle(0, 0, 38), "#d9bfe8" if dye.colour == WHITE else "#fff6fa", line=0, gloss=0)
-              + stroke(paths.circle(0, 0, 38), WHITE, 8))
+    button = (shape(paths.circle(0, 0, 37), "#d9bfe8" if dye.colour == WHITE else "#fff6fa", line=0, gloss=0)
+              + stroke(paths.circle(0, 0, 37), WHITE, 8))
     pack.picture(path, *COLOUR_SIZE, button, at(0, 0, at(0, -y, drawn), scale=scale),
-                 stroke(paths.circle(0, 0, 38), dye.colour, 4.5), centred=True)
+                 stroke(paths.circle(0, 0, 37), dye.colour, 4.5), centred=True)
 
 
 def new_design(pack, path):

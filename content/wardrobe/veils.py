@@ -6,7 +6,7 @@ from lib.palette import LILAC, PINK, WHITE, darker, lighter, mix
 from lib.svg import at, join, linear, mirror, stroke
 
 from . import trims
-from .cloth import lacework, piping, woven
+from .cloth import lacework, woven
 from .skirts import ARCHES, POINTS, SCALLOPS, WAVES, Skirt, steps
 
 _FALL = Skirt((26, -166), (80, -155), (132, -116), (180, -20), (240, 220), (310, 560), (372, 900), (410, 1170), sag=0.1)
@@ -43,11 +43,10 @@ def _short_and_puffy(blush):
 
 
 def _falling_petals(white, pink):
-    def petal(x, y, chance):
-        return motifs.blossom(x, y, 26, pink,
-                              rotate=chance * 70) if chance < 0.45 else at(x, y, charms.enamel("M0 20C-24 0-12-20-4-20L0-13L4-20C12-20 24 0 0 20Z", pink), rotate=chance * 500)
-
-    return _tulle(white, 800, paint=linear(white, (0.4, white), lighter(pink, 0.3))) + _beside(770, 15, petal)
+    petal = charms.enamel("M0 20C-24 0-12-20-4-20L0-13L4-20C12-20 24 0 0 20Z", pink)
+    blossom = motifs.blossom(0, 0, 26, pink)
+    return (_tulle(white, 800, paint=linear(white, (0.4, white), lighter(pink, 0.3)))
+            + _beside(770, 15, lambda x, y, chance: at(x, y, blossom if chance < 0.45 else petal, rotate=chance * 500)))
 
 
 def _black_lace(jet):

@@ -100,7 +100,7 @@ def _furnished():
                 shelves, cabinet, at(200, 530, room.counter(280, 130, lighter(MINT, 0.2)), _towel_pile(50, 0),
                                      _candle(-90, 0, 58, PEACH), _candle(-46, 0, 38, CREAM)),
                 at(452, 700, _bamboo()), at(1640, 716, room.plant(SKY), scale=0.86),
-                _lantern(590, 150, PINK), _lantern(1060, 120, PEACH), _lantern(1470, 128, LILAC), _garland())
+                _lantern(545, 128, PINK), _lantern(1060, 120, PEACH), _lantern(1660, 100, LILAC), _garland())
 
 
 def _chair():

@@ -17,11 +17,11 @@ _LIST_X, _LIST_WIDTH = 1040, 270
 
 def build(pack):
     def slot(name, place):
-        return [pieces.drawn(pack, f"{name}_mat", (190, 190), widgets.doily(190, MINT), mid(*place)),
+        return [pieces.drawn(pack, f"{name}_mat", (190, 190), widgets.doily(190, lighter(GOLD, 0.35)), mid(*place)),
                 sprite(name, file("towelCut"), mid(*place), scale=tools.SHADOW_SCALE)]
 
     def item(key):
-        mat = pieces.drawn(pack, f"{key}Mat", (260, 260), widgets.doily(260, PINK))
+        mat = pieces.drawn(pack, f"{key}Mat", (256, 256), widgets.doily(256, PINK))
         return sprite(key, file(key), (_LIST_WIDTH / 2, 0), mat)
 
     pack.layout("game/json/p003_spaSelect.json", Layout(

@@ -47,8 +47,8 @@ def _in_patches(count, mark):
 
 def _flush():
     hatching = stroke("M50 52l-4 11M60 52l-4 11M70 52l-4 11", "#e8304a", 1.8, 0.6)
-    return clip(_BARE, glow(0, -62, 70, 32, "#ff3c50", 0.5), glow(0, 44, 20, 20, "#ff3c50", 0.5),
-                mirror(glow(60, 56, 44, 36, "#ff3c50", 0.68), hatching))
+    return clip(_BARE, glow(0, -62, 70, 32, "#ff5a64", 0.36), glow(0, 44, 20, 20, "#ff5a64", 0.36),
+                mirror(glow(60, 56, 44, 36, "#ff5a64", 0.52), hatching))
 
 
 def _bumps():
@@ -61,7 +61,7 @@ def _flakes():
 
 
 def _tiredness():
-    return clip(_BARE, glow(0, 0, 130, 150, "#77709a", 0.2),
+    return clip(_BARE, glow(0, 0, 130, 150, "#77709a", 0.16),
                 mirror(soft("M28 36Q52 50 76 36", "#5c4a86", 3, 0.3, 7)))
 
 
@@ -101,8 +101,8 @@ def _pearls(count):
 
 
 def _wrapped_towel():
-    half = ("M-22-112C50-118 116-80 118 4C120 70 84 128-8 152Q-34 156-40 134Q-40 116-22 110C30 104 62 80 72 48"
-            "C92 30 94-10 70-26C44-42 10-40-22-44Z")
+    half = ("M-44-108C44-126 116-80 118 4C120 70 84 128-8 152Q-34 156-40 134Q-40 116-22 110C30 104 62 80 72 48"
+            "C92 30 94-10 70-26C44-42 10-42-8-44Q-36-66-44-108Z")
     stripes = join(stroke(d, WHITE, 4) for d in ("M-4 106L8 152", "M8 104L21 148"))
     side = terry(half, TOWEL_COLOUR, stroke("M0-78C60-80 104-50 102 10C100 60 70 104 20 124", darker(TOWEL_COLOUR, 0.15),
                                             1.6), stripes, shadow=3)
@@ -126,10 +126,10 @@ def _neck_roll():
 
 
 def _spot():
-    return join(glow(0, 0, 30, colour="#ff4a5e", opacity=0.7), shape(circle(0, 0, 13), "#ff7080", line=1.5),
-                fill(circle(-1, -2, 5.5), linear(WHITE, "#ffeebb")))
+    return join(glow(0, 0, 26, colour="#f0646c", opacity=0.5), shape(circle(0, 0, 13), "#f58f92", line=1.3),
+                fill(circle(-1, -2, 4.5), linear("#fff6e6", "#ffe2bb")))
 
 
 def _opened_spot():
-    return join(glow(0, 0, 24, colour="#ff4a5e", opacity=0.65), fill(circle(0, 0, 6), "#e0365c"),
+    return join(glow(0, 0, 24, colour="#ff7f98", opacity=0.8), fill(circle(0, 0, 7), "#f2688c"),
                 stroke(circle(0, 0, 19), WHITE, 3, 0.9, dash=(4, 8)))

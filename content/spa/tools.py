@@ -3,7 +3,7 @@
 from typing import NamedTuple
 
 from lib import motifs, paths
-from lib.palette import (BLUE, CORAL, CREAM, GOLD, LEAF, LILAC, MINT, ORANGE, PINK, ROSE, SILVER, SKY, VIOLET, WHITE, WOOD,
+from lib.palette import (BLUE, CORAL, CREAM, GOLD, INK, LEAF, LILAC, MINT, ORANGE, PINK, ROSE, SILVER, SKY, VIOLET, WHITE, WOOD,
                          darker, lighter, mix)
 from lib.paths import circle, ellipse, rect, rounded, symmetric
 from lib.svg import around, at, fill, glow, join, linear, metal, mirror, radial, shape, soft, stroke, tinted, tube
@@ -15,6 +15,7 @@ from .skin import ATTAR, MILK, OIL, TOWEL_COLOUR
 
 SIZE = 240
 PIECE_SIZE = 104
+SLOT_SIZE = 132  # the game looks ten times a second, so a quick finger needs this much to be seen in a slot
 SHADOW_SCALE = 1.35  # of the selection's slots, which makes them easier to hit
 _ICE = "#b5e6ff"
 
@@ -167,15 +168,16 @@ def build(pack):
     # A chosen tool lands at half its size.
     for key, tool in TOOLS.items():
         pack.picture(file(f"{key}Cut"), SIZE // 2, SIZE // 2,
-                     at(0, 0, tinted(darker(MINT, 0.35), tool.drawing), scale=0.5 / SHADOW_SCALE, opacity=0.75),
+                     at(0, 0, tinted(INK, tool.drawing), scale=0.5 / SHADOW_SCALE, opacity=0.55),
                      centred=True)
 
-    pieces = {"ice001": _cube(), "water": _water(), "iceChoose": _slot(circle(0, 0, 33), BLUE),
-              "stoneChoose": _slot(ellipse(0, 0, 39, 29), ORANGE)}
+    pieces = {"ice001": _cube(), "water": _water()}
     pieces |= {f"stone{number:03}{heat}": _stone(number, heat)
                for number in range(1, len(STONES) + 1) for heat in (1, 2, 3)}
     for name, drawing in pieces.items():
         pack.picture(file(name), PIECE_SIZE, PIECE_SIZE, drawing, centred=True)
+    for name, d, colour in (("iceChoose", circle(0, 0, 33), BLUE), ("stoneChoose", ellipse(0, 0, 39, 29), ORANGE)):
+        pack.picture(file(name), SLOT_SIZE, SLOT_SIZE, _slot(d, colour), centred=True)
 
 
 def _water():

@@ -39,7 +39,8 @@ _JUDGED = {
 _STYLE_FACTORS = ("styleByNormal", "styleByLovely", "styleByDark", "styleByNature", None)
 
 # Seconds that an unhurried child needs for each tool, of the 70 on the clock less a fifth to spare.
-_SPA_SECONDS = {"towel": 5, "ice": 16, "stone": 11, "needle": 7, "pimpleOil": 7, "oil": 9, "clean": 8, "attar": 9,
+# They are the times that the spa's own tests print, rounded up.
+_SPA_SECONDS = {"towel": 5, "ice": 16, "stone": 12, "needle": 6, "pimpleOil": 6, "oil": 8, "clean": 8, "attar": 10,
                 "milk": 9}
 _SPA_CHANGE_SECONDS, _SPA_LIMIT, _SPA_FEWEST_TOOLS = 1.3, 56, 5
 _SPA_FOLLOWERS = {"needle": "pimpleOil", "oil": "clean", "stone": "attar"}

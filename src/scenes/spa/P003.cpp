@@ -185,10 +185,10 @@ void P003::resumeSelectItemState(DQSprite* item, DQScrollLayer* list) {
     };
     item->setEnabled(false, false);
     item->stopAllActions();
-    item->runAction(sequence(spawn(moveTo(kGlideSeconds, item->getSavedPosition()),
-                                   scaleTo(kGlideSeconds, item->getSavedScale()),
-                                   rotateTo(kGlideSeconds, item->getSavedRotation())),
-                             call(rejoin)));
+    item->runAction(
+        sequence(spawn(moveTo(kGlideSeconds, item->getSavedPosition()), scaleTo(kGlideSeconds, item->getSavedScale()),
+                       rotateTo(kGlideSeconds, item->getSavedRotation())),
+                 call(rejoin)));
 }
 
 bool P003::isSelectAllSpaItem() const { return std::ranges::none_of(slots_, &DQSprite::isVisible); }

@@ -33,9 +33,8 @@ void P003SpaMakeIt::showSpots() {
 std::vector<DQSprite*> P003SpaMakeIt::spotsUnder(const char* tip, const char* state) const {
     const Vec2 point = part(tip)->getPositionWorld();
     std::vector<DQSprite*> spots = parts(kSpot, kSpotCount);
-    std::erase_if(spots, [&](DQSprite* spot) {
-        return spot->getUserString() != state || !isRightAreaWithSpaTool(spot, point);
-    });
+    std::erase_if(
+        spots, [&](DQSprite* spot) { return spot->getUserString() != state || !isRightAreaWithSpaTool(spot, point); });
     return spots;
 }
 

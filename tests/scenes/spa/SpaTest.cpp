@@ -18,6 +18,9 @@ constexpr int kTotalSeconds = 70;
 
 class Spa : public GameTest {
 protected:
+    // A table outlives the engine, and the next test must not find a made-up one.
+    ~Spa() override { ConfigDataTemplateXml<SpaToolSequence>::Release(); }
+
     void open(int style, int customer = 1) {
         player().setCustomerModelNoInt(customer, true);
         g_randomSpaStyleInt = style;
@@ -25,8 +28,10 @@ protected:
     }
     /// With a table of one row in place of the pack's.
     void openWith(const std::string& sequence) {
-        scratch.write("configXml/SpaToolSequence.xml", R"(<Root><Row Key="spa001" spaSequence=")" + sequence + R"("/></Root>)");
         ConfigDataTemplateXml<SpaToolSequence>::Release();
+        scratch.write("configXml/SpaToolSequence.xml",
+                      R"(<XML_TABLE><Row Key="spa001" spaSequence=")" + sequence + R"("/></XML_TABLE>)");
+
         open(1);
     }
     void useTools(int count) {
@@ -36,6 +41,8 @@ protected:
     int secondsLeft() const { return std::stoi(textOf("tenNumber") + textOf("oneNumber")); }
     static int stars() { return player().getPlayerTaskStar(MiniGame::Spa); }
     Vec2 middleOf(const std::string& name) const { return Driver::boxOf(game.find(name)).middle(); }
+
+    void forgetSounds() { EXPECT_THAT(game.takeEvents().missing, testing::IsEmpty()); }
 
     void pauseByButton() { tap("stop"); }
     void pauseByLeaving() {
@@ -99,7 +106,8 @@ TEST_P(SpaTimeOut, GivesStarsByTheToolsFinished) {
     EXPECT_FALSE(shows("playButton"));
 }
 
-INSTANTIATE_TEST_SUITE_P(, SpaTimeOut, testing::Values(std::pair{0, 0}, std::pair{1, 1}, std::pair{2, 1}, std::pair{3, 2}));
+INSTANTIATE_TEST_SUITE_P(, SpaTimeOut,
+                         testing::Values(std::pair{0, 0}, std::pair{1, 1}, std::pair{2, 1}, std::pair{3, 2}));
 
 // ---- The start and the pause dialog ----
 
@@ -117,8 +125,9 @@ TEST_F(Spa, CountsDownAndShowsTheWayAndForgetsItsStyle) {
     snap("spa-hint");
     EXPECT_TRUE(shows("hand01"));
     EXPECT_EQ(secondsLeft(), kTotalSeconds - 1);
-    EXPECT_THAT(game.events().sounds, testing::IsSupersetOf({"sound/spa_001.mp3", "sound/spa_002.mp3", "sound/spa_003.mp3",
-                                                             "sound/spa_004.mp3", "sound/nail_006.mp3"}));
+    EXPECT_THAT(game.events().sounds,
+                testing::IsSupersetOf({"sound/spa_001.mp3", "sound/spa_002.mp3", "sound/spa_003.mp3",
+                                       "sound/spa_004.mp3", "sound/nail_006.mp3"}));
 
     // A tool let go beside her returns. Having been touched, the next tool waits six seconds for its hint.
     const Vec2 rest = middleOf("towel");
@@ -136,8 +145,7 @@ TEST_F(Spa, CountsDownAndShowsTheWayAndForgetsItsStyle) {
     pauseByButton();
     game.wait(0.6);
     snap("spa-paused");
-    tap("homeButton");
-    game.wait(1);
+    goTo(GameNumber::Welcome);
     EXPECT_EQ(g_randomSpaStyleInt, -1);
 }
 
@@ -152,7 +160,7 @@ TEST_F(Spa, NothingGoesOnBehindThePauseDialog) {
             byLeaving ? pauseByLeaving() : pauseByButton();
             const int left = secondsLeft();
             const bool hadTray = shows("spaChoose");
-            game.events();
+            forgetSounds();
 
             game.wait(8);
             EXPECT_EQ(secondsLeft(), left);
@@ -191,8 +199,10 @@ TEST_F(Spa, AFingerThatFollowsTheHintHandHitsATargetWithEveryAimedTool) {
     for (const char* sound : {"sound/spa_007.mp3", "sound/spa_008.mp3", "sound/spa_009.mp3", "sound/spa_009.mp3"}) {
         const std::string tool = child.waitForTool();
         DQLayerJson* layout = PBase::current()->getSceneJson();
-        const auto placeOf = [&](const char* name) { return layout->toWorldSpace(layout->getSubSprite(name)->getSavedPosition()); };
-        game.events();
+        const auto placeOf = [&](const char* name) {
+            return layout->toWorldSpace(layout->getSubSprite(name)->getSavedPosition());
+        };
+        forgetSounds();
         game.drag(placeOf("hand01"), placeOf("handMove01"), 1);
         EXPECT_THAT(game.events().sounds, testing::Contains(sound)) << tool;
         child.use(tool);

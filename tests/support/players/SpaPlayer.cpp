@@ -88,7 +88,8 @@ void SpaPlayer::place(const std::string& tool) {
     const auto freeSlots = [&] { return shown(tool + "Choose"); };
     for (int trip = 0; trip < kMostTries && !freeSlots().empty() && !isOver(); ++trip) {
         const std::vector<std::string> slots = freeSlots();
-        const auto nearest = std::ranges::max(slots, {}, [this](const std::string& slot) { return boxOf(slot).minX(); });
+        const auto nearest =
+            std::ranges::max(slots, {}, [this](const std::string& slot) { return boxOf(slot).minX(); });
         const Vec2 target = boxOf(nearest).middle() - kHeld;
         press(roughly(boxOf(tool).middle()));
         slideTo(roughly(target), [&] { return freeSlots().size() < slots.size(); });
@@ -122,8 +123,9 @@ void SpaPlayer::paint(const std::string& tool) {
     press(roughly(boxOf(tool).middle()));
     for (int swipe = 0; swipe < kMostTries && !isDone(); ++swipe) {
         const int row = rows - std::abs(swipe % (2 * rows) - rows);
-        const Vec2 turn{swipe % 2 ? face.minX() + 50 : face.maxX() - 50,
-                        face.minY() + 50 + (face.size.height - 100) * static_cast<float>(row) / static_cast<float>(rows)};
+        const Vec2 turn{
+            swipe % 2 ? face.minX() + 50 : face.maxX() - 50,
+            face.minY() + 50 + (face.size.height - 100) * static_cast<float>(row) / static_cast<float>(rows)};
         slideTo(roughly(turn - kHeld), isDone);
         if (swipe == rows / 2) onWorking(tool);
     }

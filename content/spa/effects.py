@@ -19,7 +19,8 @@ def build(pack):
             gravity=(0, 40), colors=(WHITE, GOLD, lighter(GOLD), PINK, lighter(MINT))),
         "particles/spaIndia001.plist": particles.burst(burst=10, speed=(140, 300), size=(14, 28), life=(0.4, 0.6)),
         DRIPS: dict(picture=particles.DOT, rate=9, life=(0.3, 0.45), direction=(255, 285), speed=(10, 40),
-                    gravity=(0, -420), size=(10, 15), endScale=0.6, colors=(lighter(MINT, 0.3), lighter(SKY)), fadeOut=0.4),
+                    gravity=(0, -420), size=(10, 15), endScale=0.6, colors=(lighter(MINT, 0.3), lighter(SKY)),
+                    fadeOut=0.4),
     }
     for path, fields in files.items():
         particles.write(pack, path, fields)
@@ -34,5 +35,6 @@ def _numeral(words, colour):
     line = (words, 0, size * 0.35, size)
     return (widgets.burst(_NUMERAL_SIZE)
             + shadowed(text(*line, edge=WHITE, edge_width=40), text(*line, edge=darker(colour, 0.3), edge_width=18),
-                       text(*line, paint=linear(lighter(colour, 0.55), colour), edge=colour, edge_width=9), dy=8, radius=6)
+                       text(*line, paint=linear(lighter(colour, 0.55), colour), edge=colour, edge_width=9),
+                       dy=8, radius=6)
             + motifs.star(140, -120, 30, rotate=15) + motifs.star(-146, 116, 22, rotate=-12))

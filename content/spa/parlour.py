@@ -62,7 +62,8 @@ def _bamboo():
 
 def _moon_window(radius):
     d = circle(0, 0, radius)
-    hills = (shape(ellipse(x * radius, radius * 0.62, radius * 0.85, radius * tall), lighter(LEAF, tone), gloss=0, line=1)
+    hills = (shape(ellipse(x * radius, radius * 0.62, radius * 0.85, radius * tall), lighter(LEAF, tone),
+                   gloss=0, line=1)
              for x, tall, tone in ((0.5, 0.62, 0.5), (-0.6, 0.5, 0.3)))
     pond = fill(ellipse(0, radius * 0.86, radius * 1.1, radius * 0.44), linear("#b8e6fa", "#7cc6ee"))
     bough = f"M{radius} {-radius * 0.62}Q{radius * 0.3} {-radius * 0.7} {-radius * 0.2} {-radius * 0.36}"

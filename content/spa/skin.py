@@ -76,7 +76,8 @@ def _film(colour, opacity):
 
 
 def _puddle(colour):
-    blob = paths.smooth([(-26, 0), (-16, -13), (4, -15), (24, -8), (26, 6), (14, 12), (9, 25), (1, 14), (-16, 12)], True)
+    blob = paths.smooth([(-26, 0), (-16, -13), (4, -15), (24, -8), (26, 6), (14, 12), (9, 25), (1, 14), (-16, 12)],
+                        True)
     return at(*POURED_AT, shape(blob, colour, line=1.2, shadow=1.5), shape(circle(-36, 9, 4.5), colour, line=1),
               shape(circle(35, 13, 3.5), colour, line=1))
 
@@ -104,9 +105,10 @@ def _wrapped_towel():
     half = ("M-44-108C44-126 116-80 118 4C120 70 84 128-8 152Q-34 156-40 134Q-40 116-22 110C30 104 62 80 72 48"
             "C92 30 94-10 70-26C44-42 10-42-8-44Q-36-66-44-108Z")
     stripes = join(stroke(d, WHITE, 4) for d in ("M-4 106L8 152", "M8 104L21 148"))
-    side = terry(half, TOWEL_COLOUR, stroke("M0-78C60-80 104-50 102 10C100 60 70 104 20 124", darker(TOWEL_COLOUR, 0.15),
-                                            1.6), stripes, shadow=3)
-    steam = join(soft(f"M{x} {y}q-9-12 0-24t0-24", WHITE, 1.8, 0.85, 5) for x, y in ((-112, -56), (112, -60), (-92, -68)))
+    side = terry(half, TOWEL_COLOUR, stroke("M0-78C60-80 104-50 102 10C100 60 70 104 20 124",
+                                            darker(TOWEL_COLOUR, 0.15), 1.6), stripes, shadow=3)
+    steam = join(soft(f"M{x} {y}q-9-12 0-24t0-24", WHITE, 1.8, 0.85, 5)
+                 for x, y in ((-112, -56), (112, -60), (-92, -68)))
     return flip(side) + side + motifs.heart(8, -80, 11, lighter(ROSE, 0.3)) + steam
 
 

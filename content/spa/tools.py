@@ -3,8 +3,8 @@
 from typing import NamedTuple
 
 from lib import motifs, paths
-from lib.palette import (BLUE, CORAL, CREAM, GOLD, INK, LEAF, LILAC, MINT, ORANGE, PINK, ROSE, SILVER, SKY, VIOLET, WHITE, WOOD,
-                         darker, lighter, mix)
+from lib.palette import (BLUE, CORAL, CREAM, GOLD, INK, LEAF, LILAC, MINT, ORANGE, PINK, ROSE, SILVER, SKY, VIOLET,
+                         WHITE, WOOD, darker, lighter, mix)
 from lib.paths import circle, ellipse, rect, rounded, symmetric
 from lib.svg import around, at, fill, glow, join, linear, metal, mirror, radial, shape, soft, stroke, tinted, tube
 
@@ -120,9 +120,10 @@ def _sponge():
     d = paths.scallops(ellipse(0, 0, 66, 50), 11, -6) + "Z"
     pores = (fill(ellipse(x, y, 3 + chance * 5, 2.5 + chance * 3.5), darker(GOLD, 0.18), 0.7)
              for x, y, chance in motifs.scatter((-56, -36, 112, 76), 18))
-    bubbles = (shape(circle(x, y, r), WHITE, paint=radial(WHITE, SKY, centre=(0.35, 0.3), radius=0.9), edge=BLUE, gloss=0,
-                     line=1.2)
-               for x, y, r in ((-44, -42, 17), (-18, -52, 20), (10, -50, 13), (56, -62, 10), (36, -84, 7), (-70, -70, 8)))
+    bubbles = (shape(circle(x, y, r), WHITE, paint=radial(WHITE, SKY, centre=(0.35, 0.3), radius=0.9), edge=BLUE,
+                     gloss=0, line=1.2)
+               for x, y, r in ((-44, -42, 17), (-18, -52, 20), (10, -50, 13), (56, -62, 10), (36, -84, 7),
+                               (-70, -70, 8)))
     return join(at(0, 14, shape(d, PINK, gloss=0)), shape(d, "#ffdf70", pores), bubbles)
 
 

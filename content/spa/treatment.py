@@ -33,7 +33,8 @@ def build(pack):
 
 def _on_her_face():
     def numbered(name, picture, places):
-        return [sprite(f"{name}{number:03}", file(picture), FACE.point(*place)) for number, place in enumerate(places, 1)]
+        return [sprite(f"{name}{number:03}", file(picture), FACE.point(*place))
+                for number, place in enumerate(places, 1)]
 
     def lotion(key):
         # The bottle flies to the first picture's position, so that is where its mouth comes over the puddle.
@@ -41,7 +42,8 @@ def _on_her_face():
         return [sprite(f"{key}001", file(f"{key}001"), (x, y), anchor=(x / FACE.size[0], y / FACE.size[1])),
                 [sprite(f"{key}{stage:03}", file(f"{key}{stage:03}")) for stage in (2, 3)]]
 
-    return [[sprite(name, file(name)) for name in ("dull", "red", "coarse", "dry")], numbered("india", "india001", SPOTS),
+    return [[sprite(name, file(name)) for name in ("dull", "red", "coarse", "dry")],
+            numbered("india", "india001", SPOTS),
             sprite("oil002", file("oil002")), lotion("attar"), lotion("milk"),
             numbered("iceChoose", "iceChoose", ICE), numbered("ice", "ice001", ICE),
             numbered("stoneChoose", "stoneChoose", STONES), numbered("stone", "stone0013", STONES)]
@@ -49,7 +51,8 @@ def _on_her_face():
 
 def _tray():
     petal = paths.symmetric("M0-158C30-140 40-112 30-90H0")
-    return join(around(12, shape(petal, PINK, gloss=0), start=15), around(12, shape(petal, lighter(PINK, 0.55), gloss=0)),
+    return join(around(12, shape(petal, PINK, gloss=0), start=15),
+                around(12, shape(petal, lighter(PINK, 0.55), gloss=0)),
                 shape(paths.circle(0, 0, 130), GOLD, paint=metal(GOLD), gloss=0, shadow=3),
                 shape(paths.circle(0, 0, 119), MINT, paint=radial(WHITE, "#fff1e2"), edge=outline(GOLD), gloss=0),
                 stroke(paths.circle(0, 0, 124.5), WHITE, 3.5, 0.85, dash=(0.1, 9)))

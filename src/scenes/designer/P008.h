@@ -32,9 +32,6 @@ public:
     /// Saves the design, asking first when the oldest must make room.
     void nextButtonOnClick(engine::Node* sender, DQTouchEvent* event) override;
 
-    /// Null while she is measured.
-    SelectUILayer* getSelectUILayer() const { return selectUILayer_; }
-
 private:
     // ---- The scene (P008.cpp) ----
 

@@ -48,8 +48,6 @@ public:
     void makeToolOnTouchEnded(engine::Node* tool, DQTouchEvent* event) override;
 
     ModelLayer* getModelLayer() const { return modelLayer_; }
-    /// Null until play begins.
-    SelectUILayer* getSelectUILayer() const { return selectUILayer_; }
 
 private:
     static constexpr const char* kDressUpStep = "dressUp";

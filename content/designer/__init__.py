@@ -14,7 +14,8 @@ from . import ruler, workshop
 from .workshop import COLOUR
 
 FOLDER = "game/p008_diy"
-_FIGURE = (430, 280)  # the middle of the doll's picture; the dress form stands where she stood
+_FIGURE = (430, 274)  # the middle of the doll's picture; the dress form stands where she stood
+_SCALE = 0.92  # Her hair stays below the gold and level bar.
 _TABS = {"coatTab": "bodice", "dressTab": "skirt", "drapeTab": "drape"}
 _COLOUR_BAR = (side_bars.WIDTH, 276)
 _SIZE_CARD = (460, 440)
@@ -23,7 +24,7 @@ _TAPE_PLACE = (975, 122)
 
 def _on_her(y):
     """The place on screen of a height on her, in doll units."""
-    return _FIGURE[0], _FIGURE[1] + doll.WHOLE_BODY.offset(0, y)[1]
+    return _FIGURE[0], _FIGURE[1] + doll.WHOLE_BODY.offset(0, y)[1] * _SCALE
 
 
 def build(pack):
@@ -35,9 +36,9 @@ def build(pack):
 
     pack.layout("game/json/p008_diy.json", Layout(
         sprite("room", backdrop),
-        sprite("model", "game/p007_dressup/model/001.png", _FIGURE),
+        sprite("model", "game/p007_dressup/model/001.png", _FIGURE, scale=_SCALE),
         sprite("model_01", dress_form, _on_her(form.CANVAS.y + form.CANVAS.height / 2), form.part_sprites(),
-               scale=form.LIFE_SIZE),
+               scale=form.LIFE_SIZE * _SCALE),
         particles("changeCoatParticle", effects.CHANGE, _on_her(doll.BUST_Y)),
         particles("changeDressParticle01", effects.CHANGE, _on_her(doll.HIP_Y)),
         particles("changeDressParticle02", effects.CHANGE, _on_her(doll.KNEE_Y + 100)),
@@ -55,7 +56,7 @@ def _measuring(pack):
                  [marker(name, _on_her(y)) for name, y in ruler.MARKERS.items()],
                  _size_card(pack),
                  pieces.drawn(pack, "tapeBar", (400, 170), pins, (_TAPE_PLACE[0] - 30, _TAPE_PLACE[1] - 8)),
-                 skeleton("rulerSk", ruler.skeleton().write(pack, f"{FOLDER}/ruler"), _TAPE_PLACE),
+                 skeleton("rulerSk", ruler.skeleton().write(pack, f"{FOLDER}/ruler"), _TAPE_PLACE, scale=_SCALE),
                  pieces.pointing_hand("gesture", _TAPE_PLACE))
 
 
@@ -96,14 +97,15 @@ def _side_bar(pack):
 
 def _colour_bar(pack):
     width, height = _COLOUR_BAR
-    card = widgets.box(width + 60, height - 12, 36)
-    face = at(46, 0, shape(card, MINT, edge=WHITE, line=4, paint=lighter(MINT, 0.45), gloss=0, shadow=2),
-              stroke(widgets.box(width + 60, height - 12, 36, 10), WHITE, 2, dash=(5, 7)))
+    card = (width + side_bars.OVERHANG + 20, height)
+    face = join(shape(widgets.box(*card, 42, 6), MINT, edge=WHITE, line=4, paint=lighter(MINT, 0.45), gloss=0, shadow=2),
+                stroke(widgets.box(*card, 42, 16), WHITE, 2, dash=(5, 7)))
     light = join(glow(0, 0, 56, colour="#fff2b8"), widgets.highlight(circle(0, 0, 43)), motifs.sparkle(-34, -36, 13))
     # Five above and four below, each with room for a price under it.
     places = {colour.number: (82 + 91 * (i % 5) + 45 * (i // 5), 208 - 116 * (i // 5))
               for i, colour in enumerate(items.DESIGN_COLOURS)}
     return pieces.drawn(
-        pack, "colorBar", _COLOUR_BAR, face, share(1, 0, -width / 2, height / 2),
+        pack, "colorBar", _COLOUR_BAR, "", share(1, 0, -width / 2, height / 2),
+        pieces.drawn(pack, "colorCard", card, face, share(0, 0.5, 10), anchor=(0, 0.5)),
         [pieces.drawn(pack, f"colorChoose{n:03}", (124, 124), light, place) for n, place in places.items()],
         [sprite(f"color{n:03}", f"{FOLDER}/coat/thumColor/001_{n:02}.png", place) for n, place in places.items()])

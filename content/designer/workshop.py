@@ -2,7 +2,7 @@
 
 from lib import motifs, paths
 from lib.palette import (BLUE, CREAM, GOLD, LILAC, MINT, PEACH, PINK, ROSE, RUBY, SILVER, VIOLET, WHITE, WOOD, darker,
-                         lighter)
+                         lighter, mix)
 from lib.paths import circle, ellipse, rect
 from lib.svg import at, fill, glow, ground_shadow, join, mirror, pattern, shape, soft, stroke, tube
 from ui import icons, room
@@ -97,7 +97,7 @@ def _bunting():
 
 def _screen():
     """A folding screen for her to stand in front of, so that pale cloth shows; it stands on (0, 0)."""
-    cloth = lighter(MINT, 0.18)
+    cloth = mix(darker(MINT, 0.12), BLUE, 0.3)
     sprigs = pattern(56, 64, motifs.blossom(14, 16, 7), fill(circle(42, 48, 3), WHITE, 0.7))
 
     def leaf(left, width, height):

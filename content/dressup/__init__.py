@@ -12,7 +12,8 @@ from . import fitting_room, flower_stand
 from .fitting_room import COLOUR
 
 FOLDER = "game/p007_dressup"
-_DOLL = (480, 310)
+_DOLL = (496, 274)
+_DOLL_SCALE = 0.9  # Her tallest tiara stays below the gold and level bar.
 _TABS = {"dressTab": "dress", "shoeTab": "shoe", "tiaraTab": "tiara", "veilTab": "veil", "glovesTab": "glove",
          "designsTab": "designer"}
 _WINDOW_FOOT = 110
@@ -33,8 +34,8 @@ def build(pack):
 
     pack.layout("game/json/p007_dressup.json", Layout(
         sprite("room", backdrop),
-        frame.finished_layer(sprite("model", f"{FOLDER}/model/001.png", _DOLL)),
-        [particles(name, effects.CHANGE, (_DOLL[0], _DOLL[1] + doll.WHOLE_BODY.offset(0, y)[1]))
+        frame.finished_layer(sprite("model", f"{FOLDER}/model/001.png", _DOLL, scale=_DOLL_SCALE)),
+        [particles(name, effects.CHANGE, (_DOLL[0], _DOLL[1] + doll.WHOLE_BODY.offset(0, y)[1] * _DOLL_SCALE))
          for name, y in _SPARKLES.items()],
         pieces.drawn(pack, "tray", flower_stand.SIZE, flower_stand.drawing(), flower_stand.CENTRE),
         [sprite(f"flowerThum{number:03}", f"{FOLDER}/flower/flowerThumb/{number:03}.png", place)

@@ -2,6 +2,8 @@
 
 #include "player/SelectUILayer.h"
 
+#include <algorithm>
+
 #include "app/GRUtils.h"
 #include "engine/action/Actions.h"
 #include "engine/core/Text.h"
@@ -159,7 +161,17 @@ void SelectUILayer::removeShowItem(int index) {
     itemOnShow_ = nullptr;
     item->runAction(sequence(scaleTo(kRemoveSeconds, 0), hide()));
     if (item->getChildByTag(kLightTag)) light_ = nullptr;
-    strip_->removeItem(index, kRemoveSeconds, true);
+    strip_->removeItem(index, kRemoveSeconds, true, [this, index](DQScrollLayer*) { closeUpAt(index); });
+}
+
+void SelectUILayer::closeUpAt(int index) {
+    const DQSprite* last = getItemSprite(getItemCount() - 1);
+    if (!last) return;
+
+    // The list has measured itself as if its items began at its edge, which would put the last one out of reach.
+    strip_->setScrollContentLength(last->getPositionX() + last->getContentSize().width / 2);
+    itemOnShow_ = getItemSprite(std::min(index, getItemCount() - 1));
+    playScrollTouchEndedAni(strip_);
 }
 
 // ---- Placing the strip ----

@@ -53,6 +53,8 @@ public:
     void setOnScrollAniStopedCallBack(ItemCallback callback) { onGlideEnded_ = std::move(callback); }
     /// On (the default), a tap must hit something opaque: the item's background or, without one, its picture.
     void setIsCheckAlphaOnClick(bool checks) { checksAlpha_ = checks; }
+    /// Whether the item is in the middle third at this moment.
+    bool isItemOnShow(int index) const;
 
     // ---- Look ----
 
@@ -97,6 +99,8 @@ private:
                         int rows);
     void createHorizontalScrollLayer(DQLayer* parentLayer, const DQScrollItem::List& items, float verticalOffset);
     void autoChangeCreatedBoolVariable(float seconds);
+    /// After a removal, centres the item that is now at that index, or else the last.
+    void closeUpAt(int index);
 
     bool showsDesigns() const;
     int getItemCount() const;

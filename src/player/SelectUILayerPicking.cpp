@@ -61,6 +61,11 @@ void SelectUILayer::updateItemsScaleAndZorder(bool /*unused*/) {
     }
 }
 
+bool SelectUILayer::isItemOnShow(int index) const {
+    const DQSprite* item = getItemSprite(index);
+    return item && item->getUserString() == kOnShow;
+}
+
 // ---- Taps ----
 
 void SelectUILayer::bindItem(DQSprite* item) {

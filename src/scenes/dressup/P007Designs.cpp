@@ -109,6 +109,8 @@ void P007::removeDIYRemoveButton() {
 
 void P007::DIYRemoveButtonOnClick(Node* /*sender*/, DQTouchEvent* /*event*/) {
     if (!DQUtils::canClick("diyRemoveButton", kRemoveThrottleMs) || diyRemoveIndex_ == kNoDesign) return;
+    // The button stays while the strip rolls on, and must not delete a design that has gone out of sight.
+    if (!selectUILayer_->isItemOnShow(diyRemoveIndex_)) return;
 
     const int removed = diyRemoveIndex_;
     selectUILayer_->removeShowItem(removed);

@@ -129,6 +129,17 @@ TEST_F(Designer, ADesignMadeFromDressupIsPresentedThereAndWorn) {
     EXPECT_EQ(Shopping::itemAt(1)->getPositionWorld().x, window.midX());
 }
 
+TEST_F(Designer, ADesignMadeFromTheHubIsPresentedThere) {
+    startDesigning();
+    ASSERT_TRUE(child.choose(kCoat, 107) && child.choose(kDress, 202) && child.choose(kDrape, 201));
+    tap("next");
+    waitForScene(GameNumber::Hub);
+    waitFor("newDesign");
+    game.wait(0.5);
+    snap("designer-hub");
+    EXPECT_FALSE(g_isSavedDIYDress);
+}
+
 TEST_F(Designer, ANinthDesignAsksFirstAndSheKeepsTheOneSheWore) {
     for (int colour = 1; colour <= PlayerData::kMaxDesigns; ++colour) player().setDIYDressString({colour, 1, -1}, true);
     startIn(GameNumber::Dressup);

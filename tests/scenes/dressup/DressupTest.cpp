@@ -137,6 +137,10 @@ TEST_F(Dressup, ASecondTapTakesAnItemOffAndHomeKeepsHerAsSheCame) {
     const std::string ownShoes = pictureOf(ModelPart::kShoes);
     ASSERT_TRUE(child.wear(P007::kDresses, 0));
     EXPECT_TRUE(isLit(0));
+    const Vec2 middle = Shopping::itemAt(0)->getPositionWorld();
+    game.tap(middle + Vec2(210, -80));
+    game.wait(1);
+    EXPECT_NEAR(Shopping::itemAt(1)->getPositionWorld().x, middle.x, 1) << "a tap fetches the gown that peeps in";
     ASSERT_TRUE(child.wear(P007::kShoes, 2));
     EXPECT_TRUE(isLit(2));
     ASSERT_TRUE(Shopping::pickItem(game, 2));
@@ -145,6 +149,7 @@ TEST_F(Dressup, ASecondTapTakesAnItemOffAndHomeKeepsHerAsSheCame) {
 
     tap("home");
     answer("bottom02");
+    waitForScene(GameNumber::Hub);
     EXPECT_EQ(player().getPlayerModelDressVectorInt(), stored);
 }
 
@@ -241,9 +246,14 @@ TEST_F(Dressup, DeletingADesignLeavesHerInWhatSheWoreOrInTheFirstGown) {
     deleteDesign(2);
     snap("dressup-deleted");
     EXPECT_THAT(pictureOf(ModelPart::kDress), EndsWith("dress/dress/001.png"));
+
+    ASSERT_TRUE(Shopping::swipeTo(game, 1));
+    const Vec2 middle = Shopping::itemAt(1)->getPositionWorld();
+    game.drag(middle, middle + Vec2(200, 0));
     tap("DIYRemoveButton");
-    game.wait(1.5);
-    EXPECT_EQ(player().getSavedDIYDressCount(), 0) << "the button follows the design that came to the middle";
+    EXPECT_EQ(player().getSavedDIYDressCount(), 1) << "it has been swiped away";
+    deleteDesign(1);
+    EXPECT_EQ(player().getSavedDIYDressCount(), 0);
     EXPECT_FALSE(shows("DIYRemoveButton"));
 
     start();

@@ -1,5 +1,6 @@
 #include "engine/core/Text.h"
 #include "framework/DQSprite.h"
+#include "player/Stored.h"
 #include "scenes/common/SceneFlags.h"
 #include "scenes/doll/ModelLayer.h"
 #include "support/GameTest.h"
@@ -130,6 +131,7 @@ TEST_F(Designer, ADesignMadeFromDressupIsPresentedThereAndWorn) {
 }
 
 TEST_F(Designer, ADesignMadeFromTheHubIsPresentedThere) {
+    stored::write(stored::kIsFirstHubVisit, false, true);
     startDesigning();
     ASSERT_TRUE(child.choose(kCoat, 107) && child.choose(kDress, 202) && child.choose(kDrape, 201));
     tap("next");

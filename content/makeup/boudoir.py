@@ -75,7 +75,7 @@ def draw(doll_x):
     return join(room.shell(COLOUR, "hearts", "carpet", lighter(LILAC, 0.15), horizon=650),
                 at(doll_x, 742, room.rug(1000, 90, PINK)),
                 at(130, 300, room.draped_window(170, 300, CORAL)), at(110, 720, room.plant()),
-                at(1190, 290, room.draped_window(210, 300, CORAL)),
+                at(1186, 325, room.draped_window(210, 270, CORAL)),
                 at(1490, 270, _shelves()), at(1500, 580, room.counter(190, 150, MINT), at(0, 2, _brush_pot())),
                 at(1690, 300, room.looking_glass(130, 200)), at(1700, 720, room.plant(MINT)),
                 room.swags(CORAL), at(doll_x, _TABLE_TOP - 246, _lighted_mirror()), at(doll_x, _TABLE_TOP, table),

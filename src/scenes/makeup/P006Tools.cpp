@@ -21,6 +21,7 @@ namespace {
 constexpr const char* kFinishedTool = "finishedTool";
 
 constexpr int kHeldZ = 1000;
+constexpr int kFlightTag = 1;
 constexpr float kPickSeconds = 0.1f;
 /// Odd and even shadows lean opposite ways on the palette; these turns point both at the face.
 constexpr float kOddShadowTurn = 160;
@@ -35,12 +36,10 @@ Vec2 fingerInParentOf(const Node* node, const DQTouchEvent* event) {
     return node->getParent()->toNodeSpace(event->touch->location);
 }
 
-/// Null for an applier, which is held as it lies. A shadow turns from its rest rather than from where it points, as
-/// it may be picked again on its way home.
-Action* turnInHand(const DQSprite* tool, const MakeupBrush& brush, int number) {
-    if (brush.isApplier()) return nullptr;
-    if (brush.part == kLip) return rotateTo(kPickSeconds, kLipstickAngle);
-    return rotateTo(kPickSeconds, tool->getSavedRotation() + (number % 2 ? kOddShadowTurn : kEvenShadowTurn));
+/// A shadow turns from its rest rather than from where it points, as it may be picked again on its way home.
+float angleInHand(const DQSprite* tool, const MakeupBrush& brush, int number) {
+    if (brush.part == kLip) return kLipstickAngle;
+    return tool->getSavedRotation() + (number % 2 ? kOddShadowTurn : kEvenShadowTurn);
 }
 
 }  // namespace
@@ -184,8 +183,8 @@ void P006::takeInHand(DQSprite* tool, const MakeupBrush& brush, const DQTouchEve
     currentTool_ = tool;
     tool->setLocalZOrder(kHeldZ);
     tool->stopAllActions();
-    tool->runAction(
-        spawn(moveTo(kPickSeconds, fingerInParentOf(tool, event) + touchOffset_), turnInHand(tool, brush, number)));
+    tool->runAction(tagged(kFlightTag, moveTo(kPickSeconds, fingerInParentOf(tool, event) + touchOffset_)));
+    if (!brush.isApplier()) tool->runAction(rotateTo(kPickSeconds, angleInHand(tool, brush, number)));
     if (brush.part == kLip) setVisbleWithLipReflectionSelectState(number, false);
 }
 
@@ -270,6 +269,8 @@ bool P006::screenTouchLayerOnTouchAble(Node* /*layer*/, DQTouchEvent* event) {
 
 bool P006::screenTouchLayerOnWillMoveTo(Node* /*layer*/, DQTouchEvent* event) {
     if (currentTool_) {
+        // What is left of its flight would carry it past the finger.
+        currentTool_->stopActionByTag(kFlightTag);
         currentTool_->setPosition(fingerInParentOf(currentTool_, event) + touchOffset_);
         makeToolWillMoveTo(currentTool_, event);
     }

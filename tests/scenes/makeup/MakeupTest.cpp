@@ -1,0 +1,293 @@
+#include "app/GRUtils.h"
+#include "app/config/Tables.h"
+#include "engine/core/Text.h"
+#include "framework/DQSprite.h"
+#include "layout/DQLayerJson.h"
+#include "player/UnlockUtils.h"
+#include "scenes/doll/ModelLayer.h"
+#include "scenes/makeup/MakeupBrush.h"
+#include "scenes/makeup/P006.h"
+#include "support/GameTest.h"
+#include "support/players/MakeupPlayer.h"
+
+using namespace engine;
+using Feature = MakeupPlayer::Feature;
+
+namespace {
+
+class Makeup : public GameTest {
+protected:
+    /// Everything that it asks for is free.
+    static constexpr int kFirstTask = 81;
+
+    void sitDown(int task = kFirstTask) {
+        player().getPlayerModelDressString();
+        player().setPlayerTaskModelNoInt(task, true);
+        startIn(GameNumber::Makeup);
+        ASSERT_TRUE(child.waitForEyes());
+    }
+    void skip(int steps) {
+        for (; steps > 0; --steps) ASSERT_TRUE(child.next());
+    }
+
+    static MakeupPlayer::Look wish(int task = kFirstTask) {
+        return MakeupPlayer::wishOf(ConfigDataTemplateXml<PlayerTask>::require(format("task%03i", task)));
+    }
+    static DQSprite* sprite(const std::string& name) { return PBase::current()->getSceneJson()->getSubSprite(name); }
+    static Vec2 middleOf(const std::string& name) { return Driver::boxOf(sprite(name)).middle(); }
+    static int worn(ModelDressStyle::Slot slot) {
+        for (Node* node : sprite("model")->getParent()->getChildren())
+            if (const auto* doll = dynamic_cast<ModelLayer*>(node)) return doll->getModelDressNoByDressStyle(slot);
+        return PlayerData::kNone;
+    }
+    static bool isTagged(const std::string& key) {
+        const DQSprite* tag = UnlockUtils::getLockSprite(key);
+        return tag && tag->isVisible();
+    }
+    int starsWon() {
+        waitFor("panel");
+        game.wait(3);
+        return player().getPlayerTaskStar(MiniGame::Makeup);
+    }
+
+    Vec2 lowerLip() const { return child.placeOf(Feature::Lips) + Vec2(10, -7); }
+    /// The lower lip of a doll built afresh from what is stored.
+    Color4 storedLipColour() {
+        const Vec2 lip = lowerLip();
+        ModelLayer* doll = add(ModelLayer::create(ModelStyle::Half, true, ModelLayer::kCustomer));
+        doll->getBodySprite()->setPosition(middleOf("model"));
+        const Color4 colour = pixel(lip);
+        doll->removeFromParent();
+        return colour;
+    }
+    static int difference(Color4 a, Color4 b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    }
+
+    MakeupPlayer child{game};
+};
+
+// First, because a hint that has been followed stays away for the rest of the run.
+TEST_F(Makeup, FollowingTheHintHandPutsOnAnEyeAndPaintsTheLiner) {
+    sitDown();
+    const Vec2 from = sprite("hand01")->getSavedPosition(), to = sprite("handMove01")->getSavedPosition();
+    ASSERT_TRUE(shows("hand01"));
+    tap("camera");
+    game.wait(1);
+    EXPECT_FALSE(shows("hand01") || shows("eyeThum01"));
+    snap("makeup-camera");
+    tap("close");
+    game.wait(1);
+    EXPECT_TRUE(shows("hand01") && shows("eyeThum01"));
+
+    game.drag(from, to, 1);
+    game.wait(0.5);
+    EXPECT_EQ(worn(ModelDressStyle::kEye), 0);
+    EXPECT_FALSE(shows("hand01"));
+
+    skip(1);
+    ASSERT_TRUE(shows("hand01"));
+    game.events();
+    game.drag(from, to, 1);
+    game.wait(0.5);
+    EXPECT_FALSE(shows("hand01"));
+    EXPECT_THAT(game.events().log, testing::Contains(testing::ContainsRegex("all percent : 0\\.0*[1-9]")));
+}
+
+TEST_F(Makeup, TheWishEarnsThreeStarsAndSheWearsItAfterARestart) {
+    sitDown();
+    const Color4 bare = pixel(lowerLip());
+    snap("makeup-eyes");
+    ASSERT_TRUE(child.chooseEye(wish().eye) && child.next() && child.applyBasics());
+    snap("makeup-liner");
+    ASSERT_TRUE(child.next() && child.paintShadow(wish().shadow));
+    snap("makeup-shadow");
+    ASSERT_TRUE(child.next() && child.paintLips(wish().lip));
+    snap("makeup-lips");
+    ASSERT_TRUE(child.next() && child.chooseEarrings(wish().earrings) && child.chooseNecklace(wish().necklace));
+    snap("makeup-jewellery");
+    const Color4 painted = pixel(lowerLip());
+    ASSERT_GT(difference(painted, bare), 40);
+    tap("next");
+    EXPECT_EQ(starsWon(), 3);
+    snap("makeup-result");
+
+    // The table starts unpainted, and leaving it unfinished changes nothing that is stored.
+    sitDown();
+    EXPECT_LT(difference(pixel(lowerLip()), bare), 10);
+    EXPECT_LT(difference(storedLipColour(), painted), 10);
+    ASSERT_TRUE(child.chooseEye(wish().eye % 4 + 1));
+    skip(3);
+    ASSERT_TRUE(child.paintLips(6));
+    tap("home");
+    game.wait(1);
+    tap("bottom02");
+    waitForScene(GameNumber::Hub);
+
+    sitDown();
+    EXPECT_LT(difference(storedLipColour(), painted), 10);
+    const std::vector<int> dress = player().getPlayerModelDressVectorInt();
+    EXPECT_EQ(dress[ModelDressStyle::kEye], wish().eye - 1);
+    EXPECT_EQ(dress[ModelDressStyle::kEarrings], wish().earrings - 1);
+    EXPECT_EQ(dress[ModelDressStyle::kNecklace], wish().necklace - 1);
+}
+
+TEST_F(Makeup, AWishWithPricesIsWonOnANarrowScreen) {
+    constexpr int kDearTask = 70, kPurse = 500;
+    options.size = {1024, 768};
+    player().setPlayerGoldCount(kPurse, true);
+    sitDown(kDearTask);
+    MakeupPlayer::Look look = wish(kDearTask);
+    look.necklace = 15;
+    ASSERT_TRUE(child.play(look));
+    EXPECT_EQ(starsWon(), 3);
+    EXPECT_LT(player().getPlayerGoldCount(), kPurse);
+}
+
+TEST_F(Makeup, HalfPaintedColoursDoNotCount) {
+    sitDown();
+    ASSERT_TRUE(child.chooseEye(wish().eye) && child.next() && child.applyBasics() && child.next());
+    const std::string shadow = format("shadowApplier%02i", wish().shadow);
+    game.drag(middleOf(shadow), child.placeOf(Feature::Eyes) + Vec2(70, 0) - MakeupBrush::find(shadow)->tip);
+    game.wait(0.5);
+
+    // Going back finds the work as it was left.
+    ASSERT_TRUE(child.back());
+    EXPECT_TRUE(shows("useButton01") && shows("useButton02") && shows("useButton03"));
+    game.down(middleOf("linerApplier"));
+    game.wait(0.2);
+    EXPECT_EQ(sprite("linerApplier")->getPosition(), sprite("linerApplier")->getSavedPosition());
+    game.up();
+    ASSERT_TRUE(child.back());
+    EXPECT_FALSE(shows("back"));
+
+    skip(5);
+    EXPECT_EQ(starsWon(), 1);
+}
+
+TEST_F(Makeup, ACompetitionScoresItsOwnDollAndGoesBack) {
+    const std::string customer = player().getPlayerModelDressString();
+    launch();
+    player().setIsMatchGameState(true);
+    player().getMatchModelDressVectorInt();
+    player().setMatchSelectModelNoInt(2, true);
+    player().setMatchStyle(MatchStyle::Dark);
+    goTo(GameNumber::Makeup);
+    EXPECT_FALSE(shows("drawingBig"));
+
+    ASSERT_TRUE(child.play(MakeupPlayer::bestFor(MatchStyle::Dark)));
+    snap("makeup-competition");
+    EXPECT_FLOAT_EQ(player().getMatchMiniGameScorePercentage(MiniGame::Makeup), 100);
+    EXPECT_EQ(player().getMatchModelMakeupSprite().size(), 5u);
+    EXPECT_TRUE(player().getPlayerModelMakeupSprite().empty());
+    EXPECT_EQ(player().getPlayerModelDressString(), customer);
+    waitForScene(GameNumber::Competition);
+}
+
+TEST_F(Makeup, AnEyeIsWornOnlyWhenTappedOrDroppedOnHerFace) {
+    sitDown();
+    tap("eyeThum03");
+    EXPECT_EQ(worn(ModelDressStyle::kEye), 2);
+
+    const Vec2 tray = middleOf("eyeThum02");
+    game.drag(tray, tray - Vec2(0, 300));
+    EXPECT_FALSE(shows("eyeBox02"));
+    game.wait(0.5);
+    EXPECT_EQ(worn(ModelDressStyle::kEye), 2);
+    EXPECT_TRUE(shows("eyeBox02"));
+    EXPECT_FALSE(shows("eyeBox03"));
+
+    // The copy in its box goes too when the step ends while the eye is flying home.
+    const Node* step = sprite("eyeThum02")->getParent();
+    game.drag(tray, tray - Vec2(0, 300));
+    ASSERT_TRUE(child.next());
+    EXPECT_TRUE(std::ranges::none_of(step->getChildren(), [](const auto& node) { return node->isVisible(); }));
+}
+
+TEST_F(Makeup, EveryToolHasItsTipWhereThePaintLands) {
+    sitDown();
+    const Vec2 finger(420, 150);
+    const auto tipIsOn = [](const std::string& tool, Vec2 point) {
+        return GRUtils::isAlphaWithThisPos(sprite(tool), point + MakeupBrush::find(tool)->tip, 200);
+    };
+    const std::vector<std::string> steps[] = {
+        {"linerApplier", "lashApplier", "blusherApplier"}, {"shadowApplier01", "shadowApplier02"}, {"lipStick01"}};
+    for (const auto& tools : steps) {
+        skip(1);
+        for (const std::string& tool : tools) {
+            // Snatched from the tray.
+            game.down(middleOf(tool));
+            game.move(finger);
+            game.wait(0.2);
+            EXPECT_TRUE(tipIsOn(tool, finger)) << tool;
+            game.up();
+
+            // Called back on its way home, by a finger that trembles once and then rests.
+            game.wait(0.15);
+            const Vec2 cheek = child.placeOf(Feature::Cheeks) + Vec2(100, -20);
+            game.down(cheek + Vec2(2, 0));
+            game.move(cheek);
+            game.wait(0.2);
+            EXPECT_TRUE(tipIsOn(tool, cheek)) << tool;
+            snap("makeup-held-" + tool);
+            game.up();
+            game.wait(0.6);
+        }
+    }
+}
+
+TEST_F(Makeup, PricedToolsAreTaggedAtEveryEntryAndRefusedUntilBought) {
+    player().setPlayerGoldCount(500, true);
+    sitDown();
+    const auto expectRefused = [&](const std::string& tool) {
+        ASSERT_TRUE(isTagged(tool)) << tool;
+        game.drag(middleOf(tool) + Vec2(0, 30), child.placeOf(Feature::Eyes));
+        EXPECT_EQ(sprite(tool)->getPosition(), sprite(tool)->getSavedPosition()) << tool;
+        game.wait(0.5);
+        tap("bottom01");
+        game.wait(1);
+    };
+    expectRefused("eyeThum05");
+    skip(2);
+    expectRefused("shadowApplier12");
+    skip(1);
+    expectRefused("lipStick09");
+    ASSERT_TRUE(child.paintLips(9));
+    EXPECT_TRUE(player().isGoldUnlock("lipStick09"));
+    EXPECT_EQ(player().getPlayerGoldCount(), 500 - UnlockUtils::getToolPrice("makeupLip009"));
+
+    skip(1);
+    EXPECT_TRUE(isTagged("makeupEarrings024"));
+    ASSERT_TRUE(child.chooseNecklace(2));
+    EXPECT_TRUE(isTagged("makeupNecklace015"));
+    ASSERT_TRUE(child.back());
+    EXPECT_TRUE(isTagged("lipStick08"));
+    EXPECT_FALSE(isTagged("lipStick09"));
+
+    skip(1);
+    player().setPlayerGoldCount(0, true);
+    EXPECT_FALSE(child.chooseEarrings(24));
+    EXPECT_TRUE(isTagged("makeupEarrings024"));
+    EXPECT_LE(worn(ModelDressStyle::kEarrings), 0);
+}
+
+TEST_F(Makeup, JewelleryComesOffAtASecondTapAndThePanelSlidesAside) {
+    options.size = {2436, 1125};
+    sitDown();
+    skip(4);
+    ASSERT_TRUE(child.chooseEarrings(2));
+    EXPECT_EQ(worn(ModelDressStyle::kEarrings), 1);
+    snap("makeup-wide");
+    game.tap(Driver::boxOf(game.find("jewelryShowLayer")).middle());
+    EXPECT_EQ(worn(ModelDressStyle::kEarrings), 0);
+
+    const Rect docked = Driver::boxOf(sprite("jewelryChoose"));
+    tap("closeButton");
+    game.wait(1.1);
+    EXPECT_NEAR(Driver::boxOf(sprite("jewelryChoose")).minX(), docked.maxX(), 0.5);
+    tap("closeButton");
+    game.wait(0.5);
+    EXPECT_NEAR(Driver::boxOf(sprite("jewelryChoose")).minX(), docked.minX(), 0.5);
+}
+
+}  // namespace

@@ -84,10 +84,10 @@ def powder(item):
 def shadow_sponge(item):
     """It lies head down in its pan, until the game turns it."""
     head = symmetric("M0-12C9-12 13-2 11 7Q9 15 5 18H0")
-    sponge = shape(head, item.colour, paint=linear(item.colour, (0.4, item.colour), WHITE), gloss=0,
+    sponge = shape(head, item.colour, paint=linear(item.colour, (0.3, lighter(item.colour, 0.3)), (0.62, WHITE)), gloss=0,
                    edge=darker(item.colour, 0.6))
     stick = _barrel(symmetric("M0 22H4C6 34 9 46 8 58Q6 66 0 66"), "#fff0f6", fill(rect(-12, 46, 24, 7), item.colour))
-    body = join(stroke(head, WHITE, 7), stick, sponge, _gilt(rect(-7, 16, 14, 9, 3)))
+    body = join(stroke(head, WHITE, 4), stick, sponge, _gilt(rect(-7, 16, 14, 9, 3)))
     return at(0, 0, _held("shadow", body), rotate=-160 if item.number % 2 else -90)
 
 

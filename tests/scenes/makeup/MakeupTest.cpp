@@ -87,8 +87,7 @@ TEST_F(Makeup, FollowingTheHintHandPutsOnAnEyeAndPaintsTheLiner) {
 
     skip(1);
     ASSERT_TRUE(shows("hand01"));
-    game.events();
-    game.drag(from, to, 1);
+    game.stroke({from, to, to}, 2);
     game.wait(0.5);
     EXPECT_FALSE(shows("hand01"));
     EXPECT_THAT(game.events().log, testing::Contains(testing::ContainsRegex("all percent : 0\\.0*[1-9]")));
@@ -130,6 +129,33 @@ TEST_F(Makeup, TheWishEarnsThreeStarsAndSheWearsItAfterARestart) {
     EXPECT_EQ(dress[ModelDressStyle::kEye], wish().eye - 1);
     EXPECT_EQ(dress[ModelDressStyle::kEarrings], wish().earrings - 1);
     EXPECT_EQ(dress[ModelDressStyle::kNecklace], wish().necklace - 1);
+}
+
+TEST_F(Makeup, TheFirstRunsGuideLeadsToTheTableAndItsStarsBackToTheHub) {
+    startIn(GameNumber::Hub);
+    waitFor("okButton");
+    game.wait(1);
+    tap("okButton");
+    waitFor("talkLabel001");
+    for (int taps = 0; taps < 20 && !shows("guideHand"); ++taps) {
+        game.tap(Vec2(680, 60));
+        game.wait(1.5);
+    }
+    game.wait(1.5);
+    snap("makeup-guide");
+    tap("makeupButton");
+    waitForScene(GameNumber::Makeup);
+
+    ASSERT_TRUE(child.play(wish(player().getPlayerTaskModelNoInt())));
+    EXPECT_EQ(starsWon(), 3);
+    tap("startWin");
+    waitForScene(GameNumber::Hub);
+    game.wait(2.8);
+    snap("makeup-back-in-the-hub");
+    EXPECT_EQ(player().getNewGetStarMiniGame(), MiniGame::None);
+    EXPECT_TRUE(shows("makeupPriceBg"));
+    EXPECT_THAT(game.nodes(), testing::Contains(testing::Field(
+                                  &NodeInfo::picture, testing::Optional(testing::EndsWith("MakeupmodelLip.png")))));
 }
 
 TEST_F(Makeup, AWishWithPricesIsWonOnANarrowScreen) {

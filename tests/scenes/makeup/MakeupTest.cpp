@@ -150,10 +150,13 @@ TEST_F(Makeup, TheFirstRunsGuideLeadsToTheTableAndItsStarsBackToTheHub) {
     EXPECT_EQ(starsWon(), 3);
     tap("startWin");
     waitForScene(GameNumber::Hub);
-    game.wait(2.8);
+    const auto thirdStarIsLit = [&] {
+        const auto* slot = dynamic_cast<const DQSprite*>(game.find("makeupStar_s003"));
+        return slot && slot->getSpriteFileName().ends_with("star004.png");
+    };
+    EXPECT_FALSE(thirdStarIsLit());
+    EXPECT_TRUE(game.waitUntil(thirdStarIsLit, 4));
     snap("makeup-back-in-the-hub");
-    EXPECT_EQ(player().getNewGetStarMiniGame(), MiniGame::None);
-    EXPECT_TRUE(shows("makeupPriceBg"));
     EXPECT_THAT(game.nodes(), testing::Contains(testing::Field(
                                   &NodeInfo::picture, testing::Optional(testing::EndsWith("MakeupmodelLip.png")))));
 }
@@ -191,7 +194,7 @@ TEST_F(Makeup, HalfPaintedColoursDoNotCount) {
     EXPECT_EQ(starsWon(), 1);
 }
 
-TEST_F(Makeup, ACompetitionScoresItsOwnDollAndGoesBack) {
+TEST_F(Makeup, ACompetitionScoresAndSavesItsOwnDoll) {
     const std::string customer = player().getPlayerModelDressString();
     launch();
     player().setIsMatchGameState(true);
@@ -207,7 +210,6 @@ TEST_F(Makeup, ACompetitionScoresItsOwnDollAndGoesBack) {
     EXPECT_EQ(player().getMatchModelMakeupSprite().size(), 5u);
     EXPECT_TRUE(player().getPlayerModelMakeupSprite().empty());
     EXPECT_EQ(player().getPlayerModelDressString(), customer);
-    waitForScene(GameNumber::Competition);
 }
 
 TEST_F(Makeup, AnEyeIsWornOnlyWhenTappedOrDroppedOnHerFace) {

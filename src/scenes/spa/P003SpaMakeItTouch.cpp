@@ -17,7 +17,6 @@ using namespace SpaTool;
 namespace {
 
 constexpr float kLiftSeconds = 0.1f;
-constexpr float kReturnSeconds = 0.3f;
 
 /// How a tool is held. At rest, its picture is named after its key.
 struct Grip {
@@ -130,11 +129,7 @@ void P003SpaMakeIt::spaToolOnTouchEnded(Node* node, DQTouchEvent* event) {
 }
 
 void P003SpaMakeIt::resumeSpaToolState(DQSprite* tool, const Callback& onRested) {
-    tool->stopAllActions();
-    tool->setEnabled(false, true);
-    tool->runAction(sequence(
-        spawn(moveTo(kReturnSeconds, tool->getSavedPosition()), rotateTo(kReturnSeconds, tool->getSavedRotation())),
-        call([tool] { tool->setEnabled(true, true); }), call(onRested)));
+    resumeMakeToolState(tool, onRested);
 }
 
 bool P003SpaMakeIt::isRightAreaWithSpaTool(Node* area, Vec2 worldPoint) {

@@ -131,9 +131,11 @@ TEST_F(Designer, ADesignMadeFromDressupIsPresentedThereAndWorn) {
 }
 
 TEST_F(Designer, ADesignMadeFromTheHubIsPresentedThere) {
-    stored::write(stored::kIsFirstHubVisit, false, true);
-    startDesigning();
-    ASSERT_TRUE(child.choose(kCoat, 107) && child.choose(kDress, 202) && child.choose(kDrape, 201));
+    stored::write(stored::kIsFirstHubVisit, false);
+    startIn(GameNumber::Hub);
+    goTo(GameNumber::Designer);
+    ASSERT_TRUE(child.skipMeasuring() && child.choose(kCoat, 107) && child.choose(kDress, 202) &&
+                child.choose(kDrape, 201));
     tap("next");
     waitForScene(GameNumber::Hub);
     waitFor("newDesign");

@@ -56,7 +56,8 @@ def _around_face(name, width, height):
 
 def _sparkles(pack):
     def puff(name, **fields):
-        small = dict(picture=systems.SPARKLE, colors=(WHITE, GOLD, PINK), size=(20, 44), speed=(40, 200), gravity=(0, 0))
+        small = dict(picture=systems.SPARKLE, colors=(WHITE, GOLD, PINK), size=(20, 44), speed=(40, 200),
+                     gravity=(0, 0))
         return systems.write(pack, f"particles/{name}.plist", systems.burst(**small | fields))
 
     wide, small = puff("makeupEyes", area=(220, 40)), puff("makeupPuff", burst=14, radius=(10, 30))
@@ -148,11 +149,13 @@ def _lip_step(pack):
         return _tool(pack, f"lipStick{item.number:02}", view, tools.lipstick(item),
                      _on_tray((column - 1) * 124, trays.SHELVES[row] - foot), gloss)
 
-    return [_prop(pack, "trayLip", trays.SIZE, trays.lipstick_rack(), _TRAY), [lipstick(item) for item in items.LIPSTICKS]]
+    return [_prop(pack, "trayLip", trays.SIZE, trays.lipstick_rack(), _TRAY),
+            [lipstick(item) for item in items.LIPSTICKS]]
 
 
 def _jewellery_step(pack):
     return side_bars.bar(pack, "jewelryChoose", "closeButton",
                          side_bars.window(pack, "jewelryShowLayer", 124, colour=CORAL),
-                         side_bars.tabs(pack, "jewelryTabs", {"earringsButton": "earrings", "necklaceButton": "necklace"}, 64,
+                         side_bars.tabs(pack, "jewelryTabs", {"earringsButton": "earrings",
+                                        "necklaceButton": "necklace"}, 64,
                                         size=(190, 100), colour=CORAL), colour=CORAL)

@@ -77,14 +77,16 @@ def blusher_box():
 
 def powder(item):
     """The paint of a shadow's pan."""
-    colours = item.colours if len(item.colours) > 1 else (lighter(item.colour, 0.3), item.colour, darker(item.colour, 0.1))
+    colours = item.colours if len(item.colours) > 1 else (lighter(item.colour, 0.3), item.colour,
+                                                          darker(item.colour, 0.1))
     return linear(*colours, end=(1, 0.6))
 
 
 def shadow_sponge(item):
     """It lies head down in its pan, until the game turns it."""
     head = symmetric("M0-12C9-12 13-2 11 7Q9 15 5 18H0")
-    sponge = shape(head, item.colour, paint=linear(item.colour, (0.3, lighter(item.colour, 0.3)), (0.62, WHITE)), gloss=0,
+    sponge = shape(head, item.colour, paint=linear(item.colour, (0.3, lighter(item.colour, 0.3)), (0.62, WHITE)),
+                   gloss=0,
                    edge=darker(item.colour, 0.6))
     stick = _barrel(symmetric("M0 22H4C6 34 9 46 8 58Q6 66 0 66"), "#fff0f6", fill(rect(-12, 46, 24, 7), item.colour))
     body = join(stroke(head, WHITE, 4), stick, sponge, _gilt(rect(-7, 16, 14, 9, 3)))

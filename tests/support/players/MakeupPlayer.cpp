@@ -1,11 +1,7 @@
 #include "support/players/MakeupPlayer.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "app/config/Tables.h"
 #include "engine/core/Text.h"
-#include "framework/DQHScrollLayer.h"
 #include "framework/DQSprite.h"
 #include "host/headless/Driver.h"
 #include "layout/DQLayerJson.h"
@@ -13,6 +9,7 @@
 #include "player/UnlockUtils.h"
 #include "scenes/common/MiniGameBase.h"
 #include "scenes/makeup/MakeupBrush.h"
+#include "support/players/Shopping.h"
 
 using namespace engine;
 
@@ -40,14 +37,6 @@ int bestFreeItem(const char* keyPrefix, int count, MatchStyle style) {
         if (score > bestScore) std::tie(best, bestScore) = std::pair(number, score);
     }
     return best;
-}
-
-Node* carouselItem(int number) {
-    for (Node* node : layoutNode("jewelryShowLayer")->getParent()->getChildren())
-        if (const auto* carousel = dynamic_cast<SelectUILayer*>(node))
-            if (const DQScrollItem* item = carousel->getScrollLayer()->getItem(number - 1))
-                return item->getContentNode();
-    return nullptr;
 }
 
 }  // namespace
@@ -134,26 +123,15 @@ bool MakeupPlayer::paintShadow(int number) { return scribble(format("shadowAppli
 
 bool MakeupPlayer::paintLips(int number) { return scribble(format("lipStick%02i", number), Feature::Lips); }
 
-bool MakeupPlayer::chooseJewel(const char* tab, const char* keyPrefix, int number) {
+bool MakeupPlayer::chooseJewel(const char* tab, int number) {
     if (!game_.find(tab)) {
         game_.tap(layoutNode(tab));
         game_.wait(1.2);
     }
-    Node* item = carouselItem(number);
+    const DQSprite* item = Shopping::itemAt(number - 1);
     if (!item) return false;
 
-    // She pulls the strip until the item is in its middle.
-    const Vec2 middle = Driver::boxOf(layoutNode("jewelryShowLayer")).middle();
-    const auto distance = [&] { return Driver::boxOf(item).midX() - middle.x; };
-    for (int pulls = 0; pulls < 3 * kTries && std::abs(distance()) > 40; ++pulls) {
-        const Vec2 half(std::clamp(distance(), -300.0f, 300.0f) / 2, 0);
-        game_.stroke({middle + half, middle - half, middle - half}, 1);
-        game_.wait(kBreathSeconds);
-    }
-    if (!buyIfTagged(format("%s%03i", keyPrefix, number))) return false;
-
-    // Tapping what she wears would take it off.
-    if (!item->getChildByTag(SelectUILayer::kLightTag)) game_.tap(item);
-    game_.wait(kBreathSeconds);
-    return number == 1 || item->getChildByTag(SelectUILayer::kLightTag);
+    // Tapping what she wears would take it off. The first item, "none", is never lit.
+    const auto isLit = [item] { return item->getChildByTag(SelectUILayer::kLightTag) != nullptr; };
+    return isLit() || (Shopping::pickItem(game_, number - 1) && (number == 1 || isLit()));
 }

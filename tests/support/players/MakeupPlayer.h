@@ -38,8 +38,8 @@ public:
     bool applyBasics();
     bool paintShadow(int number);
     bool paintLips(int number);
-    bool chooseEarrings(int number) { return chooseJewel("earringsButton", "makeupEarrings", number); }
-    bool chooseNecklace(int number) { return chooseJewel("necklaceButton", "makeupNecklace", number); }
+    bool chooseEarrings(int number) { return chooseJewel("earringsButton", number); }
+    bool chooseNecklace(int number) { return chooseJewel("necklaceButton", number); }
 
     /// Takes a tool and scribbles over a feature with its tip, there and back.
     bool scribble(const std::string& tool, Feature feature);
@@ -48,7 +48,7 @@ public:
 private:
     bool changeStep(const char* button);
     bool buyIfTagged(const std::string& key);
-    bool chooseJewel(const char* tab, const char* keyPrefix, int number);
+    bool chooseJewel(const char* tab, int number);
 
     Driver& game_;
 };

@@ -154,8 +154,9 @@ def _lip_step(pack):
 
 
 def _jewellery_step(pack):
+    """The handle is low, or on a narrow screen it would hide her earring."""
+    tabs = {"earringsButton": "earrings", "necklaceButton": "necklace"}
     return side_bars.bar(pack, "jewelryChoose", "closeButton",
                          side_bars.window(pack, "jewelryShowLayer", 124, colour=CORAL),
-                         side_bars.tabs(pack, "jewelryTabs", {"earringsButton": "earrings",
-                                        "necklaceButton": "necklace"}, 64,
-                                        size=(190, 100), colour=CORAL), colour=CORAL)
+                         side_bars.tabs(pack, "jewelryTabs", tabs, 64, size=(190, 100), colour=CORAL),
+                         colour=CORAL, handle_y=170)

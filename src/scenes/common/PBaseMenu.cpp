@@ -2,6 +2,7 @@
 #include "app/Common.h"
 #include "app/GRUtils.h"
 #include "app/Loading.h"
+#include "app/Upcalls.h"
 #include "app/config/CommonTemplate.h"
 #include "app/config/Tables.h"
 #include "bridge/DQUtils.h"
@@ -75,6 +76,7 @@ void PBase::onPopupMenuClick(Node* sender, DQTouchEvent* /*event*/) {
         case kCameraTag: cameraButtonOnClick(); break;
         case kRateTag: showInfoDialog(); break;
         case kMoreGamesTag:
+            if (DEBUG_APP) return showDeveloperMenu();
             DQUtils::umengEvent0("moregame");
             DQUtils::showMoreGameDialog(CommonTemplate::valueOf(CommonTemplate::kAppId), Settings::kMoreGamesLink);
             break;

@@ -5,6 +5,7 @@
 #include "app/GRUtils.h"
 #include "app/Loading.h"
 #include "app/PLoader.h"
+#include "app/Upcalls.h"
 #include "app/config/CommonTemplate.h"
 #include "app/config/Tables.h"
 #include "bridge/DQUtils.h"
@@ -123,6 +124,7 @@ void P001::onToolbarClick(Node* sender, DQTouchEvent* /*event*/) {
         showInfoDialog();
     } else if (sender->getTag() == kForParentsTag) {
         Common::sound.play("Common:002");
+        if (DEBUG_APP) return showDeveloperMenu();
         DQUtils::showForParentDialog(appId(), Settings::kForParentsLink);
     }
 }

@@ -1,0 +1,61 @@
+#include "app/BuildOptions.h"
+
+#include "support/GameTest.h"
+
+// These run twice: in the ordinary builds, where every option is off, and in the `options` preset, where all are on.
+
+namespace {
+
+class BuildOptions : public GameTest {
+protected:
+    void tapTheLevelBadge() {
+        startIn(GameNumber::Makeup);
+        game.wait(7);
+        tap("levelFrame");
+        game.wait(1);
+    }
+};
+
+TEST_F(BuildOptions, ChangeWhatANewPlayerGets) {
+    EXPECT_EQ(player().getPlayerGoldCount(), DEBUG_NO_GOLD_LOCK ? 90000 : 0);
+    EXPECT_EQ(player().isGoldUnlock("dressButtom036"), DEBUG_NO_GOLD_LOCK);
+    EXPECT_EQ(player().getPlayerTaskModelNoInt() == 1, DEBUG_WITH_SHOW_ALL_TASK);
+}
+
+TEST_F(BuildOptions, TheAuditBuildHasNoOutsideLinks) {
+    launch();
+    snap("options-welcome");
+    EXPECT_EQ(shows("forParents"), !IS_CHINA_AUDIT);
+    if (IS_CHINA_AUDIT) return;
+
+    tap("forParents");
+    game.wait(1);
+    EXPECT_EQ(shows("P002Main"), DEBUG_APP);
+}
+
+TEST_F(BuildOptions, OnlyADeveloperBuildHasAWayIntoTheMenu) {
+    tapTheLevelBadge();
+    ASSERT_EQ(shows("P002Main"), DEBUG_APP);
+    if (!DEBUG_APP) return;
+    snap("options-menu");
+
+    const int gold = player().getPlayerGoldCount();
+    for (const char* cheat : {"AddGold : 100", "AddEXP : 10", "AddLevel : 1"}) {
+        tap(cheat);
+        tap(cheat);
+        game.wait(1.6);
+    }
+    EXPECT_EQ(player().getPlayerGoldCount(), gold + 100);
+    EXPECT_EQ(player().getPlayerExpCount(), 10);
+    EXPECT_EQ(player().getPlayerLevelCount(), 2);
+
+    tap("Back");
+    game.wait(1);
+    EXPECT_FALSE(shows("P002Main"));
+    tap("levelFrame");
+    game.wait(1);
+    tap("P003Spa");
+    waitForScene(GameNumber::SpaTreatment);
+}
+
+}  // namespace

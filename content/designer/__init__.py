@@ -86,7 +86,8 @@ def _size_card(pack):
 
 def _side_bar(pack):
     # What shows where the colour bar will open.
-    spools = (at(-168 + 56 * i, 30, workshop.spool(colour), scale=1.25) for i, colour in enumerate(workshop.THREADS[:7]))
+    spools = (at(-168 + 56 * i, 30, workshop.spool(colour), scale=1.25)
+              for i, colour in enumerate(workshop.THREADS[:7]))
     shelf = join(at(0, 30, room.shelf(420)), spools, ruler.tape("M-150 44C-120 96-40 40 10 70S110 96 150 44", 13))
     return side_bars.bar(pack, "bottomBar", "closeButton",
                          side_bars.window(pack, "diyShowLayer", _COLOUR_BAR[1], colour=VIOLET),
@@ -98,7 +99,8 @@ def _side_bar(pack):
 def _colour_bar(pack):
     width, height = _COLOUR_BAR
     card = (width + side_bars.OVERHANG + 20, height)
-    face = join(shape(widgets.box(*card, 42, 6), MINT, edge=WHITE, line=4, paint=lighter(MINT, 0.45), gloss=0, shadow=2),
+    face = join(shape(widgets.box(*card, 42, 6), MINT, edge=WHITE, line=4, paint=lighter(MINT, 0.45), gloss=0,
+                      shadow=2),
                 stroke(widgets.box(*card, 42, 16), WHITE, 2, dash=(5, 7)))
     light = join(glow(0, 0, 56, colour="#fff2b8"), widgets.highlight(circle(0, 0, 43)), motifs.sparkle(-34, -36, 13))
     # Five above and four below, each with room for a price under it.

@@ -80,7 +80,8 @@ def _pinboard():
 
 
 def _thread_shelves():
-    return join(at(0, 96 * row, room.shelf(230), (at(-84 + 42 * i, 0, spool(THREADS[(3 * row + i) % 8])) for i in range(5)))
+    return join(at(0, 96 * row, room.shelf(230),
+                   (at(-84 + 42 * i, 0, spool(THREADS[(3 * row + i) % 8])) for i in range(5)))
                 for row in range(3))
 
 
@@ -119,4 +120,5 @@ def drawing(stand_x):
                 at(1200, 520, room.counter(380, 160, LILAC), at(-30, 0, _sewing_machine()), at(134, 0, pincushion())),
                 at(1580, 290, room.draped_window(200, 300, MINT)), at(1520, 700, _basket_of_cloth(), scale=0.85),
                 at(1720, 710, room.plant(PINK), scale=0.9),
-                (button(x, y, 9, THREADS[i]) for i, (x, y) in enumerate(((1270, 730), (1310, 744), (1346, 722), (250, 736)))))
+                (button(x, y, 9, THREADS[i])
+                 for i, (x, y) in enumerate(((1270, 730), (1310, 744), (1346, 722), (250, 736)))))

@@ -47,7 +47,8 @@ def _hop(start, end, steps):
 
 def path_file():
     stops = list(_STOPS.values())
-    points = [point for (first, start), (last, end) in zip(stops, stops[1:]) for point in _hop(start, end, last - first)]
+    points = [point for (first, start), (last, end) in zip(stops, stops[1:])
+              for point in _hop(start, end, last - first)]
     spots = [f"{{{x:.1f},{y + _DROP:.1f}}}" for x, y in (*points, stops[-1][1])]
     nodes = [f"{spot}|{before}|{spot}" for before, spot in zip([spots[0], *spots], spots)]
     return plistlib.dumps({"points": nodes, "curves": [",".join(map(str, range(len(nodes))))]})

@@ -22,9 +22,8 @@ OVERHANG = 110  # A bar stops short of a phone's notch, and its cloth goes on to
 
 def bar(pack, name, handle, *children, colour=PINK, **options):
     """Code moves it to the right edge of the window. On the narrowest screen it leaves free what is left of x = 693."""
-    size = (OVERHANG, SCREEN[1])
-    overhang = pieces.drawn(pack, f"{name}Overhang", size, fill(widgets.box(OVERHANG + 9, SCREEN[1] + 9, 0), lighter(colour, 0.5)),
-                            share(1, 0.5, -1), anchor=(0, 0.5))
+    cloth = fill(widgets.box(OVERHANG + 9, SCREEN[1] + 9, 0), lighter(colour, 0.5))
+    overhang = pieces.drawn(pack, f"{name}Overhang", (OVERHANG, SCREEN[1]), cloth, share(1, 0.5, -1), anchor=(0, 0.5))
     return pieces.side_bar(pack, name, WIDTH, share(1, 0.5, -WIDTH / 2), overhang, *children, handle=handle,
                            colour=colour, **options)
 

@@ -5,6 +5,7 @@
 #include "bridge/DQUtils.h"
 #include "engine/action/Actions.h"
 #include "framework/DQSprite.h"
+#include "scenes/common/MiniGameBase.h"
 
 using namespace engine;
 
@@ -43,6 +44,16 @@ void SideBar::dock(DQSprite* panel) {
     const float x = Common::getVisibleRect().maxX() - panel->getContentSize().width / 2;
     panel->setPositionWorld({x, panel->getPositionWorld().y});
     panel->saveCurrentProperties();
+}
+
+void SideBar::enterOrExit(MiniGameBase& screen, DQSprite* panel, bool enter) {
+    if (enter) {
+        Common::sound.play("Dressup:001");
+        screen.playMakeToolEnterSeceneAni(panel, 0, false, {}, true, kSlideSeconds, "");
+    } else {
+        MiniGameBase::playMakeToolExitSceneAni(panel, false, {});
+    }
+    MiniGameBase::setEnabledWithSprite(panel, enter);
 }
 
 // ---- Tabs ----

@@ -6,6 +6,7 @@
 #include "player/SelectUILayer.h"
 
 class DQSprite;
+class MiniGameBase;
 
 /// The steps that all side bars share. A side bar is a panel at the right edge of the screen with a carousel, often
 /// tabs, and a handle that slides it away so that the doll can be admired. content/ui/side_bars.py lays one out.
@@ -31,6 +32,8 @@ inline constexpr float kLeadingSpace = 120;
 
 /// Puts the panel against the right edge of the visible area, and saves that as its rest state.
 void dock(DQSprite* panel);
+/// Brings the panel onto the screen with a sound and enables it, or takes it off in silence and disables it.
+void enterOrExit(MiniGameBase& screen, DQSprite* panel, bool enter);
 
 // ---- Tabs ----
 // A tab is the picture of its selected look, so it takes taps while it is hidden.

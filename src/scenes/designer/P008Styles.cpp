@@ -27,14 +27,7 @@ float P008::getDressItemSpace(const std::string& key) {
 }
 
 void P008::playDIYBottomBarEnterOrExitAni(bool enter) {
-    DQSprite* bar = sceneJson_->getSubSprite("bottomBar");
-    if (enter) {
-        Common::sound.play("Dressup:001");
-        playMakeToolEnterSeceneAni(bar, 0, false, {}, true, SideBar::kSlideSeconds, "");
-    } else {
-        playMakeToolExitSceneAni(bar, false, {});
-    }
-    setEnabledWithSprite(bar, enter);
+    SideBar::enterOrExit(*this, sceneJson_->getSubSprite("bottomBar"), enter);
 }
 
 void P008::diyBottomOnClick(Node* tab, DQTouchEvent* /*event*/) {

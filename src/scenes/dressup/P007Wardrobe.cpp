@@ -91,14 +91,7 @@ std::vector<int> P007::getToolStates(int group) const {
 // ---- The bar ----
 
 void P007::playDressupBottomBarEnterOrExitAni(bool enter) {
-    DQSprite* bar = sceneJson_->getSubSprite("bottomBar");
-    if (enter) {
-        Common::sound.play("Dressup:001");
-        playMakeToolEnterSeceneAni(bar, 0, false, {}, true, SideBar::kSlideSeconds, "");
-    } else {
-        playMakeToolExitSceneAni(bar, false, {});
-    }
-    setEnabledWithSprite(bar, enter);
+    SideBar::enterOrExit(*this, sceneJson_->getSubSprite("bottomBar"), enter);
 }
 
 void P007::dressupBottomOnClick(Node* tab, DQTouchEvent* /*event*/) {

@@ -1,6 +1,6 @@
 """The one hand: her left, seen from above, with the fingers pointing up and the thumb on the right.
 
-All drawing is in *table points*: x = 0 runs through her middle finger, y = 0 is the top of the screen and y runs down.
+All drawing is in *table points*: x = 0 runs through her middle finger, y = 0 is near the top of the screen and y runs down.
 Her hand lies between x = -265 and 290, on a cushion left of the screen's middle; right of x = 300 is room for tools.
 
     sprite("hand", "game/p005_nail/bg_nail01.png", on_screen(*centre(TABLE)))
@@ -20,6 +20,7 @@ from lib.layout import SCREEN
 TABLE = Canvas(-770, -192, 1800, 960, 1)
 NAILS = Canvas(-290, 30, 600, 480, 1)  # every shape, polish and decoration, each on all five nails
 RING = Canvas(-55, -55, 110, 110, 1)  # a ring about the middle of its band, for an upright finger of size 1
+_TOP_ON_SCREEN = SCREEN[1] - 46  # The longest nail ends where the gold and level bar begins.
 
 
 def centre(canvas):
@@ -28,7 +29,7 @@ def centre(canvas):
 
 def on_screen(x, y):
     """A table point in a screen's layout, y up."""
-    return x - centre(TABLE)[0] + SCREEN[0] / 2, SCREEN[1] - y
+    return x - centre(TABLE)[0] + SCREEN[0] // 2, _TOP_ON_SCREEN - y
 
 
 class Finger(NamedTuple):

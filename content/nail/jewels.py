@@ -3,7 +3,7 @@
 from doll import charms
 from lib import motifs, paths
 from lib.palette import GOLD, INK, WHITE, darker, lighter, outline
-from lib.svg import at, fill, haloed, join, linear, mirror, shadowed, shape, soft, stroke
+from lib.svg import at, fill, haloed, join, linear, metal, mirror, shadowed, shape, soft, stroke
 
 from . import geometry as g
 
@@ -67,3 +67,12 @@ def ring(item):
                 shape(band, setting, stroke(f"M{-reach} -1Q0-11 {reach} -1", WHITE, 2, 0.7), paint=roundness,
                       edge=outline(darker(setting, 0.1)), gloss=0, line=1.6),
                 shadowed(at(0, -4, _RING_HEADS[item.name](stone, setting)), dy=3, radius=2, opacity=0.4))
+
+
+def loose_ring(item):
+    """As it stands in its box: the whole band, under its head."""
+    stone, setting = item.colours
+    band = paths.ellipse(0, 14, 27, 25)
+    return shadowed(stroke(band, outline(darker(setting, 0.1)), 11), stroke(band, metal(setting), 7.5),
+                    stroke("M-24 24A27 25 0 0 0-4 38", WHITE, 2, 0.9),
+                    at(0, -16, _RING_HEADS[item.name](stone, setting), scale=1.05), dy=3, radius=2, opacity=0.45)

@@ -51,10 +51,15 @@ _PATTERNS = {
 }
 
 
+def pattern_of(item, tip):
+    """What lies over its main colour, on a nail that ends at y = `tip`; None for a plain polish."""
+    pattern = _PATTERNS.get(item.name)
+    return pattern and pattern(item.colours, tip)
+
+
 def draw(item, nail_shape):
     nail, tip = g.NAIL_OUTLINES[nail_shape.name]
-    pattern = _PATTERNS.get(item.name)
-    return shape(nail, item.colour, pattern and pattern(item.colours, tip),
+    return shape(nail, item.colour, pattern_of(item, tip),
                  soft(nail, darker(item.colour, 0.3), 2.5, 0.4, 6), shine(tip),
                  fill(paths.circle(-15, 24, 2.2), WHITE, 0.75),
                  paint=linear(lighter(item.colour, 0.18), item.colour, darker(item.colour, 0.1)), gloss=0, line=2.4)

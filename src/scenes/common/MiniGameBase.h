@@ -141,6 +141,9 @@ public:
     static int getToolNoByToolName(std::string_view name);
     /// What the tool is worth in a competition of that style; 0, and logged, for an unknown tool.
     static float getToolMatchScore(const std::string& toolName, MatchStyle style);
+    /// Stores, as this mini-game's result in the competition, what the tools are worth together as a share of its full
+    /// score: from 0 to 100, and 0 when there is no full score to reach.
+    void storeMatchPercentage(const std::vector<std::string>& toolNames) const;
     /// A new sprite of a saved design, counted from 0; null when there is no such design.
     static DQSprite* getDIYDressByDIYNo(int number);
 

@@ -7,6 +7,7 @@
 #include "player/PlayerData.h"
 #include "scenes/common/DressDesign.h"
 #include "scenes/common/MiniGameBase.h"
+#include "scenes/common/MiniGameTaskFinishedLayer.h"
 
 namespace {
 
@@ -32,6 +33,17 @@ int MiniGameBase::getToolNoByToolName(std::string_view name) {
 float MiniGameBase::getToolMatchScore(const std::string& toolName, MatchStyle style) {
     const ToolRow& tool = ConfigDataTemplateXml<ToolInitCountAndBuyGold>::require(toolName);
     return static_cast<float>(tool.toolBaseScore) * weightOf(tool, style);
+}
+
+void MiniGameBase::storeMatchPercentage(const std::vector<std::string>& toolNames) const {
+    PlayerData* player = PlayerData::getInstance();
+    float score = 0;
+    for (const std::string& name : toolNames) score += getToolMatchScore(name, player->getMatchStyle());
+
+    const std::string game = MiniGameTaskFinishedLayer::getGameNameByGameNumber(getGameNumber());
+    const auto full = static_cast<float>(ConfigDataTemplateXml<MiniGameGoldAndExp>::require(game).matchFullScore);
+    player->setMatchMiniGameScorePercentage(MiniGameTaskFinishedLayer::getMiniGameByGameNumber(getGameNumber()),
+                                            full > 0 ? std::clamp(score / full * 100, 0.0f, 100.0f) : 0);
 }
 
 DQSprite* MiniGameBase::getDIYDressByDIYNo(int number) {

@@ -2,8 +2,6 @@
 
 #include "scenes/nail/P005.h"
 
-#include <algorithm>
-
 #include "app/Common.h"
 #include "app/GRUtils.h"
 #include "app/Loading.h"
@@ -225,4 +223,4 @@ int P005::getPlayerTaskStartCount() const {
     return NailRules::starsFor(getManicure(), ConfigDataTemplateXml<PlayerTask>::require(task));
 }
 
-void P005::matchFinished() const { MATCH }
+void P005::matchFinished() const { storeMatchPercentage(NailRules::judgedTools(getManicure())); }

@@ -152,8 +152,8 @@ void P005::sendPolishPageAway(int page) {
 void P005::playNailPolishChangeAniWithFirstShow() {
     playNailPolish02EnterOrExitAni(true, kFirstShowSlideSeconds, /*withTags=*/false, /*asTools=*/false);
     setVisibleWithChangeNailBottleButton("pgUp", true);
-    runAction(
-        tagged(kFirstShowTag, after(kFirstShowGlimpseSeconds, [this] { turnToPolishPage(1, kFirstShowSlideSeconds); })));
+    runAction(tagged(kFirstShowTag,
+                     after(kFirstShowGlimpseSeconds, [this] { turnToPolishPage(1, kFirstShowSlideSeconds); })));
 }
 
 void P005::stopFirstShow() { stopActionByTag(kFirstShowTag); }

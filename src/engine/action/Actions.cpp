@@ -50,7 +50,7 @@ public:
     }
 
     void update(float progress) override {
-        getTarget()->setVisible(isDone() ? wasVisible_ : std::fmod(progress * times_, 1.0f) > 0.5f);
+        getTarget()->setVisible(progress == 1 ? wasVisible_ : std::fmod(progress * times_, 1.0f) > 0.5f);
     }
 
 private:

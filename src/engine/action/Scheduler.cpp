@@ -18,7 +18,7 @@ struct Scheduler::Job {
     Ref<Action> action;
 
     std::string key;
-    Callback callback;
+    std::shared_ptr<const Callback> callback;  ///< Shared with a call under way, which may replace or cancel it.
     double elapsed = 0;
     double due = 0;
     double interval = 0;
@@ -67,13 +67,14 @@ void Scheduler::unscheduleAll(const void* owner) {
 
 /// Answers the timer when it is a new one.
 Scheduler::Job* Scheduler::addTimer(Owner owner, Kind kind, const std::string& key, Callback callback) {
+    auto shared = std::make_shared<const Callback>(std::move(callback));
     if (Job* waiting = find(owner.address, kind, key)) {
-        waiting->callback = std::move(callback);
+        waiting->callback.swap(shared);
         return nullptr;
     }
     Job& timer = add(owner, kind);
     timer.key = key;
-    timer.callback = std::move(callback);
+    timer.callback = std::move(shared);
     return &timer;
 }
 
@@ -128,7 +129,7 @@ void Scheduler::cancel(Job* job) {
     if (jobs->second.empty()) jobsByOwner_.erase(jobs);
 
     // Letting go comes last: what a callback captured may die with it, and cancel more.
-    const Callback callback = std::exchange(job->callback, nullptr);
+    const auto callback = std::exchange(job->callback, nullptr);
     if (const Ref<Action> action = std::exchange(job->action, nullptr)) action->stop();
 }
 
@@ -177,10 +178,10 @@ void Scheduler::advanceTimer(Job& job, float dt) {
     if (job.elapsed < job.due - kTimeTolerance) return;
 
     const auto elapsed = static_cast<float>(std::exchange(job.elapsed, 0));
-    const Callback callback = job.callback;
+    const auto callback = job.callback;
     job.due = job.interval;
     if (!job.repeats) cancel(&job);
-    if (callback) callback(elapsed);
+    if (*callback) (*callback)(elapsed);
 }
 
 }  // namespace engine

@@ -197,9 +197,10 @@ void Node::detach(Node* child, bool cleanUp) {
     const Ref<Node> held = child;
     if (child->running_) child->onExitTransitionDidStart();
     if (child->running_) child->onExit();
-    if (child->parent_ != this) return;  // Its own hooks have moved it.
+    if (cleanUp && child->parent_ == this) child->cleanup();
+    // Its hooks, or whatever died with its actions, may have moved it.
+    if (child->parent_ != this) return;
 
-    if (cleanUp) child->cleanup();
     child->parent_ = nullptr;
     std::erase(children_, held);
 }

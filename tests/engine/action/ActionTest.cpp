@@ -165,6 +165,13 @@ TEST_F(Actions, ATimerIsNotDoubledAndMayRenewOrEndItself) {
     EXPECT_THAT(times, testing::Pointwise(testing::FloatNear(0.001f), {0.5f, 0.1f, 0.1f}));
 }
 
+TEST_F(Actions, ATimerKeepsWhatItCapturedFromOneCallToTheNext) {
+    int calls = 0;
+    node->schedule("count", 0, [&calls, own = 0](float) mutable { calls = ++own; });
+    game.wait(0.05);
+    EXPECT_EQ(calls, 3);
+}
+
 TEST(Easings, MatchKnownValues) {
     const struct {
         Curve curve;

@@ -25,8 +25,6 @@ bool startVideo(Window::Kind kind) {
     }
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-    // Setting up the keyboard visits the player's locale; numbers must not stay there.
-    std::setlocale(LC_NUMERIC, "C");
 
     // Finding no display, SDL falls back on a driver that shows nothing. That will do only when it was asked for.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -69,6 +67,8 @@ std::unique_ptr<Window> Window::open(Kind kind, Size size, const ContextAttribut
         return nullptr;
     }
 
+    // Setting up the keyboard and the driver visits the player's locale; numbers must not stay there.
+    std::setlocale(LC_NUMERIC, "C");
     // The driver would be unloaded with the last window, and take the context with it.
     SDL_GL_LoadLibrary(nullptr);
     if (kind != Kind::Offscreen) {

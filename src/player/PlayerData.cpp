@@ -1,13 +1,11 @@
 #include "player/PlayerData.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "app/BuildOptions.h"
 #include "app/Upcalls.h"
 #include "app/config/Tables.h"
 #include "bridge/DQUtils.h"
-#include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "player/Stored.h"
 
@@ -24,6 +22,7 @@ constexpr int kEasyTaskCount = 10;
 
 // The stored scores have a place for MiniGame::None too.
 constexpr int kScoreCount = kMiniGameCount + 1;
+constexpr int kOfferCount = 3;
 
 int tasksOpenAtLevel(int level) {
     if (level <= 5) return 20;
@@ -55,11 +54,8 @@ T entryOf(const std::vector<T>& list, MiniGame game) {
 
 /// The list with one entry replaced, after filling up one that damage has left short.
 template <class T>
-std::vector<T> withEntry(std::vector<T> list, const Text& source, int length, MiniGame game, T entry) {
-    if (std::ssize(list) < length) {
-        engine::log("PlayerData: \"%s\" is too short", source.key);
-        list.resize(length);
-    }
+std::vector<T> withEntry(std::vector<T> list, int length, MiniGame game, T entry) {
+    if (std::ssize(list) < length) list.resize(length);
     list[static_cast<int>(game)] = entry;
     return list;
 }
@@ -125,7 +121,7 @@ void PlayerData::setPlayerTaskModelNoInt(int task, bool flush) { write(kTask, ta
 void PlayerData::removeOldPlayerTaskModelNoInt(bool /*ignored*/) { reset(kTask); }
 
 std::vector<int> PlayerData::getPlayerTaskStarVectorInt() const {
-    return read(kStars).empty() ? std::vector<int>(kMiniGameCount) : readInts(kStars);
+    return read(kStars).empty() ? std::vector<int>(kMiniGameCount) : readInts(kStars, kMiniGameCount);
 }
 
 int PlayerData::getPlayerTaskStar(MiniGame game) const { return entryOf(getPlayerTaskStarVectorInt(), game); }
@@ -133,7 +129,7 @@ int PlayerData::getPlayerTaskStar(MiniGame game) const { return entryOf(getPlaye
 void PlayerData::setPlayerTaskStar(MiniGame game, int stars, bool flush) {
     if (!isAmong(game, kMiniGameCount)) return;
     write(kNewlyStarredGame, static_cast<int>(game), false);
-    writeInts(kStars, withEntry(getPlayerTaskStarVectorInt(), kStars, kMiniGameCount, game, stars), flush);
+    writeInts(kStars, withEntry(getPlayerTaskStarVectorInt(), kMiniGameCount, game, stars), flush);
 }
 
 void PlayerData::removePlayerTaskStar() { reset(kStars); }
@@ -177,19 +173,12 @@ void PlayerData::setMatchStyle(MatchStyle style) { write(kMatchStyle, static_cas
 void PlayerData::removeMatchStyle() { reset(kMatchStyle); }
 
 std::vector<int> PlayerData::getRandomThreeMatchStyle() const {
-    return read(kOfferedStyles).empty() ? std::vector<int>{} : readInts(kOfferedStyles);
+    return read(kOfferedStyles).empty() ? std::vector<int>{} : readInts(kOfferedStyles, kOfferCount);
 }
 void PlayerData::setRandomThreeMatchStyle(const std::vector<int>& styles) { writeInts(kOfferedStyles, styles); }
 void PlayerData::removeRandomThreeMatchStyle() { reset(kOfferedStyles); }
 
-std::vector<float> PlayerData::getMatchMiniGameScorePercentage() const {
-    std::vector<std::string> items;
-    DQUtils::split(read(kMatchScores), kItemEnd, items);
-    std::vector<float> scores;
-    scores.reserve(items.size());
-    for (const std::string& item : items) scores.push_back(static_cast<float>(std::atof(item.c_str())));
-    return scores;
-}
+std::vector<float> PlayerData::getMatchMiniGameScorePercentage() const { return readReals(kMatchScores, kScoreCount); }
 
 float PlayerData::getMatchMiniGameScorePercentage(MiniGame game) const {
     return entryOf(getMatchMiniGameScorePercentage(), game);
@@ -199,7 +188,7 @@ void PlayerData::setMatchMiniGameScorePercentage(MiniGame game, float percentage
     if (!isAmong(game, kScoreCount) || !(percentage > getMatchMiniGameScorePercentage(game))) return;
 
     std::string text;
-    for (const float score : withEntry(getMatchMiniGameScorePercentage(), kMatchScores, kScoreCount, game, percentage))
+    for (const float score : withEntry(getMatchMiniGameScorePercentage(), kScoreCount, game, percentage))
         text += engine::format("%f", score) + kItemEnd;
     setNewFinishMatchMiniGame(game, false);
     write(kMatchScores, text);

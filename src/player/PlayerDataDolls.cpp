@@ -60,6 +60,7 @@ std::string PlayerData::getPlayerModelDressString() {
 void PlayerData::setPlayerModelDressString(const std::string& text, bool flush) { write(kCustomerDress, text, flush); }
 
 std::vector<int> PlayerData::getPlayerModelDressVectorInt() {
+    if (getCustomerModelNoInt() != kNone) return readInts(kCustomerDress, ModelDressStyle::kCount);
     return GRUtils::getIntVertorByString(getPlayerModelDressString(), kItemEnd);
 }
 
@@ -67,7 +68,9 @@ void PlayerData::setPlayerModelDressVectorInt(const std::vector<int>& dress, boo
     writeInts(kCustomerDress, dress, flush);
 }
 
-std::vector<int> PlayerData::getModelDefaultThreeThing() const { return readInts(kCustomerDefaults); }
+std::vector<int> PlayerData::getModelDefaultThreeThing() const {
+    return readInts(kCustomerDefaults, ModelDefault::kCount);
+}
 
 void PlayerData::setModelDefaultThreeThing(const std::vector<int>& defaults) { writeInts(kCustomerDefaults, defaults); }
 
@@ -78,14 +81,16 @@ std::vector<int> PlayerData::getMatchModelDressVectorInt() {
         setMatchModelDefaultThreeThing(defaultsOf(*look));
         setMatchModelDressVectorInt(dressOf(*look, kNone, look->eye), true);
     }
-    return readInts(kMatchDress);
+    return readInts(kMatchDress, ModelDressStyle::kCount);
 }
 
 void PlayerData::setMatchModelDressVectorInt(const std::vector<int>& dress, bool flush) {
     writeInts(kMatchDress, dress, flush);
 }
 
-std::vector<int> PlayerData::getMatchModelDefaultThreeThing() const { return readInts(kMatchDefaults); }
+std::vector<int> PlayerData::getMatchModelDefaultThreeThing() const {
+    return readInts(kMatchDefaults, ModelDefault::kCount);
+}
 
 void PlayerData::setMatchModelDefaultThreeThing(const std::vector<int>& defaults) {
     writeInts(kMatchDefaults, defaults);

@@ -1,11 +1,27 @@
 #include "player/Stored.h"
 
+#include <cstdlib>
+
 #include "app/GRUtils.h"
+#include "bridge/DQUtils.h"
+#include "engine/core/Log.h"
 #include "engine/io/Store.h"
 
 using engine::Store;
 
 namespace stored {
+namespace {
+
+std::vector<std::string> readItems(const Text& value, int length) {
+    const std::string text = read(value);
+    std::vector<std::string> items;
+    DQUtils::split(text, kItemEnd, items);
+    if (std::ssize(items) < length || text.find_first_not_of("0123456789-.!") != std::string::npos)
+        engine::log("PlayerData: \"%s\" is short or garbled", value.key);
+    return items;
+}
+
+}  // namespace
 
 bool read(const Flag& value) { return Store::instance().getBool(value.key, value.fallback); }
 
@@ -28,7 +44,17 @@ void write(const Text& value, const std::string& text, bool flush) {
     if (flush) Store::instance().flush();
 }
 
-std::vector<int> readInts(const Text& value) { return GRUtils::getIntVertorByString(read(value), kItemEnd); }
+std::vector<int> readInts(const Text& value, int length) {
+    std::vector<int> list;
+    for (const std::string& item : readItems(value, length)) list.push_back(std::atoi(item.c_str()));
+    return list;
+}
+
+std::vector<float> readReals(const Text& value, int length) {
+    std::vector<float> list;
+    for (const std::string& item : readItems(value, length)) list.push_back(std::strtof(item.c_str(), nullptr));
+    return list;
+}
 
 void writeInts(const Text& value, const std::vector<int>& list, bool flush) {
     write(value, GRUtils::getStringByIntVector(list, kItemEnd), flush);

@@ -32,8 +32,10 @@ void reset(const Value<T>& value, bool flush = true) {
 /// Ends each item of a list: "005!-01!".
 inline constexpr const char* kItemEnd = "!";
 
-/// The empty text reads as the list of one 0.
-std::vector<int> readInts(const Text& value);
+/// A list as it stands; the empty text reads as the list of one 0. One that is garbled, or has fewer than `length`
+/// items, is logged.
+std::vector<int> readInts(const Text& value, int length = 0);
+std::vector<float> readReals(const Text& value, int length);
 void writeInts(const Text& value, const std::vector<int>& list, bool flush = true);
 
 inline constexpr Flag kIsSetUp{"initPlayerData", false};

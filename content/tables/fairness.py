@@ -7,14 +7,14 @@ import re
 
 _PRICED = 3
 
-# The tool behind each wish that earns stars. Granting every one gives a mini-game's top score, and so three stars.
+# The tool behind each wish. Granting every one gives a mini-game's top score, and so three stars.
 _WISHED = {
     "hair": "hairStyle{hair:03}", "hairColor": "hairColor{hair:03}_{hairColor:03}", "eye": "makeupEye{eye:03}",
     "shadow": "makeupShadow{shadow:03}", "lip": "makeupLip{lip:03}", "earrings": "makeupEarrings{earrings:03}",
     "necklace": "makeupNecklace{necklace:03}", "dress": "dressButtom{dress:03}", "tiara": "tiaraButtom{tiara:03}",
     "veil": "veilButtom{veil:03}", "glove": "glovesButtom{glove:03}", "handFlowers": "handFlower{handFlowers:03}",
     "nailPolish": "nailBottle{nailPolish:03}", "nailDecorate": "nailDecorate{nailDecorate:03}",
-    "nailRing": "nailRing{nailRing:03}",
+    "nailRing": "nailRing{nailRing:03}", "shoe": "shoeButtom{shoe:03}",
 }
 _NAIL_SHAPES = {1: "circularNail", 2: "squareNail", 3: "pointedNail"}
 _NO_DYE = 1  # Choosing it washes the colour out and is never recorded.

@@ -16,7 +16,8 @@ bool isGameLoading() { return Loading::isLoading(); }
 
 bool goToGameScene(int number) {
     const auto scene = static_cast<GameNumber>(number);
-    if (!PLoader::getLoader(scene) || Loading::isLoading() || currentGameScene() == 0) return false;
+    const bool isStartingUp = currentGameScene() == 0 && !Loading::isLoading();
+    if (!PLoader::getLoader(scene) || isStartingUp) return false;
     Loading::gotoScene(scene);
     return true;
 }

@@ -15,5 +15,6 @@ int currentGameScene();
 /// Whether the loading screen is up.
 bool isGameLoading();
 
-/// Asks the loading screen for a scene. False when the game has no scene of that number or cannot go there now.
+/// Asks the loading screen for a scene; during a change it ignores that. False when the game has no scene of that
+/// number, or is still behind its splash.
 bool goToGameScene(int number);

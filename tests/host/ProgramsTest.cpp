@@ -74,6 +74,12 @@ TEST_F(Programs, DriveAnswersEveryCommandWithOneLineOfJson) {
     EXPECT_EQ(shell("test -s " + shellWord(scratch.path("a shot.png"))).status, 0);
 }
 
+TEST_F(Programs, DriveLeavesASecondRequestToTheLoadingScreen) {
+    const ShellResult result = drive("wait 4\ngoto 2\nwait 0.7\ngoto 1\nwait 4\nnodes\n");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_THAT(result.lines, testing::Contains(HasSubstr(R"("scene":2,"loading":false)")));
+}
+
 TEST_F(Programs, DriveGoesOnAfterAFailedCommandAndEndsWithStatusOne) {
     const ShellResult result =
         drive("dance\nwait\nwait -1\nwait nan\ndown 1\nup 1\ntap nobody\ngoto 99\nshot /no/such/folder.png\nwait 0\n");

@@ -65,7 +65,10 @@ void countInTenSteps(Label* label, int target) {
 }
 
 ProgressNode* replaceWithProgressBar(DQLayerJson* layout, std::string_view name) {
-    DQSprite* picture = layout ? layout->getSubSprite(name) : nullptr;
+    return replaceWithProgressBar(layout ? layout->getSubSprite(name) : nullptr);
+}
+
+ProgressNode* replaceWithProgressBar(DQSprite* picture) {
     if (!picture) return nullptr;
 
     ProgressNode* bar = ProgressNode::create(picture);

@@ -11,6 +11,7 @@ class ProgressNode;
 }  // namespace engine
 class DQBase;
 class DQLayerJson;
+class DQSprite;
 
 // What the bar, the dialogs and the screens all do to the named nodes of a layout. A null layout or label does
 // nothing; a node that the layout lacks is reported and skipped.
@@ -33,3 +34,4 @@ void countInTenSteps(engine::Label* label, int target);
 
 /// Hides the named sprite, and puts in its place an empty bar that fills with its picture from the left.
 engine::ProgressNode* replaceWithProgressBar(DQLayerJson* layout, std::string_view name);
+engine::ProgressNode* replaceWithProgressBar(DQSprite* picture);

@@ -1,6 +1,7 @@
 #include "player/PlayerGuideLayer.h"
 
 #include "app/GRUtils.h"
+#include "engine/action/Actions.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
@@ -8,6 +9,14 @@
 #include "framework/DQSprite.h"
 
 using namespace engine;
+
+namespace {
+
+constexpr std::uint8_t kDarkness = 150;
+constexpr int kHandZ = 1100;
+constexpr float kHandBob = 20;
+
+}  // namespace
 
 PlayerGuideLayer* PlayerGuideLayer::create() { return makeAndInit<PlayerGuideLayer>(); }
 
@@ -45,6 +54,21 @@ void PlayerGuideLayer::update(float dt) {
     }
     maskTexture->end();
     renderer.render();
+}
+
+DQSprite* PlayerGuideLayer::addHand(Node* screen, Vec2 target) {
+    DQSprite* hand = DQSprite::create("game/p006_makeup/hand001.png");
+    if (!hand) return nullptr;
+    hand->setName("guideHand");
+    hand->setPosition(target - hand->getContentSize().middle() + Vec2(0, kHandBob));
+    hand->runAction(repeatForever(sequence(moveBy(1, {0, -kHandBob}), moveBy(1, {0, kHandBob}))));
+    screen->addChild(hand, kHandZ);
+    return hand;
+}
+
+void PlayerGuideLayer::darken(float seconds) {
+    maskLayer->stopAllActions();
+    maskLayer->runAction(fadeTo(seconds, kDarkness));
 }
 
 void PlayerGuideLayer::changeShowMaskSprite(const char* path) {

@@ -10,8 +10,8 @@ class DQSprite;
 
 /// Darkens the screen except for a soft spotlight, to lead a new player to the one thing she should press.
 ///
-/// It starts clear. Its user fades `maskLayer` in, and moves and scales `showMaskSprite`. Both are hidden, being drawn
-/// only into `maskTexture`, so the spotlight needs `setInvisibleTouchAble` to take a tap.
+/// It starts clear. Its user darkens it, and moves and scales `showMaskSprite`. That and `maskLayer` are hidden,
+/// being drawn only into `maskTexture`, so the spotlight needs `setInvisibleTouchAble` to take a tap.
 class PlayerGuideLayer : public DQLayer {
 public:
     /// Null when the spotlight's picture cannot be loaded.
@@ -20,6 +20,10 @@ public:
     bool init() override;
     void update(float dt) override;
 
+    /// Adds over `screen` a bobbing hand that points at a world point. Null without its picture.
+    static DQSprite* addHand(engine::Node* screen, engine::Vec2 target);
+
+    void darken(float seconds);
     /// Gives the spotlight another shape, when the file exists.
     void changeShowMaskSprite(const char* path);
     /// The guide has no layout, and so nothing to bind.

@@ -60,6 +60,8 @@ inline constexpr Flag kIsFirstHubVisit{"isShowShopInfoDialog", true};
 /// Which visit after that comes next. It stops counting at 3, when the one-time prompts are over.
 inline constexpr Number kHubVisit{"goMainSceneTime", 1};
 
+/// Until the guide to the first offer has been followed.
+inline constexpr Flag kIsFirstMatchVisit{"isFirstEnterMatch", true};
 inline constexpr Flag kIsInMatch{"isMatchGame", false};
 inline constexpr Number kMatch{"matchNoKey", -1};
 inline constexpr Number kMatchBody{"matchSelectModelNoKey", -1};

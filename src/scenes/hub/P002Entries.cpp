@@ -10,6 +10,7 @@
 #include "layout/DQSkeletonAnimation.h"
 #include "player/GameDialog.h"
 #include "player/LayoutHelpers.h"
+#include "player/ReplayTags.h"
 #include "scenes/hub/HubGames.h"
 #include "scenes/hub/P002.h"
 
@@ -18,8 +19,6 @@ using namespace engine;
 namespace {
 
 constexpr float kPaidReplayDelay = 1.5f;
-constexpr float kTagShrinkSeconds = 0.5f;
-constexpr int kStarsAboveButton = 10;
 
 }  // namespace
 
@@ -73,14 +72,7 @@ void P002::showGoldBuyPlayDialog(Node* sender, int price) {
 }
 
 void P002::showButtonAsPaid(DQSprite* button) {
-    button->loadSpriteTexture("game/ui/match/tb002.png");
-    GRUtils::playPartilce("particles/star.plist", button->getParent(), button->getPosition(),
-                          button->getLocalZOrder() + kStarsAboveButton);
-
     const hub::Game* game = hub::gameOf(button->getUserString());
     Node* tag = game && taskCard_ ? taskCard_->getSubNode(game->node("PriceBg")) : nullptr;
-    if (!tag) return;
-    tag->stopAllActions();
-    tag->setRotation(0);
-    tag->runAction(scaleTo(kTagShrinkSeconds, 0));
+    ReplayTags::showAsPaid(button, tag);
 }

@@ -28,10 +28,8 @@ constexpr float kFirstCustomerDelay = 4;
 constexpr float kGuideDelay = 3;
 
 constexpr int kGuideZ = 1100;
-constexpr std::uint8_t kGuideDarkness = 150;
 constexpr float kSpotlightScale = 0.35f;
 constexpr float kGuideSeconds = 1;
-constexpr float kHandBob = 20;
 
 constexpr int kSurveyZ = 2000;
 constexpr float kNewStarsDelay = 1;
@@ -39,15 +37,6 @@ constexpr float kNewStarsSeconds = 2;
 
 constexpr float kDesignScale = 0.5f;
 constexpr int kSparklesBehindDesign = 10;
-
-void pointAt(Node* screen, Vec2 target) {
-    DQSprite* hand = DQSprite::create("game/p006_makeup/hand001.png");
-    if (!hand) return;
-    hand->setName("guideHand");
-    hand->setPosition(target - hand->getContentSize().middle() + Vec2(0, kHandBob));
-    hand->runAction(repeatForever(sequence(moveBy(1, {0, -kHandBob}), moveBy(1, {0, kHandBob}))));
-    screen->addChild(hand, kGuideZ);
-}
 
 }  // namespace
 
@@ -94,8 +83,7 @@ void P002::showNewPlayerCourse() {
     PlayerGuideLayer* guide = button ? PlayerGuideLayer::create() : nullptr;
     if (!guide) return;
     addChild(guide, kGuideZ);
-    guide->maskLayer->stopAllActions();
-    guide->maskLayer->runAction(fadeTo(kGuideSeconds, kGuideDarkness));
+    guide->darken(kGuideSeconds);
 
     DQSprite* spotlight = guide->showMaskSprite;
     spotlight->setPositionWorld(button->getPositionWorld());
@@ -106,7 +94,7 @@ void P002::showNewPlayerCourse() {
         stored::write(stored::kIsFirstHubVisit, false);
         Loading::gotoScene(GameNumber::Makeup);
     });
-    pointAt(this, button->getPositionWorld());
+    PlayerGuideLayer::addHand(this, button->getPositionWorld());
 }
 
 // ---- Every later visit ----

@@ -12,6 +12,7 @@
 #include "layout/DQLayerJson.h"
 #include "player/LayoutHelpers.h"
 #include "player/PlayerData.h"
+#include "player/ReplayTags.h"
 #include "scenes/hub/HubGames.h"
 #include "scenes/hub/P002.h"
 
@@ -30,8 +31,6 @@ constexpr float kEarnedStarScale = 0.35f;
 
 constexpr float kBreathScale = 1.1f;
 constexpr float kBreathSeconds = 1.5f;
-constexpr float kSwingDelay = 4;
-constexpr float kSwingDegrees = 10;
 constexpr MiniGame kSwingOrder[] = {MiniGame::Spa, MiniGame::Makeup, MiniGame::Hair, MiniGame::Dressup, MiniGame::Nail};
 
 constexpr MiniGame kEntranceOrder[] = {MiniGame::Makeup, MiniGame::Dressup, MiniGame::Hair, MiniGame::Nail,
@@ -194,18 +193,9 @@ void P002::setAllGotoButtonBreatheAni(bool breathing) {
 }
 
 void P002::playTaskPriceActiveAni() {
-    std::vector<DQSprite*> tags;
-    for (const MiniGame game : kSwingOrder) {
-        if (DQSprite* tag = cardSprite(game, "PriceBg"); tag && tag->isVisible()) tags.push_back(tag);
-    }
-    if (tags.empty()) return;
-
-    DQSprite* tag = tags[static_cast<std::size_t>(DQUtils::randomInt(static_cast<int>(tags.size())))];
-    tag->stopAllActions();
-    tag->runAction(sequence(delay(kSwingDelay), sineOut(rotateTo(0.5f, kSwingDegrees)),
-                            sineInOut(rotateTo(1, -kSwingDegrees)), sineInOut(rotateTo(1, kSwingDegrees)),
-                            sineInOut(rotateTo(1, -kSwingDegrees)), sineIn(rotateTo(0.5f, 0)),
-                            call([this] { playTaskPriceActiveAni(); })));
+    std::vector<Node*> tags;
+    for (const MiniGame game : kSwingOrder) tags.push_back(cardSprite(game, "PriceBg"));
+    ReplayTags::swingOne(tags, [this] { playTaskPriceActiveAni(); });
 }
 
 void P002::stopTaskPriceActiveAni() {

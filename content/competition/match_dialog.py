@@ -17,7 +17,7 @@ _BAR = (136, 24)
 def _portrait(person, colour):
     frame = paths.ellipse(0, 0, 98, 122)
     return join(room.gilt_frame(frame, fill(frame, linear(lighter(colour, 0.6), colour)), glow(0, -20, 100),
-                                at(0, -22, figure.half(person), scale=0.5)), motifs.posy(0, 118, 40))
+                                at(0, -44, figure.whole(person), scale=0.38)), motifs.posy(0, 118, 40))
 
 
 def _model(pack, number, person, colour):

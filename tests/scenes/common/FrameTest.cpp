@@ -20,7 +20,6 @@ Node* createEmptyGame(void* /*sceneData*/) {
 
 // The registry keeps a number's first entry, so these only fill its gaps.
 const PLoader hair(GameNumber::Hair, createEmptyGame<GameNumber::Hair>, nullptr);
-const PLoader competition(GameNumber::Competition, createEmptyGame<GameNumber::Competition>, nullptr);
 
 }  // namespace
 

@@ -1,0 +1,99 @@
+#include "scenes/competition/CompetitionTest.h"
+
+using namespace engine;
+using namespace testing;
+
+namespace {
+
+TEST_F(Competition, RankAndPrizeGoByTheGamesWithFullMarks) {
+    const struct {
+        Scores scores;
+        int tier, best, worst;
+    } cases[] = {
+        {{100, 100, 100, 100}, 0, 1, 1}, {{100, 99.9f, 100, 100}, 1, 2, 2}, {{0, 100, 0, 100}, 2, 3, 10},
+        {{90, 90, 100, 90}, 3, 11, 29},  {{0, 5, 0, 0}, 4, 30, 79},
+    };
+    launch();
+    for (const auto& [scores, tier, best, worst] : cases) {
+        SCOPED_TRACE(tier);
+        player().setPlayerGoldCount(0, true);
+        player().setPlayerExpCount(0, true);
+        storeMatch(scores);
+        goTo(GameNumber::Competition);
+        skipToPrize();
+
+        const Reward prize = firstOffer().rewardOfTier(tier);
+        EXPECT_THAT(std::stoi(textOf("matchNumber")), AllOf(Ge(best), Le(worst)));
+        EXPECT_EQ(textOf("matchName"), firstOffer().titleOfTier(tier));
+        EXPECT_EQ(textOf("goldNumber"), std::to_string(prize.gold));
+        EXPECT_EQ(textOf("lvNumber"), std::to_string(prize.exp));
+        EXPECT_THAT(pictureOf("modelHair"), EndsWith("hiar01/011.png"));
+        EXPECT_EQ(player().getPlayerGoldCount(), 0);
+
+        tap("button");
+        tap("button");
+        waitForScene(GameNumber::Hub);
+        EXPECT_EQ(player().getPlayerGoldCount(), prize.gold);
+        EXPECT_EQ(player().getPlayerExpCount(), prize.exp);
+        expectNoMatch();
+        EXPECT_THAT(player().getRandomThreeMatchStyle(), IsEmpty());
+    }
+}
+
+TEST_F(Competition, ThePrizeIsPaidOnceHoweverSheLeaves) {
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"quitting at once", [&] { launch(); }},
+        {"the back key at once", [&] { game.back(), waitForScene(GameNumber::Hub); }},
+        {"a tap once it has arrived",
+         [&] {
+             game.wait(0.8);
+             tap("matchMark01");
+             EXPECT_FALSE(player().isMatchGame());
+             waitForScene(GameNumber::Hub);
+         }},
+    };
+    for (const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
+        player().setPlayerGoldCount(0, true);
+        resume({100, 0, 0, 0});
+        skipToPrize();
+        tap("button");
+        leave();
+
+        goTo(GameNumber::Competition);
+        waitFor("matchBottom003");
+        expectNoMatch();
+        EXPECT_EQ(player().getPlayerGoldCount(), firstOffer().getGoldCount3);
+    }
+}
+
+TEST_F(Competition, QuittingBeforeTheClaimResumesTheMatch) {
+    const Scores scores{100, 30, 0, 100};
+    resume(scores);
+    const std::function<bool()> stops[] = {
+        [] { return true; },
+        [&] { return her.press("makeupButton") && her.waitToUse("camera"); },
+        [&] { return her.goOnStage() && her.vote(false); },
+        [&] { return her.goOnStage() && her.skip() && her.waitToUse("button"); },
+    };
+    for (const auto& reachStop : stops) {
+        ASSERT_TRUE(reachStop());
+        startIn(GameNumber::Competition);
+        ASSERT_TRUE(her.waitToUse("matchButton02"));
+        EXPECT_EQ(textOf("matchLaber"), firstOffer().titleBig);
+        EXPECT_THAT((Scores{barOf("hair"), barOf("nail"), barOf("makeup"), barOf("dressup")}), scores);
+        EXPECT_EQ(player().getMatchSelectModelNoInt(), kBody);
+        EXPECT_EQ(player().getPlayerGoldCount(), 0);
+    }
+}
+
+TEST_F(Competition, QuittingBeforeABodyIsChosenAsksAgain) {
+    startIn(GameNumber::Competition);
+    ASSERT_TRUE(her.chooseOffer(1));
+    startIn(GameNumber::Competition);
+    ASSERT_TRUE(her.press("modelBttom002") && her.waitToUse("hairButton"));
+    EXPECT_EQ(player().getMatchSelectModelNoInt(), 2);
+    EXPECT_EQ(player().getMatchMessageKey(), "match001:1");
+}
+
+}  // namespace

@@ -1,6 +1,6 @@
 """The one hand: her left, seen from above, with the fingers pointing up and the thumb on the right.
 
-All drawing is in *table points*: x = 0 runs through her middle finger, y = 0 is near the top of the screen and y runs down.
+All drawing is in *table points*: x = 0 runs through her middle finger, and y runs down from near the top of the screen.
 Her hand lies between x = -265 and 290, on a cushion left of the screen's middle; right of x = 300 is room for tools.
 
     sprite("hand", "game/p005_nail/bg_nail01.png", on_screen(*centre(TABLE)))
@@ -98,7 +98,7 @@ def _web(left, right):
 
 
 WEBS = [_web(LITTLE, RING_FINGER), _web(RING_FINGER, MIDDLE), _web(MIDDLE, INDEX)]
-WRIST_LEFT, WRIST_RIGHT, CUFF_Y = -128, 96, 738
+WRIST_LEFT, WRIST_RIGHT, CUFF_Y = -128, 96, 700
 
 HAND = paths.smooth([
     (WRIST_LEFT - 2, 800), (WRIST_LEFT - 2, 735), (-156, 668), (-184, 570), *_finger_edge(LITTLE), WEBS[0],

@@ -2,8 +2,8 @@
 
 from doll import body
 from lib import motifs, paths
-from lib.palette import BLUSH, GOLD, INK, LILAC, PINK, ROSE, SKY, WHITE, darker, lighter, mix
-from lib.svg import at, fill, glow, join, linear, pattern, radial, shape, soft, stroke
+from lib.palette import BLUSH, CREAM, GOLD, INK, LILAC, MINT, PINK, ROSE, SKY, WHITE, darker, lighter, mix
+from lib.svg import at, fill, glow, join, linear, pattern, radial, shape, soft, stroke, tube
 
 from . import geometry as g
 
@@ -28,6 +28,27 @@ def _towel():
                 shape(paths.rect(-69, -11, 138, 22, 6), PINK, gloss=0), motifs.bow(0, 0, 40, ROSE))
 
 
+def _saucer(radius):
+    rim = paths.scallops(paths.circle(0, 0, radius), 16, -5) + "Z"
+    return shape(rim, WHITE, shadow=5) + stroke(paths.circle(0, 0, radius - 7), GOLD, 2.5)
+
+
+def _teacup():
+    return join(_saucer(74), at(0, 0, tube("M44-9C78-16 78 16 44 9", SKY, 7), rotate=50),
+                shape(paths.circle(0, 0, 50), SKY, shadow=4),
+                fill(paths.circle(0, 0, 41), radial("#f0b98a", "#c9814f"), stroke=WHITE, stroke_width=3),
+                fill(paths.heart(0, 2, 19), CREAM, 0.9))
+
+
+def _macarons():
+    def macaron(angle, colour):
+        x, y = paths.polar(34, angle)
+        return join(shape(paths.scallops(paths.circle(x, y + 3, 27), 16, -2) + "Z", lighter(colour), shadow=3, gloss=0),
+                    shape(paths.circle(x, y, 25), colour))
+
+    return _saucer(80) + join(map(macaron, (-20, 100, 220), (PINK, lighter(MINT, 0.3), LILAC)))
+
+
 def table():
     """A dotted cloth and a satin cushion. What else lies about is out of the way of the hand and the tools."""
     cloth = paths.rect(*g.TABLE.box)
@@ -38,9 +59,11 @@ def table():
               for box, seed in (((-760, -150, 380, 900), 2), ((830, -150, 190, 900), 5))
               for x, y, chance in motifs.scatter(box, 9, seed))
     return join(fill(cloth, linear(lighter(PINK, 0.76), lighter(PINK, 0.55))), fill(cloth, dots), petals,
-                at(-560, 330, _finger_bowl()), at(-690, 620, _towel(), rotate=-14),
-                motifs.posy(-640, 90, 90, rotate=-20), motifs.posy(930, 620, 96, rotate=-65),
-                motifs.posy(940, 150, 80, rotate=70),
+                at(-474, 286, _finger_bowl(), scale=0.86), at(-690, 620, _towel(), rotate=-14),
+                at(742, 190, _teacup()), at(752, 420, _macarons()),
+                motifs.pearls("M640 760C660 640 730 700 770 630S880 560 930 600", 8),
+                motifs.posy(-640, 90, 90, rotate=-20), motifs.posy(760, 632, 84, rotate=-50),
+                motifs.posy(940, 150, 80, rotate=70), motifs.posy(-440, 690, 70, rotate=24),
                 soft(paths.transformed(_CUSHION, 0, 10), INK, 10, 0.25, 40),
                 motifs.lace(paths.backwards(_CUSHION), 22),
                 shape(_CUSHION, lighter(LILAC, 0.2), fill(_CUSHION, quilting), line=2.5))
@@ -62,11 +85,12 @@ def _bare_nail(skin):
     colour = mix(_NAIL, skin.colour, 0.4)
     return join(soft(g.BARE_NAIL, body.shade(skin, 1.5), 2, 0.7, 5),
                 shape(g.BARE_NAIL, colour, fill("M-30-16Q0-34 30-16V-50H-30Z", _NAIL_TIP, 0.7),
-                      fill(paths.ellipse(0, 36, 14, 11), _NAIL_TIP, 0.5), edge=body.shade(skin, 1.6), gloss=0, line=1.5))
+                      fill(paths.ellipse(0, 36, 14, 11), _NAIL_TIP, 0.5), edge=body.shade(skin, 1.6), gloss=0,
+                      line=1.5))
 
 
 def _cuff():
-    left, right = g.WRIST_LEFT - 12, g.WRIST_RIGHT + 12
+    left, right = g.WRIST_LEFT - 24, g.WRIST_RIGHT + 30
     middle = (left + right) / 2
     edge = f"M{right} {g.CUFF_Y}Q{middle} {g.CUFF_Y - 26} {left} {g.CUFF_Y}"
     return join(motifs.lace(edge, 14), shape(f"{edge}V800H{right}Z", "#ffd3e4", gloss=0), motifs.pearls(edge, 5))

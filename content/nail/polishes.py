@@ -21,7 +21,8 @@ def _fade(tip, *stops):
 
 def _rainbow(colours, tip):
     band = (g.NAIL_ROOT - max(tip, -70)) / len(colours)
-    return join(fill(f"M-32 {g.NAIL_ROOT - i * band + 6}q32-14 64 0V-99H-32Z" if i else _WHOLE_NAIL, darker(colour, 0.1))
+    return join(fill(f"M-32 {g.NAIL_ROOT - i * band + 6}q32-14 64 0V-99H-32Z" if i else _WHOLE_NAIL,
+                     darker(colour, 0.1))
                 for i, colour in enumerate(colours))
 
 

@@ -58,7 +58,7 @@ def _on_finger(finger):
 
 def _hand(pack):
     nails = g.on_screen(*g.centre(g.NAILS))
-    return frame.finished_layer(
+    hand = [
         sprite("bg_nail01", FOLDER + "bg_nail01.png", g.on_screen(*g.centre(g.TABLE))),
         [pieces.drawn(pack, f"agnail{finger.number:02}", tools.HANGNAIL_SIZE, tools.hangnail(finger),
                       g.on_screen(*finger.nail), **_on_finger(finger)) for finger in g.FINGERS],
@@ -66,7 +66,11 @@ def _hand(pack):
         sprite("nailPolishSprite", FOLDER + "3nailPolish/nailPolish01_1.png", nails),
         sprite("decorateSprite", FOLDER + "4decorate/decorate01.png", nails),
         [sprite(f"handRingPos{finger.number:02}", FOLDER + "5ring/ringT01.png", g.on_screen(*finger.ring),
-                **_on_finger(finger)) for finger in g.FINGERS])
+                **_on_finger(finger)) for finger in g.FINGERS]]
+    # The result dialog's window is taller than the screen. Shifted within her layer, and the layer back again, her hand
+    # sits in it as the wish does in its own.
+    x, y, height = 50, 130, 1000
+    return group("table", (-x, -y), frame.finished_layer(group("hand", (x, y), hand), size=(SCREEN[0], height)))
 
 
 def _about_finger(finger):
@@ -82,7 +86,7 @@ def _about_finger(finger):
 
 def _clipping(pack):
     size, middle = (330, 440), 330
-    rest = (_X, middle + 66)
+    rest = (_X, middle + 52)
     _picture(pack, "1clippers/clipperss.png", tools.CLIPPERS_SIZE, tools.clippers(closed=True))
     return group(
         "clipping", (0, 0),
@@ -120,7 +124,8 @@ def _polishes(pack):
     racks, bottles, polishes = [], [], iter(items.POLISHES)
     for page, (counts, colour) in enumerate(zip(_POLISHES_ON_SHELF, (MINT, BLUE)), 1):
         name = f"nailPolishTray{page:02}"
-        racks += [pieces.drawn(pack, name, size, tools.rack(*size, [middle - y for y in shelves], colour), (_X, middle)),
+        rack = tools.rack(*size, [middle - y for y in shelves], colour)
+        racks += [pieces.drawn(pack, name, size, rack, (_X, middle)),
                   pieces.drawn(pack, name + "_s", tools.CREST_SIZE, tools.crest(), (_X, 636))]
         for shelf, count in zip(shelves, counts):
             left = _X - pitch * (1 if shelf == shelves[-1] else (count - 1) / 2)  # The last shelf ends in the button.

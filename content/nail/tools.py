@@ -15,7 +15,7 @@ from . import geometry as g, hand, jewels, polishes
 
 # ---- Clipping ----
 
-CLIPPERS_SIZE = (270, 200)
+CLIPPERS_SIZE = (270, 256)
 JAWS = (-98, 30)  # where the game cuts
 _STEEL = "#c3cbe0"
 
@@ -25,21 +25,21 @@ def clippers(closed):
     def steel(d):
         return shape(d, _STEEL, paint=metal(_STEEL), edge=darker(_STEEL, 0.45), gloss=0, line=2.2)
 
-    blade = "M-104 3Q-108 28-82 30L104 15Q116 13 116 3H40L-78 16Q-92 16-96 3Z"
-    gap = 0 if closed else 2.6
+    blade = "M-104 0Q-110 30-80 32L104 17Q116 15 116 0H30L-76 12Q-90 12-96 0Z"
+    gap = 0 if closed else 2.4
     lever = join(shape("M-76-7Q-84 4-70 8L-44 10L-30 3Q30 8 92 6Q116 4 116-10Q116-25 92-25Q10-22-76-7Z", ROSE),
                  motifs.heart(88, -10, 10, WHITE), motifs.pearls("M14-7L62-9", 3.4, gap=4))
     tool = join(steel(paths.rect(-70, -46, 13, 84, 6)),
                 at(116, 0, at(-116, 0, steel(blade)), rotate=-gap),
                 at(116, 0, at(-116, 0, steel(blade), scale=(1, -1)), rotate=gap),
                 steel(paths.circle(106, 0, 14)), fill(paths.circle(106, 0, 5), darker(_STEEL, 0.45)),
-                at(-64, -40, at(64, 0, lever), rotate=2 if closed else -9), motifs.pearl(-64, -40, 6, GOLD))
+                at(-64, -40, at(64, 0, lever), rotate=3 if closed else -6), motifs.pearl(-64, -40, 6, GOLD))
     return shadowed(at(0, 0, tool, rotate=-math.degrees(math.atan2(JAWS[1], -JAWS[0]))), dy=5)
 
 
 def clippers_tray(width, height):
     """A folded towel for the clippers, above a file and some cotton wool."""
-    towel = box(width - 76, 210, 22)
+    towel = box(width - 70, 220, 40)
     stripes = stroke(f"M{-width} -82H{width}M{-width} 82H{width}", lighter(PINK, 0.3), 9)
     grit = [fill(paths.circle(x, y, 1.3), WHITE, 0.7) for x, y, _ in motifs.scatter((-110, -14, 220, 28), 70)]
     file = shape(box(230, 32, 16), "#c9a6f5", grit, shadow=3)
@@ -92,7 +92,7 @@ CAP_SIZE = (60, 84)
 CAP_Y = -76  # of the cap's middle, on its bottle
 APPLIER_SIZE = (104, 190)
 APPLIER_Y = -30  # of the picture's middle, in its bottle; the picture spans bottle and cap, for the finger to find
-PIVOT_Y = 4  # what the applier turns about. Held at 120 degrees, the game paints 31 points from here.
+PIVOT_Y = 4  # what the applier turns about. The game paints 31 points from here, just inside the bristles' end.
 _BRUSH_END = PIVOT_Y + 34
 _FLASKS = {
     items.LOVELY: "M0-26H16C40-34 50-12 44 8C40 26 30 38 22 46H0",
@@ -115,8 +115,8 @@ def bottle(item):
 
 
 def cap(item):
-    outline_ = paths.symmetric("M0-38H8Q12-38 13-32L19 32Q19 38 14 38H0")
-    return shape(outline_, GOLD, fill(paths.rect(-22, 18, 44, 11), item.colour, stroke=outline(GOLD), stroke_width=1.4),
+    cone = paths.symmetric("M0-38H8Q12-38 13-32L19 32Q19 38 14 38H0")
+    return shape(cone, GOLD, fill(paths.rect(-22, 18, 44, 11), item.colour, stroke=outline(GOLD), stroke_width=1.4),
                  stroke("M-6-30L-9 10", WHITE, 3.5, 0.8), paint=metal(GOLD, end=(1, 0)), gloss=0)
 
 
@@ -134,7 +134,8 @@ def rack(width, height, shelves, colour):
     stripes = pattern(36, 36, fill(paths.rect(0, 0, 18, 36), WHITE, 0.35))
 
     def shelf(y):
-        return join(soft(f"M{-width} {y + 20}H{width}", INK, 5, 0.25, 12), motifs.lace(f"M{-width / 2} {y + 12}h{width}", 9),
+        return join(soft(f"M{-width} {y + 20}H{width}", INK, 5, 0.25, 12),
+                    motifs.lace(f"M{-width / 2} {y + 12}h{width}", 9),
                     shape(paths.rect(-width / 2, y - 3, width, 16), GOLD, paint=metal(GOLD), gloss=0, line=1.6))
 
     return join(shape(box(width - 16, height - 16, 30), WHITE, edge=outline(colour), shadow=3),
@@ -191,8 +192,9 @@ def ring_box(colour):
                 shape(satin, CREAM, fill(satin, quilting), edge=GOLD, line=3, gloss=0),
                 mirror(motifs.pearls("M34-160Q76-128 122-166", 4.5)), motifs.gem(0, -156, 24, colour, "heart", GOLD),
                 shape(case, GOLD, paint=metal(GOLD, end=(0.3, 1)), gloss=0, shadow=3),
-                shape(velvet, colour, soft(velvet, darker(colour, 0.4), 6, 0.6, 14), (slit(*slot) for slot in RING_SLOTS),
-                      paint=radial(lighter(colour, 0.25), darker(colour, 0.08), radius=0.7), edge=outline(GOLD), gloss=0),
+                shape(velvet, colour, soft(velvet, darker(colour, 0.4), 6, 0.6, 14),
+                      (slit(*slot) for slot in RING_SLOTS), edge=outline(GOLD), gloss=0,
+                      paint=radial(lighter(colour, 0.25), darker(colour, 0.08), radius=0.7)),
                 stroke(paths.rect(-160.5, -102.5, 321, 295, 30), WHITE, 3.5, 0.85, dash=(0.1, 9)),
                 mirror(shape(paths.rect(70, -116, 44, 15, 6), GOLD, paint=metal(GOLD), gloss=0)),
                 motifs.bow(0, 190, 24, WHITE, tails=False))

@@ -37,7 +37,7 @@ def nodes(pack, colour=PINK):
 
 def finished_layer(*children, **options):
     """Holds the doll and all that is on her; the result dialog shows a picture of it. Keep the room out of it."""
-    return layer("modelAllThingLayer", (0, 0), *children, size=SCREEN, **options)
+    return layer("modelAllThingLayer", (0, 0), *children, **options)
 
 
 def backdrop(width, height, colour):

@@ -16,7 +16,7 @@ def _hand():
     nails = hand.TABLE.point(*hand.centre(hand.NAILS))
     finger = hand.RING_FINGER
     # The table fills the window, and also the larger part of it that the result dialog shows.
-    return _placed("modelHand", "game/p005_nail/bg_nail01.png", hand.TABLE, (0, hand.CUFF_Y + 30), (201, 0), 0.68,
+    return _placed("modelHand", "game/p005_nail/bg_nail01.png", hand.TABLE, (0, hand.CUFF_Y + 68), (201, 0), 0.68,
                    sprite("nailStyle", "game/p005_nail/2nail/circular.png", nails),
                    sprite("nailPolish", "game/p005_nail/3nailPolish/nailPolish01_1.png", nails),
                    sprite("nailDecorate", "game/p005_nail/4decorate/decorate01.png", nails),

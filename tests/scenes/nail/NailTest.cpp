@@ -20,6 +20,8 @@ class Nail : public GameTest {
 protected:
     enum Step { kClippers, kShapes, kPolishes, kDecorations, kRings };
 
+    Nail() { P005::s_isClippersGuideShown = false; }
+
     void startAt(Step step) {
         startIn(GameNumber::Nail);
         ASSERT_TRUE(child.waitForClippers());
@@ -124,7 +126,6 @@ TEST_F(Nail, ACompetitionIsScoredOnItsOwnHandWithoutAResultDialog) {
 // ---- Clippers and shapes ----
 
 TEST_F(Nail, FollowingTheHintCutsAHangnailAndEndsTheHint) {
-    P005::s_isClippersGuideShown = false;
     startAt(kClippers);
     waitFor("hand01");
     const auto tip = [this] { return static_cast<DQSprite*>(game.find("hand01"))->getPositionWorld(); };

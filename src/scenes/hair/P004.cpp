@@ -245,16 +245,10 @@ int P004::getPlayerTaskStartCount() {
 }
 
 void P004::matchFinished() {
-    PlayerData* player = PlayerData::getInstance();
-    float score = 0;
-    if (selectedStyle_ >= 0) {
-        const MatchStyle asked = player->getMatchStyle();
-        score = getToolMatchScore(HairRules::styleKey(selectedStyle_), asked);
-        if (selectedColor_ >= 0) score += getToolMatchScore(HairRules::colorKey(selectedStyle_, selectedColor_), asked);
-    }
-    const auto full = static_cast<float>(ConfigDataTemplateXml<MiniGameGoldAndExp>::require("hair").matchFullScore);
-    player->setMatchMiniGameScorePercentage(MiniGame::Hair,
-                                            full > 0 ? std::clamp(score / full * 100, 0.0f, 100.0f) : 0);
+    std::vector<std::string> picks;
+    if (selectedStyle_ >= 0) picks.push_back(HairRules::styleKey(selectedStyle_));
+    if (selectedColor_ >= 0) picks.push_back(HairRules::colorKey(selectedStyle_, selectedColor_));
+    storeMatchPercentage(picks);
 }
 
 // ---- The camera ----

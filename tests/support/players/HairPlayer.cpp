@@ -2,40 +2,25 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
-#include "engine/core/Text.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
-#include "framework/DQSprite.h"
+#include "framework/DQBase.h"
 #include "host/headless/Driver.h"
+#include "support/players/Shopping.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr double kPointsPerSecond = 800;
-/// A zig and a zag together go down about twice the brush's width, so one scribble leaves gaps.
+/// A zig and a zag together drop further than the paint is wide, so one scribble leaves gaps.
 constexpr float kZigZagDrop = 70;
+/// Every move repaints the canvases, so few and long ones keep a test quick.
+constexpr int kFramesPerMove = 5;
+/// Of the brush, with the finger still on the screen.
+constexpr float kLowestReach = 110;
 constexpr int kMostScribbles = 8;
 constexpr double kToolReturnSeconds = 0.5;
-constexpr double kGlideSeconds = 0.5;
-constexpr int kMostGlides = 12;
-
-/// Among what is visible below `node`.
-DQSprite* findSprite(Node* node, const std::function<bool(const DQSprite&)>& isWanted) {
-    if (!node || !node->isVisible()) return nullptr;
-    auto* sprite = dynamic_cast<DQSprite*>(node);
-    if (sprite && isWanted(*sprite)) return sprite;
-    for (Node* child : node->getChildren())
-        if (DQSprite* found = findSprite(child, isWanted)) return found;
-    return nullptr;
-}
-
-/// The customer's, and not that of the doll in the task picture.
-const DQSprite* styledHair(const Driver& game) {
-    return findSprite(game.find("modelAllThingLayer"),
-                      [](const DQSprite& part) { return part.getName() == "modelHair"; });
-}
 
 }  // namespace
 
@@ -86,15 +71,9 @@ bool HairPlayer::comb() {
 
 // ---- Style and colour ----
 
-bool HairPlayer::pickStyle(int style) { return pick(format("hairthum%03i.png", style)) && shows("next"); }
+bool HairPlayer::pickStyle(int style) { return Shopping::pickItem(game_, style - 1) && shows("next"); }
 
-bool HairPlayer::pickColor(int color) {
-    const DQSprite* hair = styledHair(game_);
-    if (!hair) return false;
-    const std::string& worn = hair->getSpriteFileName();
-    const std::string style = worn.substr(worn.size() - std::string("001.png").size(), 3);
-    return pick(format("hairthum%s_%03i.png", style.c_str(), color));
-}
+bool HairPlayer::pickColor(int color) { return Shopping::pickItem(game_, color - 1); }
 
 bool HairPlayer::press(const std::string& button) {
     if (!waitToUse(button) || !game_.tap(button)) return false;
@@ -105,38 +84,10 @@ bool HairPlayer::press(const std::string& button) {
 bool HairPlayer::paint() {
     const auto chimes = [&] { return std::ranges::count(game_.events().sounds, "sound/hair_006.mp3"); };
     const auto before = chimes();
-    const Node* hair = styledHair(game_);
-    if (!hair) return false;
-    // Hair keeps well inside its picture, and its lowest ends lie behind the cape.
-    const Rect box = Driver::boxOf(hair);
-    const Rect area{box.minX() + 20, box.minY() + 200, box.size.width - 40, box.size.height - 240};
+    // The tallest and the widest styles reach this far beyond the hair that was washed.
+    const Rect washed = hair();
+    const Rect area{washed.minX() - 40, kLowestReach, washed.size.width + 80, washed.maxY() + 85 - kLowestReach};
     return scribble("applie02", {-140, 70}, area, [&] { return chimes() > before; });
-}
-
-bool HairPlayer::pick(const std::string& thumbnail) {
-    const Node* window = game_.find(shows("scrollBg007") ? "drawnHairShowLayer" : "selectHairShowLayer");
-    const DQSprite* item = findSprite(Director::instance().getRunningScene(), [&](const DQSprite& sprite) {
-        return sprite.getSpriteFileName().ends_with(thumbnail);
-    });
-    if (!window || !item) return false;
-
-    const Vec2 middle = window->toWorldSpace(window->getContentSize().middle());
-    const auto offset = [&] { return item->getPositionWorld().x - middle.x; };
-    const float neighbour = window->getContentSize().width * 0.42f;
-    for (int glides = 0; std::abs(offset()) > 40; ++glides) {
-        if (glides == kMostGlides) return false;
-        game_.tap(middle + Vec2(std::copysign(neighbour, offset()), 0));
-        game_.wait(kGlideSeconds);
-    }
-
-    game_.tap(middle);
-    game_.wait(0.7);
-    if (game_.tap("bottom02")) {
-        game_.wait(1.5);
-        game_.tap(middle);
-        game_.wait(0.7);
-    }
-    return true;
 }
 
 // ---- Looking and scribbling ----
@@ -163,9 +114,12 @@ bool HairPlayer::scribble(const std::string& tool, Vec2 reach, Rect area, const 
         Vec2 finger = Driver::boxOf(game_.find(tool)).middle();
         const auto slideTo = [&](Vec2 to) {
             const Vec2 from = std::exchange(finger, to);
-            const int frames = 1 + static_cast<int>(std::hypot(to.x - from.x, to.y - from.y) / kPointsPerSecond * 60);
-            for (int frame = 1; frame <= frames; ++frame)
-                game_.move(mix(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
+            const double seconds = std::hypot(to.x - from.x, to.y - from.y) / kPointsPerSecond;
+            const int moves = 1 + static_cast<int>(seconds * 60 / kFramesPerMove);
+            for (int move = 1; move <= moves; ++move) {
+                game_.move(mix(from, to, static_cast<float>(move) / static_cast<float>(moves)));
+                game_.wait((kFramesPerMove - 1) / 60.0);
+            }
         };
 
         game_.down(finger);

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "engine/core/Geometry.h"
 
@@ -45,7 +44,6 @@ private:
     bool shows(const std::string& name) const;
     bool isUsable(const std::string& name) const;
     bool waitToUse(const std::string& name);
-    bool pick(const std::string& thumbnail);
     /// Takes the tool, zig-zags its tip down the area, and lets go; again and again until `isDone`.
     bool scribble(const std::string& tool, engine::Vec2 reach, engine::Rect area, const std::function<bool()>& isDone);
     engine::Rect hair() const;

@@ -1,0 +1,277 @@
+#include "app/config/Tables.h"
+#include "engine/core/Text.h"
+#include "engine/render/Image.h"
+#include "framework/DQSprite.h"
+#include "player/Stored.h"
+#include "scenes/doll/ModelLayer.h"
+#include "scenes/hair/P004.h"
+#include "support/GameTest.h"
+#include "support/players/HairPlayer.h"
+
+using namespace engine;
+using namespace testing;
+
+namespace {
+
+constexpr int kTask = 81;
+constexpr int kStyleCount = 10;
+constexpr int kNoColor = 1;
+/// On the screen: the top of her head, which every style covers, and a bare place to start a stroke from.
+constexpr Vec2 kCrown{474, 550};
+constexpr Vec2 kWall{760, 560};
+
+class Salon : public GameTest {
+protected:
+    Salon() {
+        P004::s_isHairGuideDone = false;
+        P004::s_isFirstStyleCarousel = P004::s_isFirstColorCarousel = true;
+        player().setPlayerTaskModelNoInt(kTask, true);
+        player().setPlayerGoldCount(5000, true);
+        stored::write(stored::kIsFirstHubVisit, false);
+    }
+
+    static PlayerTask wish() { return ConfigDataTemplateXml<PlayerTask>::require(format("task%03i", kTask)); }
+    static int stars() { return player().getPlayerTaskStar(MiniGame::Hair); }
+
+    static void comeAs(int customer) {
+        player().getPlayerModelDressVectorInt();
+        player().setCustomerModelNoInt(customer, true);
+    }
+    static void enterCompetition(int body) {
+        player().setIsMatchGameState(true);
+        player().getMatchModelDressVectorInt();
+        player().setMatchSelectModelNoInt(body, true);
+        player().setMatchStyle(MatchStyle::Lovely);
+    }
+
+    std::string pictureOf(const std::string& name) const {
+        const auto* sprite = dynamic_cast<DQSprite*>(game.find(name));
+        return sprite ? sprite->getSpriteFileName() : "";
+    }
+
+    /// Those that follow a finger which pulls at them.
+    std::vector<std::string> toolsThatMove() {
+        std::vector<std::string> moved;
+        for (const char* name : {"shampoo", "shower", "conditionerApplie", "dryer", "comb"}) {
+            const Node* tool = game.find(name);
+            if (!tool) continue;
+            const Vec2 rest = tool->getPosition(), grip = Driver::boxOf(tool).middle();
+            game.down(grip);
+            game.wait(0.2);
+            game.move(grip + Vec2(100, 0));
+            if (tool->getPosition().x > rest.x + 10) moved.emplace_back(name);
+            game.up();
+            game.wait(0.4);
+        }
+        return moved;
+    }
+
+    /// One short stroke of the colour brush across the top of her head.
+    void dab() { game.drag(kCrown + Vec2(120, -70), kCrown + Vec2(170, -70), 0.1); }
+
+    /// The colour at the top of her head in the customer's saved painting.
+    static Color4 savedCrown() {
+        const auto saved = player().getPlayerModelDrawnHairSprite();
+        const engine::Ref<Image> front = saved.empty() ? nullptr : Image::load(saved.front()->getSpriteFileName());
+        return front ? front->getPixel(front->getWidth() / 2, 140) : Color4{0, 0, 0, 0};
+    }
+
+    /// As if an earlier visit had left the customer with lavender hair in a bun.
+    static void giveCustomerAColour() {
+        ModelLayer* doll = ModelLayer::create(ModelStyle::Half, true, ModelLayer::kCustomer);
+        doll->setModelCanvasStyle(ModelCanvasStyle::DrawnHair);
+        doll->changeModelHair(1, true, true, false);
+        doll->setDrawnRender(ModelPart::kDrawnHair, "game/p004_hair/hairColor/hairColor/hair002_003.png", true);
+        doll->drawnSpriteAllThingToRender(ModelPart::kDrawnHair);
+        doll->savedModelState(false);
+    }
+
+    HairPlayer child{game};
+};
+
+TEST_F(Salon, TheWashRunsInItsOrderAndTheWishEarnsThreeStarsThatOutlastARestart) {
+    startIn(GameNumber::Hair);
+    child.onScribble = [&](const std::string& tool) { snap("hair-" + tool); };
+    waitFor("arrow");
+    snap("hair-arrival");
+    ASSERT_TRUE(child.turnHer());
+    waitFor("hand01", 2);
+    EXPECT_THAT(toolsThatMove(), ElementsAre("shampoo"));
+    ASSERT_TRUE(child.shampoo());
+    EXPECT_TRUE(shows("handFive"));
+    EXPECT_THAT(toolsThatMove(), IsEmpty());
+    ASSERT_TRUE(child.rub());
+    EXPECT_TRUE(shows("hand02"));
+    EXPECT_THAT(toolsThatMove(), ElementsAre("shower"));
+    ASSERT_TRUE(child.rinseFoam());
+    EXPECT_TRUE(shows("hand03"));
+    EXPECT_THAT(toolsThatMove(), ElementsAre("conditionerApplie"));
+    ASSERT_TRUE(child.condition());
+    EXPECT_THAT(toolsThatMove(), ElementsAre("shower"));
+    ASSERT_TRUE(child.rinseConditioner());
+    game.wait(0.5);
+    EXPECT_THAT(toolsThatMove(), ElementsAre("dryer"));
+    ASSERT_TRUE(child.dry());
+    game.wait(0.5);
+    EXPECT_THAT(toolsThatMove(), ElementsAre("comb"));
+    ASSERT_TRUE(child.comb());
+    ASSERT_TRUE(child.turnHer());
+    snap("hair-styles");
+    EXPECT_FALSE(shows("next"));
+    EXPECT_FALSE(shows("hand02"));
+
+    ASSERT_TRUE(child.pickStyle(wish().hair) && child.press("next") && child.pickColor(wish().hairColor));
+    ASSERT_TRUE(child.paint());
+    const Color4 dyed = pixel(kCrown);
+    // Neither strokes in quick succession nor a look at the styles may undo a finished colour.
+    dab();
+    dab();
+    ASSERT_TRUE(child.press("back") && child.press("next"));
+    snap("hair-coloured");
+    tap("next");
+    game.wait(3);
+    snap("hair-result");
+    EXPECT_EQ(stars(), 3);
+
+    launch();
+    goTo(GameNumber::Hub);
+    game.wait(6);
+    snap("hair-hub");
+    EXPECT_EQ(pictureOf("modelHair"), format("game/p004_hair/hair/hair/hair%03i.png", wish().hair));
+    EXPECT_THAT(pictureOf("modelDrawnHair"), EndsWith("modelDrawnHair.png"));
+    EXPECT_EQ(savedCrown().a, 255);
+    EXPECT_NEAR(savedCrown().r, dyed.r, 40);
+}
+
+TEST_F(Salon, AHalfPaintedColourEarnsTwoStars) {
+    startIn(GameNumber::Hair);
+    ASSERT_TRUE(child.wash() && child.pickStyle(wish().hair) && child.press("next"));
+    ASSERT_TRUE(child.pickColor(wish().hairColor) && child.paint());
+
+    // Another colour on the brush and then the first again: the next stroke starts from unpainted hair.
+    ASSERT_TRUE(child.pickColor(wish().hairColor % 3 + 2) && child.pickColor(wish().hairColor));
+    dab();
+    ASSERT_TRUE(child.press("next"));
+    EXPECT_EQ(stars(), 2);
+}
+
+TEST_F(Salon, AnotherStyleEarnsOneStarAndASecondVisitShowsNoHints) {
+    startIn(GameNumber::Hair);
+    ASSERT_TRUE(child.play(wish().hair % kStyleCount + 1, wish().hairColor));
+    EXPECT_EQ(stars(), 1);
+
+    goTo(GameNumber::Hair);
+    ASSERT_TRUE(child.turnHer());
+    EXPECT_FALSE(game.waitUntil([&] { return shows("hand01"); }, 3));
+}
+
+// The content build proves that every colour's picture has cells to cover. The colours of a style share one shape.
+TEST_F(Salon, EveryStyleCanBeColouredOnTheNarrowestScreenAndLeavingKeepsTheSavedColour) {
+    options.size = {1024, 768};
+    launch();
+    giveCustomerAColour();
+    const Color4 before = savedCrown();
+    ASSERT_EQ(before.a, 255);
+    const std::vector<int> look = player().getPlayerModelDressVectorInt();
+
+    goTo(GameNumber::Hair);
+    ASSERT_TRUE(child.wash());
+    for (int style = 1; style <= kStyleCount; ++style) {
+        SCOPED_TRACE(style);
+        ASSERT_TRUE(child.pickStyle(style) && child.press("next"));
+        ASSERT_TRUE(child.pickColor(2 + style % 3) && child.paint());
+        snap(format("hair-style%02i", style));
+        ASSERT_TRUE(child.press("back"));
+    }
+
+    tap("home");
+    game.wait(1);
+    tap("bottom02");
+    waitForScene(GameNumber::Hub);
+    EXPECT_EQ(savedCrown(), before);
+    EXPECT_EQ(player().getPlayerModelDressVectorInt(), look);
+    EXPECT_EQ(stars(), 0);
+}
+
+TEST_F(Salon, TheBrushComesAndGoesWithItsColourAndItsPanel) {
+    options.size = {2436, 1125};
+    startIn(GameNumber::Hair);
+    ASSERT_TRUE(child.wash() && child.pickStyle(wish().hair) && child.press("next"));
+    const Color4 natural = pixel(kCrown + Vec2(150, 0));
+    const auto slideAwayAndBack = [&] {
+        EXPECT_TRUE(child.press("hairColorCloseButton"));
+        EXPECT_FALSE(shows("applie02") || shows("highlights"));
+        snap("hair-panel-away");
+        EXPECT_TRUE(child.press("hairColorCloseButton"));
+    };
+    slideAwayAndBack();
+    EXPECT_FALSE(shows("applie02"));
+
+    ASSERT_TRUE(child.pickColor(wish().hairColor));
+    slideAwayAndBack();
+    ASSERT_TRUE(child.press("camera") && child.press("close"));
+    EXPECT_TRUE(shows("applie02") && shows("highlights"));
+    EXPECT_FALSE(shows("scrollBg006") || shows("arrow"));
+    ASSERT_TRUE(child.paint());
+    snap("hair-wide");
+    game.wait(1);
+    EXPECT_NE(pixel(kCrown + Vec2(150, 0)), natural);
+
+    // Washing the colour out does not take back its star.
+    ASSERT_TRUE(child.pickColor(kNoColor));
+    EXPECT_FALSE(shows("applie02"));
+    EXPECT_EQ(pixel(kCrown + Vec2(150, 0)), natural);
+    tap("next");
+    EXPECT_EQ(stars(), 3);
+}
+
+TEST_F(Salon, ACompetitionScoresThePickAndNeverTouchesTheCustomersHair) {
+    launch();
+    giveCustomerAColour();
+    const Color4 before = savedCrown();
+    const std::vector<int> look = player().getPlayerModelDressVectorInt();
+    enterCompetition(2);
+    goTo(GameNumber::Hair);
+
+    // A swipe before the arrow has appeared, and a grab at the shower before the bottle has landed, break nothing.
+    ASSERT_FALSE(shows("arrow"));
+    game.drag(kWall, kWall + Vec2(40, 0), 0.05);
+    EXPECT_THAT(pictureOf("hair001"), EndsWith("hair002.png"));
+    game.wait(0.82);
+    ASSERT_FALSE(shows("shampoo_s"));
+    game.down(Driver::boxOf(game.find("shower")).middle());
+    game.wait(0.3);
+    game.up();
+    game.wait(0.5);
+    EXPECT_THAT(toolsThatMove(), ElementsAre("shampoo"));
+    ASSERT_TRUE(child.shampoo() && child.rub() && child.rinseFoam() && child.condition() && child.rinseConditioner());
+    ASSERT_TRUE(child.dry() && child.comb() && child.turnHer());
+
+    // The colour counts although it is hardly painted.
+    ASSERT_TRUE(child.pickStyle(1) && child.press("next") && child.pickColor(2));
+    dab();
+    snap("hair-competition");
+    tap("next");
+    const float score = MiniGameBase::getToolMatchScore("hairStyle001", MatchStyle::Lovely) +
+                        MiniGameBase::getToolMatchScore("hairColor001_002", MatchStyle::Lovely);
+    const auto full = static_cast<float>(ConfigDataTemplateXml<MiniGameGoldAndExp>::require("hair").matchFullScore);
+    ASSERT_LT(score, full);
+    EXPECT_NEAR(player().getMatchMiniGameScorePercentage(MiniGame::Hair), 100 * score / full, 0.01);
+    EXPECT_EQ(player().getMatchModelDressVectorInt()[ModelDressStyle::kHair], 0);
+    EXPECT_THAT(player().getMatchModelDrawnHairSprite(), SizeIs(2));
+
+    EXPECT_EQ(savedCrown(), before);
+    EXPECT_EQ(player().getPlayerModelDressVectorInt(), look);
+    EXPECT_EQ(stars(), 0);
+}
+
+TEST_F(Salon, ACustomerIsWashedInHerOwnShade) {
+    launch();
+    for (const auto& [customer, picture] : {std::pair{2, "dirty001.png"}, {4, "dirty002.png"}, {8, "dirty003.png"}}) {
+        comeAs(customer);
+        goTo(GameNumber::Hair);
+        EXPECT_THAT(pictureOf("dirty001"), EndsWith(picture));
+    }
+}
+
+}  // namespace

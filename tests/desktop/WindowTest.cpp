@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
+#include "bridge/DQUtils.h"
 #include "desktop/VirtualDisplay.h"
 #include "engine/core/Text.h"
 #include "engine/input/EventDispatcher.h"
@@ -154,6 +156,26 @@ TEST_F(RealWindow, OutOfSightIsTheBackground) {
     xdotool("windowmap --sync " + window);
     expectToHear({"foreground"});
     EXPECT_TRUE(shows(5, 5, kPink));
+}
+
+TEST_F(RealWindow, AMessageBoxShowsInAnyLocaleAndShieldsTheGame) {
+    setenv("LC_ALL", "C", 1);
+    DQUtils::showMessage3Button(nullptr, "좋아요?", "예", nullptr, nullptr, 0,
+                                [this](int button, const char*) { heard.push_back(format("button %d", button)); });
+
+    // The box holds up this thread. The player tries the game behind it, and then its button.
+    const std::jthread player([this](const std::stop_token& stop) {
+        while (display.pixel(400, 110) == kPink) {
+            if (stop.stop_requested()) return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        xdotool("mousemove 50 350 click 1 key Escape mousemove 400 175 click 1");
+    });
+    expectToHear({"button 0"});
+
+    xdotool("mousemove 100 300 click 1");
+    expectToHear({"down0 100,100", "up0 100,100"});
+    EXPECT_STREQ(std::getenv("LC_ALL"), "C");
 }
 
 TEST(TheGame, OpensItsWindowAndEndsCleanlyOnASignal) {

@@ -13,6 +13,10 @@ using namespace engine;
 
 namespace {
 
+/// Background, text, button border, button, and the text of the button under the pointer.
+constexpr SDL_MessageBoxColorScheme kBoxColors{
+    {{255, 233, 240}, {107, 58, 82}, {236, 79, 143}, {255, 255, 255}, {236, 79, 143}}};
+
 std::string environmentText(const char* name) { return wire::orEmpty(std::getenv(name)); }
 
 /// What the desktop's "user-dirs.dirs" says, in a line such as XDG_PICTURES_DIR="$HOME/Bilder". Empty if nothing.
@@ -36,6 +40,27 @@ std::string configuredPicturesFolder(const std::string& home) {
 bool isPictureFile(const std::string& path) {
     return Files::isAbsolute(path) && (path.ends_with(".png") || path.ends_with(".jpg")) &&
            Files::instance().exists(path);
+}
+
+/// The box takes its fonts from the environment's locale, and draws no Korean if that is plain "C" or not installed.
+bool showInUtf8Locale(const SDL_MessageBoxData& box, int& button) {
+    const std::string before = environmentText("LC_ALL");
+    setenv("LC_ALL", "C.UTF-8", 1);
+    const bool shown = SDL_ShowMessageBox(&box, &button) == 0;
+    if (before.empty()) {
+        unsetenv("LC_ALL");
+    } else {
+        setenv("LC_ALL", before.c_str(), 1);
+    }
+    return shown;
+}
+
+/// Taps and keys aimed at the game behind a box would all arrive once it closes. Lifts stay, to end earlier touches.
+void dropWaitingInput() {
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_KEYDOWN, SDL_TEXTINPUT);
+    SDL_FlushEvent(SDL_MOUSEBUTTONDOWN);
+    SDL_FlushEvent(SDL_FINGERDOWN);
 }
 
 }  // namespace
@@ -96,9 +121,11 @@ int DesktopServices::showDialog(const Dialog& dialog) {
                                  .title = dialog.title.c_str(),
                                  .message = dialog.text.c_str(),
                                  .numbuttons = static_cast<int>(buttons.size()),
-                                 .buttons = buttons.data()};
+                                 .buttons = buttons.data(),
+                                 .colorScheme = &kBoxColors};
 
     int button = DialogButton::kDismissed;
-    if (SDL_ShowMessageBox(&box, &button) != 0) log("Could not show \"%s\": %s", dialog.text.c_str(), SDL_GetError());
+    if (!showInUtf8Locale(box, button)) log("Could not show \"%s\": %s", dialog.text.c_str(), SDL_GetError());
+    dropWaitingInput();
     return button;
 }

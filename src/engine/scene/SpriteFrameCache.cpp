@@ -1,5 +1,8 @@
 #include "engine/scene/SpriteFrameCache.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/PropertyList.h"
@@ -9,6 +12,23 @@ namespace engine {
 namespace {
 
 constexpr int kHeldByTextureCache = 1;
+
+Rect rectOf(const Value& frame) {
+    return {frame["x"].asFloat(), frame["y"].asFloat(), frame["width"].asFloat(), frame["height"].asFloat()};
+}
+
+bool liesInside(const Value& frame, const Texture& texture) {
+    Rect stored = rectOf(frame);
+    if (frame["rotated"].asBool()) std::swap(stored.size.width, stored.size.height);
+    const Size whole = texture.getContentSize();
+    return stored.size.width > 0 && stored.size.height > 0 && stored.minX() >= 0 && stored.minY() >= 0 &&
+           stored.maxX() <= whole.width && stored.maxY() <= whole.height;
+}
+
+void reportDamaged(const std::string& sheetFile) {
+    log("The sprite sheet \"%s\" is missing or damaged", sheetFile.c_str());
+    reportMissing(sheetFile);
+}
 
 }  // namespace
 
@@ -23,11 +43,11 @@ bool SpriteFrameCache::addSheet(const std::string& sheetFile, const std::string&
 
     const std::string file =
         textureFile.empty() ? Files::folderOf(sheetFile) + sheet["texture"].asString() : textureFile;
-    return addFrames(sheet, TextureCache::instance().addImage(file));
+    return addFrames(sheetFile, sheet, TextureCache::instance().addImage(file));
 }
 
 bool SpriteFrameCache::addSheet(const std::string& sheetFile, Texture* texture) {
-    return addFrames(readSheet(sheetFile), texture);
+    return addFrames(sheetFile, readSheet(sheetFile), texture);
 }
 
 /// Null when the file is not a sprite sheet.
@@ -35,19 +55,21 @@ Value SpriteFrameCache::readSheet(const std::string& sheetFile) {
     Value sheet = PropertyList::parse(Files::instance().read(sheetFile).value_or("")).value_or(ValueMap());
     if (sheet["frames"].kind() == Value::Kind::Map) return sheet;
 
-    log("The sprite sheet \"%s\" is missing or damaged", sheetFile.c_str());
-    reportMissing(sheetFile);
+    reportDamaged(sheetFile);
     return {};
 }
 
-bool SpriteFrameCache::addFrames(const Value& sheet, Texture* texture) {
-    if (sheet.isNull() || !texture) return false;
+bool SpriteFrameCache::addFrames(const std::string& sheetFile, const Value& sheet, Texture* texture) {
+    if (sheet.isNull()) return false;
 
-    for (const auto& [name, frame] : sheet["frames"].asMap()) {
-        const Rect rect(frame["x"].asFloat(), frame["y"].asFloat(), frame["width"].asFloat(),
-                        frame["height"].asFloat());
-        frames_.try_emplace(name, makeRef<SpriteFrame>(texture, rect, frame["rotated"].asBool()));
+    const ValueMap& frames = sheet["frames"].asMap();
+    if (!texture ||
+        !std::ranges::all_of(frames, [&](const auto& entry) { return liesInside(entry.second, *texture); })) {
+        reportDamaged(sheetFile);
+        return false;
     }
+    for (const auto& [name, frame] : frames)
+        frames_.try_emplace(name, makeRef<SpriteFrame>(texture, rectOf(frame), frame["rotated"].asBool()));
     return true;
 }
 

@@ -31,7 +31,7 @@ private:
     SpriteFrameCache() = default;
 
     static Value readSheet(const std::string& sheetFile);
-    bool addFrames(const Value& sheet, Texture* texture);
+    bool addFrames(const std::string& sheetFile, const Value& sheet, Texture* texture);
 
     std::unordered_map<std::string, Ref<SpriteFrame>> frames_;
 };

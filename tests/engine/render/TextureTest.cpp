@@ -123,6 +123,34 @@ TEST_F(Textures, ASheetGivesUprightFramesAndStaysWhileOneIsShown) {
     EXPECT_EQ(cache.getTextureForKey("sheet.png"), nullptr);
 }
 
+TEST_F(Textures, AMissingOrDamagedSheetIsLoggedAndAddsNoFrames) {
+    save("sheet.png", *Image::create(20, 10, kSnow));
+    const auto frame = [](int width, int height, const std::string& more = "") {
+        return "<dict><key>width</key><integer>" + std::to_string(width) + "</integer><key>height</key><integer>" +
+               std::to_string(height) + "</integer>" + more + "</dict>";
+    };
+    const auto sheet = [&](const std::string& picture, const std::string& secondFrame) {
+        return "<key>texture</key><string>" + picture + "</string><key>frames</key><dict><key>first</key>" +
+               frame(20, 10) + "<key>second</key>" + secondFrame + "</dict>";
+    };
+    const std::pair<std::string, std::string> damage[] = {
+        {"cut.plist", "<key>frames"},
+        {"bare.plist", sheet("none.png", frame(5, 5))},
+        {"empty.plist", sheet("sheet.png", "<string>?</string>")},
+        {"wide.plist", sheet("sheet.png", frame(21, 10))},
+        {"turned.plist", sheet("sheet.png", frame(20, 10, "<key>rotated</key><true/>"))},
+    };
+
+    SpriteFrameCache& frames = SpriteFrameCache::instance();
+    EXPECT_FALSE(frames.addSheet("none.plist"));
+    for (const auto& [file, entries] : damage) {
+        writePropertyList(file, entries);
+        EXPECT_FALSE(frames.addSheet(file)) << file;
+        EXPECT_TRUE(logged('"' + file + "\" is missing or damaged")) << file;
+        EXPECT_EQ(frames.findFrame("first"), nullptr) << file;
+    }
+}
+
 TEST_F(Textures, ThinLinesOfAShrunkPictureBlendEvenlyAlsoAfterItIsRedrawn) {
     // One line in eight: at an eighth of the size, linear filtering alone would miss every one.
     const Ref<Image> lines = Image::create(160, 160, kNight);

@@ -1,4 +1,6 @@
 #include "WidgetTest.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "framework/DQLayer.h"
 #include "framework/DQSpriteImageView.h"
 
@@ -37,6 +39,24 @@ TEST_F(Sprites, ANewPictureChangesTheSizeAndKeepsTheLook) {
     EXPECT_FALSE(layer->isVisible() || sprite->isSpriteLoaded());
     EXPECT_EQ(sprite->getContentSize(), Size(2, 2));
     EXPECT_EQ(sprite->getAnchorPoint(), Vec2(0, 1));
+}
+
+TEST_F(Sprites, ASpriteOfAFrameSwapsBetweenFramesAndClonesToTheWholeSheet) {
+    Texture* sheet = TextureCache::instance().addImage("red.png");
+    SpriteFrameCache::instance().addSpriteFrame(SpriteFrame::create(sheet, {0, 0, 10, 20}), "tile.png");
+    SpriteFrameCache::instance().addSpriteFrame(SpriteFrame::create(sheet, {10, 0, 30, 40}), "tile_down.png");
+    DQSprite* sprite = DQSprite::createWithSpriteFrameName("tile.png");
+    sprite->setAnchorPoint({0, 1});
+
+    sprite->loadSpriteTextureAddSuffix("_down", "", true);
+    EXPECT_EQ(sprite->getContentSize(), Size(30, 40));
+    sprite->loadSpriteTexture("blue.png");
+    EXPECT_EQ(sprite->getContentSize(), Size(30, 40)) << "its names are those of frames, not of files";
+    sprite->unloadSpriteTexture();
+    sprite->loadSpriteTexture("tile.png");
+    EXPECT_EQ(sprite->getContentSize(), Size(10, 20));
+    EXPECT_EQ(sprite->getAnchorPoint(), Vec2(0, 1));
+    EXPECT_EQ(sprite->clone(true, true)->getContentSize(), Size(100, 100));
 }
 
 TEST_F(Sprites, AMissingFileFailsCreationAndLeavesAShownPictureAlone) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <glm/gtc/type_ptr.hpp>
+#include <utility>
 
 #include "engine/input/EventDispatcher.h"
 #include "engine/model/Camera.h"
@@ -40,8 +41,8 @@ Color4 toBytes(Color4F color) {
 
 /// GL takes an offset into the bound buffer as a pointer.
 const void* offset(std::size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
-}  // NOLINT(performance-no-int-to-ptr)
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
 
 }  // namespace
 

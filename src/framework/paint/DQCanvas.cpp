@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "bridge/DQUtils.h"
+#include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "framework/paint/DQPenDouble.h"
@@ -58,6 +59,7 @@ void DQCanvas::setPen(DQPen* pen) {
 
 void DQCanvas::setCanvasSize(int width, int height) {
     if (picture_ && width == width_ && height == height_) return;
+    if (std::max(width, height) > Texture::getMaxSize()) return log("A canvas of %d x %d is too large", width, height);
     width_ = width;
     height_ = height;
     finger_.startArea = {{}, getCanvasSize()};

@@ -29,7 +29,7 @@ public:
     static DQCanvas* create(float width, float height);
     bool init() override;
 
-    /// The old picture stays, centred.
+    /// The old picture stays, centred. A size that the device refuses changes nothing.
     void setCanvasSize(int width, int height);
     engine::Size getCanvasSize() const { return {width_, height_}; }
     /// May be null; then nothing is drawn.
@@ -60,8 +60,7 @@ public:
     void beginRenderVisit() { picture_->begin(); }
     void endRenderVisit(bool /*unused*/ = false) { picture_->end(); }
 
-    /// Joins the drawing between these two into one stroke. Only a finger's stroke is smoothed or dropped at its end;
-    /// any other is gathered above the picture and then laid into it.
+    /// Joins the drawing between these two into one stroke. Only a finger's stroke is smoothed or dropped at its end.
     void beginContinuousLine(bool byFinger);
     void endContinuousLine(bool byFinger);
 

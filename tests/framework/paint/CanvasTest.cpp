@@ -137,6 +137,7 @@ TEST_F(Canvas, ResizingCloningAndUndoingKeepThePictureUprightAndCentred) {
     game.tap(Vec2{90, 20});
     pen->setPenSize(3);
     canvas->setCanvasSize(400, 300);
+    canvas->setCanvasSize(Texture::getMaxSize() + 1, 300);
     canvas->undo();
 
     DQCanvas* copy = canvas->clone(true, true);

@@ -10,6 +10,7 @@ from ui.widgets import box
 CARD = (900, 730)
 PHOTO = (746, 420)  # The shape of the design; the game stretches the card to other screens.
 PHOTO_Y = 78  # Above the middle of the card.
+CAPTION = (120, 48)  # Joins the tap area while the caption is still empty. Narrow, because a 4:3 card crowds the buttons.
 BUTTONS = (("share", BLUE), ("mail", LILAC), ("album", MINT))
 
 
@@ -33,7 +34,7 @@ def card():
 
 def build(pack):
     buttons = [pieces.round_button(pack, f"button{i}", sign, (200 * (i - 2), -218),
-                                   labels.heading(f"text{i}", "", share(0.5, 0, 0, -14), darker(colour, 0.3), 28),
+                                   labels.heading(f"text{i}", "", share(0.5, 0, 0, -14), darker(colour, 0.3), 28, box=CAPTION),
                                    colour=colour, size=108)
                for i, (sign, colour) in enumerate(BUTTONS, 1)]
     frame = group("mainLayer", (0, 0),

@@ -169,6 +169,18 @@ TEST_F(Dialogs, ASnapshotKeepsItsShapeAndReportsEveryClose) {
     EXPECT_THAT(game.events().missing, IsEmpty());
 }
 
+TEST_F(Dialogs, ATapOnASnapshotButtonsCaptionCounts) {
+    auto* dialog = KVSnapshotLayerJson::snapShow(kSnapshot, Texture::create(*Image::create(16, 9)));
+    dialog->setOnButtonClick([this](Node* node, DQTouchEvent*) { heard.push_back(node->getName()); });
+    dialog->setButtonLabelString("text2", "Email");  // After the binding, as the screens do it.
+    game.wait(1);
+
+    const Rect caption = game.boxOf(game.find("text2"));
+    game.tap(Vec2{caption.middle().x, caption.minY() + 2});
+    game.wait(0.3);
+    EXPECT_THAT(heard, ElementsAre("button2"));
+}
+
 TEST_F(Dialogs, ASnapshotWithABrokenLayoutIsRefusedOrStillCloses) {
     EXPECT_EQ(showSnapshot("none.json", 4, 3), nullptr);
     EXPECT_EQ(KVSnapshotLayerJson::snapShow(kSnapshot, "none.png"), nullptr);

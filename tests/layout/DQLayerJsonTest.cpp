@@ -155,7 +155,8 @@ TEST_F(Layouts, FailedLookupsAreReportedUnlessAskedQuietly) {
 }
 
 TEST_F(Layouts, NodesCanBeReplacedAndRemoved) {
-    DQLayerJson* layout = show(R"({"ctype": "PanelObjectData", "Name": "a"},
+    DQLayerJson* layout = show(R"(
+        {"ctype": "PanelObjectData", "Name": "a", "Children": [{"ctype": "SpriteObjectData", "Name": "inA"}]},
         {"ctype": "PanelObjectData", "Name": "b", "Tag": 4, "Position": {"X": 9}, "Alpha": 50},
         {"ctype": "PanelObjectData", "Name": "c"})");
 

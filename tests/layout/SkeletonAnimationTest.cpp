@@ -206,6 +206,36 @@ TEST_F(Skeletons, ClonesShareTheDataAndTheCacheDropsOnlyWhatNobodyShows) {
     EXPECT_EQ(DQSkeletonAnimation::createWithFile(kJson, *atlas, 2)->clone(false, false), nullptr);
 }
 
+TEST_F(Skeletons, OnlyDataOfItsOwnIsReadAtAScale) {
+    EXPECT_THAT(DQSkeletonAnimation::createWithFile(kJson, kAtlas, 2)->getBonePosition("lower"), IsAt({150, 0}));
+    cache->removeAllSkeletonData();
+
+    DQSkeletonAnimation* giant = add(DQSkeletonAnimation::createWithOwnData(kJson, kAtlas, 2), kOrigin);
+    EXPECT_EQ(cache->getSkeletonData(kJson), nullptr);
+    Vec2 anchor, position;
+    Size size;
+    float rotation = -1;
+    giant->getSlotInfo("hand", anchor, position, size, rotation);
+    EXPECT_THAT(position, IsAt(kOrigin + Vec2{300, 0}));
+    EXPECT_EQ(size, Size(80, 40));
+    EXPECT_EQ(rotation, 0);
+
+    EXPECT_THAT(giant->cloneWithSkeletonData(false, false)->getBonePosition("lower"), IsAt({300, 0}));
+    EXPECT_THAT(giant->clone(false, false)->getBonePosition("lower"), IsAt({150, 0})) << "through the cache";
+}
+
+TEST_F(Skeletons, AListOfNamesMixesEachWithTheOthers) {
+    DQSkeletonAnimation* puppet = addPuppet();
+    const char* const names[] = {"raise", "lower", "reach"};
+    puppet->setAnimationMix(names, 0.5f);
+    for (const char* from : names) {
+        for (const char* to : names) {
+            EXPECT_EQ(puppet->animator().mix(*puppet->getAnimation(from), *puppet->getAnimation(to)),
+                      from == to ? 0 : 0.5f);
+        }
+    }
+}
+
 TEST_F(Skeletons, BrokenFilesGiveNullAndAreReported) {
     scratch.write("cut.json", R"({"bones": [{"name": )");
     EXPECT_EQ(DQSkeletonAnimation::createWithFile(kJson, "none.atlas"), nullptr);

@@ -46,8 +46,8 @@ DQActionTimeline* DQActionTimeline::createActionTimeline(const Json& content) {
     auto* timeline = make<DQActionTimeline>();
     timeline->setFrameCount(frames);
     // A clock that stood still would keep whoever waits for a last frame waiting for ever.
-    if (const float speed = animation.getFloat("Speed", 1); speed > 0 && std::isfinite(speed))
-        timeline->setSpeed(speed);
+    const float speed = animation.getFloat("Speed", 1);
+    if (speed > 0 && std::isfinite(speed)) timeline->setSpeed(speed);
 
     for (const Json& range : content["AnimationList"]) {
         timeline->addRange(range.getString("Name"), {range.getInt("StartIndex"), range.getInt("EndIndex")});

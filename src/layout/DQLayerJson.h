@@ -27,8 +27,8 @@ class DQSpriteImageView;
 /// The layer that a layout file becomes: a tree of nodes, a table that finds them by name, and the file's animations.
 ///
 ///     auto* layout = DQLayerJson::create("game/json/snapshot.json");
-///     layout->setSubNodeOnClick("close", [this](Node*, DQTouchEvent*) { leave(); }, DQLayerJson::kDefaultEffects, 0,
-///     true); layout->playAnimation("aniShow");
+///     layout->setSubNodeOnClick("close", onClose, DQLayerJson::kDefaultEffects, 0, true);
+///     layout->playAnimation("aniShow");
 ///
 /// The table lists nodes in the file's order, parents first; a name finds its first entry. The nodes inside a nested
 /// layout are in that layout's own table. The table owns nothing: a node taken from the tree without removeSubNode()
@@ -90,9 +90,9 @@ public:
     /// Points the first entry of that name at the node, or appends one.
     void setSubNode(std::string_view name, engine::Node* node);
     /// Puts the node in the named node's place, in the tree and in the table. With `copyLook` it also takes over the
-    /// position, scale, rotation, opacity and colour.
+    /// position, scale, rotation, opacity and colour. The old node's descendants go, and must not be looked up again.
     void replaceSubNode(std::string_view name, engine::Node* node, bool copyLook);
-    /// Takes the named node out of the tree and the table.
+    /// Takes the named node, with its descendants, out of the tree and the table.
     void removeSubNode(std::string_view name, bool cleanup = true);
 
     /// Makes the named node answer clicks. Null, and nothing is bound, when it is missing or takes no touches.
@@ -101,7 +101,8 @@ public:
 
     // Animations. The play operations answer the running timeline (include "layout/DQActionTimeline.h" to hang a
     // last-frame callback on it), or null when there is none. With a `target`, every track animates that one node.
-    // `onStart` gets the timeline after it is bound to its nodes and before it plays.
+    // `onStart` gets the timeline after it is bound to its nodes and before it plays: only a frame-event callback set
+    // there hears the events of the first frame.
 
     /// Plays everything the layout has.
     virtual DQActionTimeline* playAllAnimation(bool stopOthers = false, bool loop = false,

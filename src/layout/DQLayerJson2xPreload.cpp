@@ -35,8 +35,9 @@ void DQLayerJson2x::parseJsonPreloadNode(PreloadJsonResourceInfo& resources, con
             break;
         case JsonNodeType::BitmapLabel: resources.addBitmapFont(reading::path(object, "LabelBMFontFile_CNB")); break;
         case JsonNodeType::NestedLayout:
-            if (const std::string file = reading::path(object, "FileData"); !file.empty())
+            if (const std::string file = reading::path(object, "FileData"); !file.empty()) {
                 resources.layouts.insert(file);
+            }
             break;
         default: break;
     }

@@ -125,8 +125,8 @@ float DQSkeletonAnimation::getAnimationEventTime(std::string_view animation, std
         const auto* events = std::get_if<skeleton::EventChannel>(&channel);
         if (!wanted || !events) continue;
         for (const auto& [time, keyed, curve] : events->keys) {
-            if (keyed.name == event && (!stringValue || (keyed.hasString && keyed.stringValue == stringValue)))
-                return time;
+            const bool textMatches = !stringValue || (keyed.hasString && keyed.stringValue == stringValue);
+            if (keyed.name == event && textMatches) return time;
         }
     }
     return kNoEventTime;

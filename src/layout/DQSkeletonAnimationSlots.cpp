@@ -34,8 +34,8 @@ bool overwrite(const skeleton::AtlasRegion& region, const Image* image) {
     const Size stored = region.rotated ? Size{region.size.height, region.size.width} : region.size;
     const Rect page{{}, region.page->size};
     if (!region.page->texture || stored.width < 1 || stored.height < 1) return false;
-    if (!page.contains(region.corner) || !page.contains(region.corner + Vec2{stored.width, stored.height}))
-        return false;
+    const Vec2 farCorner = region.corner + Vec2{stored.width, stored.height};
+    if (!page.contains(region.corner) || !page.contains(farCorner)) return false;
     if (image && Size{image->getWidth(), image->getHeight()} != region.size) return false;
 
     const Ref<Image> pixels = Image::create(static_cast<int>(stored.width), static_cast<int>(stored.height));

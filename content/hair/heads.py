@@ -39,7 +39,8 @@ def _fall(t, widths, hem, wave=0, ragged=0, shines=(0.2, 0.55)):
         edges = (edge + [(x + (edge[-1][0] - x) * 0.7, y - 20), (x, y)] for edge in (left, right))
         return t.lock(*map(paths.smooth, edges), shines, 3, 0.1 * (i % 2))
 
-    dome = t.mass(paths.ellipse(0, -36, 108, 104), t.combed_between("M0-128Q-70-150-106-60", "M0-128Q70-150 106-60", (), 4),
+    dome = t.mass(paths.ellipse(0, -36, 108, 104),
+                  t.combed_between("M0-128Q-70-150-106-60", "M0-128Q70-150 106-60", (), 4),
                   depth=0.1)
     under = t.mass(paths.symmetric(f"M0-60H90L{widths[-1] - 26} {hem - 70}Q50 {hem - 34} 0 {hem - 34}"), depth=0.45)
     order = sorted(range(_LOCKS), key=lambda i: (1 - i % 2, -abs(i - _LOCKS // 2)))
@@ -72,14 +73,16 @@ _CURL = "M-4 14C-6-8 4-24 16-22C26-20 24-6 15-8C8-10 12-24 28-28"
 _CROWN_STRAYS = [paths.transformed(_CURL, x, y, size, turn)
                  for x, y, size, turn in ((6, -138, 1, 0), (-34, -132, (-0.8, 0.8), -10), (92, -92, 0.8, 40))]
 _SIDE_STRAYS = ("M104-30C134 10 118 40 140 70Q150 88 142 100", "M120 110C150 140 134 170 156 200Q164 216 154 226",
-                "M-108-20C-136 20-124 56-144 88Q-152 104-142 114", "M-124 130C-152 160-140 190-160 220Q-166 236-156 244")
+                "M-108-20C-136 20-124 56-144 88Q-152 104-142 114",
+                "M-124 130C-152 160-140 190-160 220Q-166 236-156 244")
 
 
 def unwashed(colour):
     t = Tresses(_dull(colour))
     tangles = (t.wisp(paths.transformed("M-30 10C-10-30 30-20 20 6C10 26-16 8 0-6C10-14 26-4 34 16", x, y, 1, turn), 5)
                for x, y, turn in ((-56, 130, 20), (66, 60, -60), (20, 200, 130)))
-    return join(_strays(t, *_CROWN_STRAYS, *_SIDE_STRAYS), _fall(t, (70, 106, 120, 122, 130, 136, 138), 300, 8, 4, (0.22,)),
+    return join(_strays(t, *_CROWN_STRAYS, *_SIDE_STRAYS),
+                _fall(t, (70, 106, 120, 122, 130, 136, 138), 300, 8, 4, (0.22,)),
                 tangles, _grime((-48, -56, 20), (56, -6, 16), (-30, 60, 18), (70, 160, 19), (-80, 196, 14)),
                 motifs.leaf(40, -70, 40, 50, LEAF), motifs.leaf(-70, 20, 36, -130, GOLD), _twig(10, 126, -20))
 
@@ -108,14 +111,16 @@ def dried(colour):
 def combed(colour):
     halo = soft("M-88-58Q0-18 88-58", Tresses(colour).shine, 6, 0.55, 16)
     return join(_fall(Tresses(colour), (69, 104, 118, 122, 128, 134, 136), 306), halo,
-                (motifs.sparkle(x, y, size, halo=True) for x, y, size in ((-66, -60, 15), (74, 70, 12), (-40, 160, 10))))
+                (motifs.sparkle(x, y, size, halo=True)
+                 for x, y, size in ((-66, -60, 15), (74, 70, 12), (-40, 160, 10))))
 
 
 def conditioner():
     """Cream over all of her wet hair that the applicator must reach."""
     outline = paths.symmetric(paths.joined("M0-108C60-108 100-70 104-10C106 60 106 110 104 166",
                                            paths.backwards(paths.scallops("M0 176L104 166", 3, 9)), closed=False))
-    streaks = join(stroke(f"M{x * 0.2} -104Q{x * 1.1} -70 {x} 20T{x} 190", WHITE if i % 2 else "#f3a9cb", 4 + i % 3, 0.8)
+    streaks = join(stroke(f"M{x * 0.2} -104Q{x * 1.1} -70 {x} 20T{x} 190",
+                          WHITE if i % 2 else "#f3a9cb", 4 + i % 3, 0.8)
                    for i, x in enumerate(range(-96, 97, 16)))
     return group(shape(outline, "#ffe3ef", streaks, motifs.sparkles((-80, -70, 160, 230), 9, 9), edge=WHITE, gloss=0),
                  opacity=0.9)
@@ -123,7 +128,8 @@ def conditioner():
 
 def lather():
     """One squirt of shampoo, about 110 points wide."""
-    puddle = paths.smooth([paths.polar(radius, 36 * i) for i, radius in enumerate((42, 36, 50, 42, 46, 34, 46, 42, 50, 36))],
+    puddle = paths.smooth([paths.polar(radius, 36 * i)
+                           for i, radius in enumerate((42, 36, 50, 42, 46, 34, 46, 42, 50, 36))],
                           closed=True)
     bubbles = (shape(paths.circle(x, y, r), WHITE, edge="#f08ab6", gloss=0, line=1.2)
                for x, y, r in ((30, -30, 13), (46, -14, 8), (12, 12, 7), (-36, 28, 10)))

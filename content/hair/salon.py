@@ -16,13 +16,14 @@ def _bottle(x, colour, height=70, width=30):
 
 
 def _towels(x):
-    return join(shape(rect(x - 42, -20 * (i + 1), 84, 20, 10), colour, stroke(f"M{x + 22} -70V0", WHITE, 5, 0.7), gloss=0,
-                      line=1.5) for i, colour in enumerate((PINK, lighter(MINT, 0.3), "#fff3f6")))
+    return join(shape(rect(x - 42, -20 * (i + 1), 84, 20, 10), colour, stroke(f"M{x + 22} -70V0", WHITE, 5, 0.7),
+                      gloss=0, line=1.5) for i, colour in enumerate((PINK, lighter(MINT, 0.3), "#fff3f6")))
 
 
 def _mirror():
     d = room.arch(520, 520)
-    gleams = at(0, 0, fill(rect(-190, -400, 60, 800) + rect(-112, -400, 18, 800) + rect(150, -400, 34, 800), WHITE, 0.45),
+    gleams = at(0, 0,
+                fill(rect(-190, -400, 60, 800) + rect(-112, -400, 18, 800) + rect(150, -400, 34, 800), WHITE, 0.45),
                 rotate=24)
     bulbs = (glow(x, y, 34, colour="#fff3c4") + motifs.pearl(x, y, 13, "#fff6d6")
              for x, y, _ in paths.along(d.removesuffix("Z"), 14)[1:-1])
@@ -51,7 +52,8 @@ def _trolley():
     """Standing on (0, 0)."""
     rollers = (shape(rect(x, -62, 22, 30, 6), colour, stroke(f"M{x} -52h22m-22 10h22", WHITE, 2), gloss=0, line=1.2)
                for x, colour in ((-48, PINK), (-22, BLUE), (4, GOLD), (28, MINT)))
-    return join(ground_shadow(0, 0, 76, 10), mirror(tube("M60-10V-176", GOLD, 6), shape(circle(60, -10, 10), VIOLET, gloss=0)),
+    return join(ground_shadow(0, 0, 76, 10),
+                mirror(tube("M60-10V-176", GOLD, 6), shape(circle(60, -10, 10), VIOLET, gloss=0)),
                 rollers, at(0, -112, _towels(0), scale=0.85), at(0, -186, _bottle(-34, PEACH, 50), _bottle(2, MINT, 66),
                                                                  _bottle(36, PINK, 44)),
                 (shape(rect(-70, y, 140, 13, 6), WHITE, gloss=0) for y in (-34, -112, -186)))
@@ -63,7 +65,8 @@ def drawing(seat):
         room.shell(LILAC, "trellis", "tiles", horizon=640),
         at(110, 310, room.draped_window(170, 300, VIOLET)), at(130, 720, room.plant(PINK)),
         at(seat, 330, _mirror()), at(seat, 570, room.counter(640, 170, LILAC)),
-        at(seat, 570, _bottle(-288, MINT, 84), _bottle(-252, PINK, 58), _bottle(250, PEACH, 56), _bottle(286, BLUE, 78)),
+        at(seat, 570, _bottle(-288, MINT, 84), _bottle(-252, PINK, 58), _bottle(250, PEACH, 56),
+           _bottle(286, BLUE, 78)),
         at(seat - 364, 300, room.shelf(130), _bottle(-38, ROSE, 54), _bottle(0, GOLD, 70), _bottle(38, VIOLET, 48)),
         at(seat - 364, 430, room.shelf(130), _towels(0)),
         # The trays slide in before this window, so it is kept plain.

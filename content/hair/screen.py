@@ -42,7 +42,8 @@ def _over_her(canvas, seat=_SEAT):
 
 def _head(pack, name, canvas, draw, seat=_SEAT, **options):
     """In every shade. The game swaps the first "001" of the path for the customer's."""
-    files = [canvas.picture(pack, f"{_FOLDER}head/{name.replace('001', f'{shade.number:03}', 1)}.png", draw(shade.colour))
+    files = [canvas.picture(pack, f"{_FOLDER}head/{name.replace('001', f'{shade.number:03}', 1)}.png",
+                            draw(shade.colour))
              for shade in items.WASH_SHADES]
     return sprite(name, files[0], _over_her(canvas, seat), **options)
 
@@ -87,11 +88,14 @@ def _on_the_hair(pack):
     mark = join(fill(ring, WHITE, 0.4), widgets.highlight(ring), at(0, 0, heads.lather(), scale=0.55))
     left, bottom = _on_her(-128, 236)
     right, top = _on_her(128, -128)
-    return [[pieces.drawn(pack, f"shampoo{n:02}", (130, 130), heads.lather(), _on_her(*spot)) for n, spot in enumerate(_SPOTS, 1)],
-            [pieces.drawn(pack, f"shampooPrompt{n:02}", (140, 140), mark, _on_her(*spot)) for n, spot in enumerate(_SPOTS, 1)],
+    return [[pieces.drawn(pack, f"shampoo{n:02}", (130, 130), heads.lather(), _on_her(*spot))
+             for n, spot in enumerate(_SPOTS, 1)],
+            [pieces.drawn(pack, f"shampooPrompt{n:02}", (140, 140), mark, _on_her(*spot))
+             for n, spot in enumerate(_SPOTS, 1)],
             layer("hairTouchLayer", (left, bottom), size=(right - left, top - bottom)),
             sprite("hair_water", _BLANK, _SEAT),
-            [pieces.drawn(pack, f"hair_water{n:02}", (40, 56), heads.drop(), _on_her(*drop)) for n, drop in enumerate(_DROPS, 1)],
+            [pieces.drawn(pack, f"hair_water{n:02}", (40, 56), heads.drop(), _on_her(*drop))
+             for n, drop in enumerate(_DROPS, 1)],
             particles("changeHariParticle", effects.SPARKLE, _on_her(0, 0))]
 
 
@@ -112,7 +116,8 @@ def _wash_tools(pack):
     top, middle, bottom = _TRAYS
     tools.SHOWER.picture(pack, _FOLDER + "02_showerback.png", tools.shower(running=True))
     trays = zip((top, middle, bottom, bottom, middle), (MINT, PINK, MINT, MINT, PINK))
-    return [[pieces.tray(pack, f"scrollBg{n:03}", _TRAY_SIZE, place, colour=colour) for n, (place, colour) in enumerate(trays, 1)],
+    return [[pieces.tray(pack, f"scrollBg{n:03}", _TRAY_SIZE, place, colour=colour)
+             for n, (place, colour) in enumerate(trays, 1)],
             pieces.drawn(pack, "shampoo_s", (150, 50), tools.shampoo_shadow(), _beside(top, 0, -76)),
             pieces.drawn(pack, "conditioner", (140, 170), tools.conditioner_pot(), _beside(bottom, 56, -6)),
             tool("conditionerApplie", tools.APPLICATOR, "applicator", tools.applicator(), _beside(bottom, -62, 0),
@@ -122,7 +127,8 @@ def _wash_tools(pack):
                  sprite("shampooCheckPoint", _BLANK, tools.SHAMPOO.tip_place)),
             tool("dryer", tools.DRYER, "dryer", tools.dryer(), _beside(bottom, 0, 4),
                  at_tip("dryerParticle", effects.WARM_AIR, tools.DRYER)),
-            tool("comb", tools.COMB, "comb", tools.comb(), middle, at_tip("combParticle", effects.COMB_SHINE, tools.COMB)),
+            tool("comb", tools.COMB, "comb", tools.comb(), middle,
+                 at_tip("combParticle", effects.COMB_SHINE, tools.COMB)),
             tick("useButton01", top), tick("useButton02", bottom)]
 
 
@@ -142,8 +148,8 @@ def _hints(pack):
 def _side_bars(pack):
     def bar(name, handle, window, colour, *below):
         # It swallows touches, or a tap beside the carousel would start a stroke of the brush.
-        return side_bars.bar(pack, name, handle, side_bars.window(pack, window, 270, 630, colour), *below, colour=colour,
-                             swallow=True)
+        return side_bars.bar(pack, name, handle, side_bars.window(pack, window, 270, 630, colour), *below,
+                             colour=colour, swallow=True)
 
     shelf = share(0.5, 0, 17, 140)
     kit = join(at(-84, 4, tools.scissors(), rotate=-36, scale=0.85), at(76, 0, tools.comb(), rotate=-30, scale=0.66),
@@ -151,7 +157,8 @@ def _side_bars(pack):
     brush = tools.BRUSH.sprite("applie02", tools.BRUSH.picture(pack, _FOLDER + "brush.png", tools.brush()),
                                (side_bars.WIDTH / 2 + 17, 140))
     return [bar("scrollBg006", "hairStyleCloseButton", "selectHairShowLayer", LILAC,
-                pieces.tray(pack, "styleTray", (400, 210), shelf, pieces.drawn(pack, "styleKit", (380, 200), kit), colour=PINK)),
+                pieces.tray(pack, "styleTray", (400, 210), shelf, pieces.drawn(pack, "styleKit", (380, 200), kit),
+                            colour=PINK)),
             bar("scrollBg007", "hairColorCloseButton", "drawnHairShowLayer", PINK,
                 pieces.tray(pack, "brushTray", (400, 210), shelf, colour=LILAC),
                 pieces.drawn(pack, "highlights", (240, 240), widgets.burst(240), shelf), brush)]
@@ -162,5 +169,5 @@ def build(pack):
     backdrop = pack.picture(_FOLDER + "room.png", room.WIDTH, room.HEIGHT, salon.drawing(_SEAT[0] + margin))
     pack.layout("game/json/p004_hair.json", Layout(
         sprite("room", backdrop), layer("screenTouchLayer", (-margin, 0), size=(room.WIDTH, room.HEIGHT)),
-        _from_the_front(pack), _from_behind(pack), _on_the_hair(pack), _wash_tools(pack), _side_bars(pack), _hints(pack),
-        frame.nodes(pack, LILAC)))
+        _from_the_front(pack), _from_behind(pack), _on_the_hair(pack), _wash_tools(pack), _side_bars(pack),
+        _hints(pack), frame.nodes(pack, LILAC)))

@@ -85,7 +85,8 @@ def shampoo():
                for x, y, r in ((-7, 40, 13), (12, 27, 9), (12, 48, 6), (-6, 19, 5)))
     return join(shape(rect(-6, -82, 12, 36), WHITE, gloss=0),
                 _gilt("M18-98H-30Q-52-98-57-78L-46-75Q-42-83-30-83H18Q26-90 18-98Z"),
-                shape(symmetric("M0-42H20C24-26 50-24 50 8V76Q50 98 28 98H0"), "#ff86b8", stroke("M-50 80H50", WHITE, 5, 0.6)),
+                shape(symmetric("M0-42H20C24-26 50-24 50 8V76Q50 98 28 98H0"), "#ff86b8",
+                      stroke("M-50 80H50", WHITE, 5, 0.6)),
                 _gilt(rect(-22, -60, 44, 22, 6)), _label(34, 31, bubbles))
 
 
@@ -108,7 +109,8 @@ def shower(running):
 def conditioner_pot():
     cream = shape("M-46-26C-52-48-26-52-18-54C-16-68 0-70 8-80C10-66 28-64 26-52C44-52 52-42 46-26Z", "#ffe3ef",
                   stroke("M-18-54Q4-42 26-52", "#f3a9cb", 2.5), edge="#f08ab6")
-    return join(ground_shadow(0, 58, 56, 9), cream, shape(rect(-56, -20, 112, 78, 22), VIOLET, paint=linear(LILAC, VIOLET)),
+    return join(ground_shadow(0, 58, 56, 9), cream,
+                shape(rect(-56, -20, 112, 78, 22), VIOLET, paint=linear(LILAC, VIOLET)),
                 _gilt(rect(-52, -32, 104, 17, 6)), _label(22, 24, motifs.rose(0, 22, 17)))
 
 
@@ -118,7 +120,8 @@ def _bristles(d, colour, lines, tips):
 
 def applicator():
     cream = shape("M-50-100H50V-62Q30-48 18-62Q4-46-10-60Q-26-48-50-64Z", "#ffe3ef", edge="#f08ab6", gloss=0)
-    return join(shape(symmetric("M0-16H24C24 6 9 8 10 30C12 56 17 70 14 82Q10 94 0 94"), VIOLET, paint=linear(LILAC, VIOLET)),
+    return join(shape(symmetric("M0-16H24C24 6 9 8 10 30C12 56 17 70 14 82Q10 94 0 94"), VIOLET,
+                      paint=linear(LILAC, VIOLET)),
                 motifs.heart(0, 72, 7, WHITE),
                 _bristles(symmetric("M0-88Q26-88 40-78L27-28H0"), PEACH,
                           "".join(f"M{x * 1.5} -88L{x} -28" for x in range(-21, 22, 7)), cream),
@@ -138,14 +141,16 @@ def dryer():
 
 def comb():
     teeth = join(shape(rect(x, -20, 9, 62, 4.5), MINT, gloss=0, line=1.5) for x in range(-120, 10, 14))
-    spine = "M-112-40C-70-50-20-48 20-38C50-30 80-42 108-38C134-32 134 2 108 6C80 8 52-12 22-10H-112C-128-12-128-36-112-40Z"
+    spine = ("M-112-40C-70-50-20-48 20-38C50-30 80-42 108-38C134-32 134 2 108 6"
+             "C80 8 52-12 22-10H-112C-128-12-128-36-112-40Z")
     return join(teeth, shape(spine, MINT), motifs.pearls("M-104-26Q-50-34 6-25", 4.5, gap=4), motifs.rose(102, -16, 15))
 
 
 def brush():
     rainbow = fill(rect(-6, -40, 44, 80), linear(ROSE, PEACH, GOLD, MINT, BLUE, VIOLET))
-    return join(shape("M84-18C110-18 116-8 140-9C170-10 190-17 208-14Q226-10 226 0T208 14C190 17 170 10 140 9C116 8 110 18 84 18Z",
-                      ROSE), motifs.star(204, 0, 10),
+    handle = ("M84-18C110-18 116-8 140-9C170-10 190-17 208-14Q226-10 226 0"
+              "T208 14C190 17 170 10 140 9C116 8 110 18 84 18Z")
+    return join(shape(handle, ROSE), motifs.star(204, 0, 10),
                 _bristles("M68-20C44-26 24-32 6-30Q-6 0 6 30C24 32 44 26 68 20Z", "#fff1dc",
                           "".join(f"M0 {y * 1.5}L68 {y}" for y in range(-15, 16, 6)), rainbow),
                 shape(rect(64, -23, 26, 46, 6), GOLD, paint=metal(GOLD), gloss=0))

@@ -263,6 +263,7 @@ TEST_F(Salon, ACompetitionScoresThePickAndNeverTouchesTheCustomersHair) {
     EXPECT_EQ(savedCrown(), before);
     EXPECT_EQ(player().getPlayerModelDressVectorInt(), look);
     EXPECT_EQ(stars(), 0);
+    waitForScene(GameNumber::Competition);
 }
 
 TEST_F(Salon, ACustomerIsWashedInHerOwnShade) {

@@ -30,12 +30,12 @@ def _model(pack, number, person, colour):
 
 def _entry(pack, number, game):
     card = join(widgets.card(220, 320, game.colour), glow(0, -74, 80, colour=WHITE),
-                at(0, -74, widgets.icon(game.icon, 120)), at(-10, 12, scores.track(game, *_BAR)))
-    button = sprite(game.name + "Button", pieces.PLAY_FREE, mid(0, -98),
+                at(0, -80, widgets.icon(game.icon, 120)), at(-10, 4, scores.track(game, *_BAR)))
+    button = sprite(game.name + "Button", pieces.PLAY_FREE, mid(0, -101),
                     labels.bright(f"buttonLabel{number:02}", "", mid(0, 2), scores.COLOUR, 28),
-                    pieces.price_tag(game.name + "PriceBg", share(1, 1, -34, -2), game.name + "PriceLabel"))
+                    pieces.price_tag(game.name + "PriceBg", share(1, 1, -34, 5), game.name + "PriceLabel"))
     return pieces.drawn(pack, game.name + "Card", (220, 320), card, mid((number - 2.5) * 224, -36),
-                        scores.filling(pack, game, *_BAR, mid(-10, -12)), button)
+                        scores.filling(pack, game, *_BAR, mid(-10, -4)), button)
 
 
 def build(pack):

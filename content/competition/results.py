@@ -37,7 +37,8 @@ def _prize(pack, name, sign, label, x):
 
 def _fireworks(pack):
     for number, (x, y, colour) in enumerate(_FIREWORKS, 1):
-        fields = presets.firework(colors=(colour, lighter(colour), WHITE), burst=90, life=(1.4, 2.4), speed=(200, 560))
+        fields = presets.firework(colors=(colour, lighter(colour), WHITE), burst=130, life=(1.4, 2.4), speed=(260, 480),
+                                  size=(12, 30), gravity=(0, -110))
         yield particles(f"yanhua{number:03}", presets.write(pack, f"particles/firework{number:03}.plist", fields),
                         mid(x, y))
 

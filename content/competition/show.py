@@ -5,14 +5,15 @@ from lib import motifs, particles as presets, paths
 from lib.layout import Layout, mid, particles, share, sprite
 from lib.palette import GOLD, PINK, ROSE, VIOLET, WHITE
 from lib.svg import at, fill, glow, join, linear, mirror, shape, stroke, tube
-from ui import effects, icons, pieces, widgets
+from ui import icons, pieces, widgets
 
 from . import stage
 
 DOLL_SCALE = 0.8
 _VOTE, _VOTED = "game/ui/match/pk002.png", "game/ui/match/pk003.png"
 _MARK, _LIT_MARK = "game/ui/match/pk004_01.png", "game/ui/match/pk004_02.png"
-_HEARTS, _GLITTER, _GLINT = (f"particles/{name}.plist" for name in ("voteHearts", "rivalGlitter", "markGlint"))
+_HEARTS, _HALO, _GLITTER, _GLINT = (f"particles/{name}.plist"
+                                    for name in ("voteHearts", "voteHalo", "rivalGlitter", "markGlint"))
 
 
 def doll_place(name, x, floor):
@@ -41,7 +42,7 @@ def _side(side, way, cheer):
             # A rival is added at her place's depth, so these are in front of her.
             particles(f"modelParticle{side}", _GLITTER, share(0.5, 0, x, 360)),
             particles(f"pkParticle{side}", _HEARTS, share(0.5, 0, x, 110)),
-            particles(f"pkParticle{side}{cheer}", effects.FIREWORK, share(0.5, 0, x, 480)),
+            particles(f"pkParticle{side}{cheer}", _HALO, share(0.5, 0, x, 500)),
             sprite(f"pkBottom{side}", _VOTE, share(0.5, 0, x, 84))]
 
 
@@ -61,8 +62,10 @@ def build(pack):
         pack.picture(path, 58, 58, at(0, 0, icons.star(lit), scale=0.56, opacity=1 if lit else 0.45), centred=True)
 
     presets.write(pack, _HEARTS, presets.fountain(picture=motifs.heart(0, 0, 28, PINK), colors=[WHITE], duration=0.6,
-                                                  rate=60, speed=(520, 900), size=(28, 52), rotation=(-25, 25),
+                                                  rate=60, speed=(480, 800), direction=(60, 120), size=(28, 52),
+                                                  area=(160, 0), rotation=(-25, 25),
                                                   spin=(-40, 40)))
+    presets.write(pack, _HALO, presets.burst(burst=36, radius=(90, 110), speed=(220, 460)))
     presets.write(pack, _GLITTER, presets.twinkle(duration=1.2, rate=26, area=(300, 500)))
     presets.write(pack, _GLINT, presets.twinkle(rate=2.5, area=(44, 44), size=(14, 28)))
     presets.write(pack, "particles/showN002.plist", presets.burst(burst=16, speed=(120, 360), size=(14, 30)))

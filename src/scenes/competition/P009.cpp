@@ -44,6 +44,8 @@ bool P009::init() {
 
     dropUnfinishableMatch();
     initWithSceneThing();
+    // Even in a match the mini-games look up the customer. This draws one when the last has only just left.
+    player().getPlayerModelDressString();
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/scene/ProgressNode.h"
 #include "framework/DQSprite.h"
 #include "layout/DQLayerJson.h"
+#include "layout/KVToolbar.h"
 #include "player/GameDialog.h"
 #include "player/LayoutHelpers.h"
 #include "player/PlayerData.h"
@@ -122,6 +123,8 @@ void P009::showGoldBuyPlayDialog(Node* entry, int price) {
         if (auto* button = dynamic_cast<DQSprite*>(entry.get()); button && game)
             ReplayTags::showAsPaid(button, dialogSprite(game->node("PriceBg")));
         setEnabled(false, true);
+        // The back key would lead home, away from what she has just paid for.
+        addChild(KVToolbar::createBackKey([] {}), kOverlayZ);
         runAction(after(kPaidReplayDelay, [this, entry] { matchGameOnClick(entry, nullptr); }));
     };
     GameDialog::askToPayForReplay(this, price, replay, [] { Common::sound.play("Common:004"); });

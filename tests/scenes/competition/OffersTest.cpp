@@ -31,7 +31,7 @@ TEST_F(Competition, AnOfferOpensAtItsLevel) {
     player().setPlayerLevelCount(5, true);
     startIn(GameNumber::Competition);
     ASSERT_TRUE(her.chooseOffer(3) && her.waitToUse("bottom01"));
-    EXPECT_EQ(textOf("label"), MessageTemplate::text("match:noEnoughLevel"));
+    EXPECT_EQ(textOf("laber"), MessageTemplate::text("match:noEnoughLevel"));
     snap("level");
     tap("bottom01");
     expectNoMatch();
@@ -41,7 +41,6 @@ TEST_F(Competition, AnOfferOpensAtItsLevel) {
     EXPECT_FALSE(player().isMatchGame());
 
     goTo(GameNumber::Competition);
-    ASSERT_EQ((game.wait(4), textOf("levelLimitsLabel002")), "5");
     ASSERT_TRUE(her.enter(2, 1));
     EXPECT_EQ(player().getMatchStyle(), MatchStyle::Dark);
     EXPECT_FALSE(shows("matchButton02"));

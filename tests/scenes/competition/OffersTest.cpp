@@ -66,8 +66,7 @@ TEST_F(Competition, ClosingKeepsTheOffersAndGivingUpDrawsNewOnes) {
     ASSERT_TRUE(her.enter(1, 2) && her.press("matchButton01"));
     expectNoMatch();
     EXPECT_THAT(player().getRandomThreeMatchStyle(), AllOf(SizeIs(3), Each(AllOf(Ge(0), Le(4))), Ne(kOffers)));
-    EXPECT_THAT(game.events().bridge,
-                Contains(Pair(_, AllOf(HasSubstr("gameBack_match"), HasSubstr("matchNo001")))));
+    EXPECT_THAT(game.events().bridge, Contains(Pair(_, AllOf(HasSubstr("gameBack_match"), HasSubstr("matchNo001")))));
 }
 
 TEST_F(Competition, OnlyTheNewScoreRisesBeforeHerEyes) {

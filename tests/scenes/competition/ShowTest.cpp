@@ -67,7 +67,8 @@ TEST_F(Show, SkippingEndsItAtAnyMoment) {
         reach();
         tap("skip");
         waitFor("matchNo01", 2.1);
-        EXPECT_FALSE(game.waitUntil([&] { return shows("rival") || shows("pkBottomLeft") || shows("pkBottomRight"); }, 4));
+        EXPECT_FALSE(
+            game.waitUntil([&] { return shows("rival") || shows("pkBottomLeft") || shows("pkBottomRight"); }, 4));
     }
 }
 

@@ -8,9 +8,13 @@
 #include "host/headless/Driver.h"
 #include "player/PlayerData.h"
 #include "player/Stored.h"
+#include "player/UnlockUtils.h"
+#include "scenes/common/MiniGameBase.h"
 #include "scenes/competition/MatchRules.h"
 #include "support/players/DressupPlayer.h"
+#include "support/players/HairPlayer.h"
 #include "support/players/MakeupPlayer.h"
+#include "support/players/NailPlayer.h"
 
 using namespace engine;
 
@@ -22,6 +26,24 @@ constexpr float kFingerWidth = 60;
 
 bool waitForScene(Driver& game, GameNumber scene) {
     return game.waitUntil([scene] { return currentGameScene() == static_cast<int>(scene) && !isGameLoading(); });
+}
+
+/// The style and the colour.
+std::pair<int, int> bestFreeHair(MatchStyle style) {
+    std::pair best{1, 2};
+    float bestScore = 0;
+    for (int hair = 1; hair <= 10; ++hair) {
+        for (int color = 2; color <= 4; ++color) {
+            const std::string cut = format("hairStyle%03i", hair);
+            const std::string dye = format("hairColor%03i_%03i", hair, color);
+            if (UnlockUtils::getToolPrice(cut) > 0 || UnlockUtils::getToolPrice(dye) > 0) continue;
+
+            const float score =
+                MiniGameBase::getToolMatchScore(cut, style) + MiniGameBase::getToolMatchScore(dye, style);
+            if (score > bestScore) std::tie(best, bestScore) = std::pair(std::pair(hair, color), score);
+        }
+    }
+    return best;
 }
 
 }  // namespace
@@ -54,6 +76,11 @@ bool CompetitionPlayer::play(MiniGame game) {
 bool CompetitionPlayer::playOnShow(MiniGame game) {
     const MatchStyle style = PlayerData::getInstance()->getMatchStyle();
     switch (game) {
+        case MiniGame::Hair: {
+            const auto [hair, color] = bestFreeHair(style);
+            return HairPlayer(game_).play(hair, color);
+        }
+        case MiniGame::Nail: return NailPlayer(game_).play(NailPlayer::bestFor(style));
         case MiniGame::Makeup: return MakeupPlayer(game_).play(MakeupPlayer::bestFor(style));
         case MiniGame::Dressup: return DressupPlayer(game_).compete(style);
         default: return false;

@@ -15,7 +15,7 @@ _FIREWORKS = ((-470, 220, PINK), (-90, 250, GOLD), (-560, 20, MINT), (570, 200, 
 
 
 def _rosette():
-    tail = shape("M24 40L74 108L46 104L34 130L-6 56Z", ROSE)
+    tail = shape("M24 40L90 100L56 104L44 120L-6 56Z", ROSE)
     medal = paths.scallops(paths.circle(0, -26, 72), 18, -6)
     return join(mirror(at(0, -26, tail)), shape(medal, GOLD, paint=metal(GOLD), shadow=3),
                 shape(paths.circle(0, -26, 59), GOLD, paint=linear(WHITE, CREAM), gloss=0),

@@ -3,25 +3,11 @@
 #include <algorithm>
 
 #include "app/Common.h"
-#include "app/PLoader.h"
 #include "bridge/DQUtils.h"
 #include "framework/DQSprite.h"
 #include "support/SilentMp3.h"
 
 using namespace engine;
-
-namespace {
-
-template <GameNumber number>
-Node* createEmptyGame(void* /*sceneData*/) {
-    auto* game = make<EmptyGame>(number);
-    return game->init() ? game : nullptr;
-}
-
-// The registry keeps a number's first entry, so these only fill its gaps.
-const PLoader hair(GameNumber::Hair, createEmptyGame<GameNumber::Hair>, nullptr);
-
-}  // namespace
 
 bool EmptyGame::init() {
     if (!MiniGameBase::init()) return false;

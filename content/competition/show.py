@@ -31,7 +31,8 @@ def _heart(colour, sign):
 
 def _prize():
     laurel = "M14 74C62 62 84 10 70-44"
-    leaves = (motifs.leaf(x, y, 27, heading + turn, GOLD) for x, y, heading in paths.along(laurel, 7) for turn in (55, 125))
+    leaves = (motifs.leaf(x, y, 27, heading + turn, GOLD)
+              for x, y, heading in paths.along(laurel, 7) for turn in (55, 125))
     return join(widgets.burst(220), mirror(tube(laurel, GOLD, 3, 1), leaves), at(0, 0, icons.trophy(), scale=1.15),
                 motifs.bow(0, 76, 26, ROSE))
 

@@ -38,7 +38,8 @@ def _scenes():
            _bride(1, "twin tails", "#f0c064", 7, 3, dress=2, veil=6, bouquet=1))
     yield (("#3d3390", LILAC), motifs.sparkles((-95, -100, 190, 170), 14, 8) + _moon(-68, -60),
            _bride(2, "sleek fringe", "#40305c", 9, 5, dress=4, veil=8, bouquet=8))
-    yield ((lighter(MINT, 0.6), LEAF), _around(lambda x, y: motifs.leaf(x, y, 30, x) + motifs.blossom(x, y, 15, petals=11)),
+    yield ((lighter(MINT, 0.6), LEAF),
+           _around(lambda x, y: motifs.leaf(x, y, 30, x) + motifs.blossom(x, y, 15, petals=11)),
            _bride(5, "side braid", "#b5602f", 4, 4, dress=3, veil=7, bouquet=3))
     yield ((SKY, lighter(VIOLET, 0.6)), _rainbow(),
            _bride(8, "cloud of curls", "#4a2c2a", 12, 11, dress=26, veil=14, bouquet=5))

@@ -106,20 +106,22 @@ TEST_F(Nail, TheRightShapeAndHalfACoatEarnOneStar) {
 TEST_F(Nail, ACompetitionIsScoredOnItsOwnHandWithoutAResultDialog) {
     launch();
     player().setIsMatchGameState(true);
+    player().setMatchNoInt(1, true);
+    player().setMatchMessageKey("match001:2");
     player().setMatchSelectModelNoInt(3, true);
     player().setMatchStyle(MatchStyle::Dark);
     const auto scoreOf = [this](const Manicure& manicure) {
         goTo(GameNumber::Nail);
         EXPECT_THAT(pictureOf("bg_nail01"), EndsWith("bg_nail03.png"));
         EXPECT_TRUE(child.play(manicure));
+        snap("nail-competition");
+        waitForScene(GameNumber::Competition);
         return player().getMatchMiniGameScorePercentage(MiniGame::Nail);
     };
     const auto full = static_cast<float>(ConfigDataTemplateXml<MiniGameGoldAndExp>::require("nail").matchFullScore);
 
     EXPECT_NEAR(scoreOf({kSquare}), 100 * P005::getToolMatchScore("squareNail", MatchStyle::Dark) / full, 0.01);
-    game.wait(5);
     EXPECT_FLOAT_EQ(scoreOf(NailPlayer::bestFor(MatchStyle::Dark)), 100);
-    snap("nail-competition");
     EXPECT_EQ(player().getPlayerTaskStar(MiniGame::Nail), 0);
 }
 

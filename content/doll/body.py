@@ -46,12 +46,12 @@ def _marks(skin):
     return fill(paths.circle(-46, 76, 1.7), "#7a4630", 0.8) if skin.name == "tan" else ""
 
 
-def head(skin, line=2):
+def head(skin, line=2, face=g.FACE):
     """Her bare head with ears and nose; the eyes, lips and hair are parts of their own."""
     ear = flesh(_EAR, skin, stroke("M97 12C101 2 107 6 105 16C104 22 100 24 100 30", shade(skin, 1.6), 2), line=line,
                 depth=3)
     cheeks = mirror(glow(*g.CHEEK, 30, 21, "#ff7f8c", 0.22), glow(48, 0, 40, 26, shade(skin), 0.4))
-    return (mirror(ear) + flesh(g.FACE, skin, glow(0, -30, 80, 70, light(skin), 0.8),
+    return (mirror(ear) + flesh(face, skin, glow(0, -30, 80, 70, light(skin), 0.8),
                                 mirror(glow(44, 48, 40, 28, light(skin), 0.6)), cheeks,
                                 glow(0, 106, 16, 8, light(skin), 0.7), _nose(skin), _marks(skin), line=line))
 

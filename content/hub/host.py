@@ -4,7 +4,7 @@ import items
 import shopkeepers
 from doll import body, everyday, face, geometry as g
 from lib import paths
-from lib.skeleton import OUT, Skeleton, swing
+from lib.skeleton import IN, OUT, Skeleton, swing
 from lib.svg import at, ground_shadow, join, stroke
 
 IDLE = "aniMood0101"
@@ -12,7 +12,7 @@ IDLE = "aniMood0101"
 _SCALE = 0.4
 _ELBOW = (118, 388)
 _FOREARM_TURN = 33  # from hanging straight down to her joined hands
-_RAISED = 166  # from there, across her chest, to beside her head
+_RAISED = 200  # from there, across her chest, to beside her head
 _SIDES = {"right": 1, "left": -1}
 
 
@@ -66,8 +66,10 @@ def _wave(animation, arm, start, flaps):
     """Raises an arm, waves and lowers it. Answers when it is down again."""
     side, top = _SIDES[arm], start + 0.4
     end = top + 0.22 * flaps + 0.45
-    angles = {start: 0, top: _RAISED} | {top + 0.22 * i: _RAISED + (-16 if i % 2 else 8) for i in range(1, flaps + 1)}
-    animation.rotate(arm, {time: side * angle for time, angle in angles.items()} | {end: 0})
+    angles = {top + 0.22 * i: _RAISED - 26 * (i % 2) for i in range(flaps + 1)}
+    halfway = side * _RAISED / 2
+    animation.rotate(arm, {time: side * angle for time, angle in angles.items()} | {
+        start: 0, start + 0.2: (halfway, IN), top: (side * _RAISED, OUT), end - 0.22: (halfway, IN), end: (0, OUT)})
     animation.show(arm, {start + 0.1: "raised", end - 0.12: arm})
     return end
 

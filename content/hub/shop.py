@@ -11,10 +11,9 @@ from lib.paths import circle, ellipse, rect
 from lib.svg import at, cut, fill, glow, ground_shadow, join, linear, mirror, pattern, shape, soft, stroke, tube
 from ui import pieces, room, widgets
 
-from . import effects, furniture, games, host, props, stalls
+from . import effects, furniture, games, host, photos, props, stalls
 
 FOLDER = "game/p002_main/"
-PHOTO_SIZE = (760, 640)
 
 _START, _STRIP, _STRIPS = -480, 1500, 4
 _LENGTH = _STRIP * _STRIPS
@@ -73,7 +72,7 @@ def _playthings(pack):
     return [[sprite(f"photoSprite{n:03}", "base/none.png", _up(*place), scale=_WALL_PHOTO_SCALE) for n, place in enumerate(_FRAMES, 1)],
             sprite("dress", FOLDER + "003_2.png", on_display),
             particles("mainDressS", effects.WINDOW_SMALL, on_display), particles("mainDressB", effects.WINDOW_BIG, on_display),
-            pieces.drawn(pack, "billboard", props.BILLBOARD_SIZE, props.billboard(), _up(_WALL + 270, 600)),
+            pieces.drawn(pack, "billboard", props.BILLBOARD_SIZE, props.billboard(), _up(_WALL + 236, 612)),
             skeleton("mainBookSpine", props.book(pack), _up(_DESK - 54, 504)),
             skeleton("mainRingSpine", props.ring(pack), _up(_DESK + 72, 504)),
             skeleton("modelSpine", host.write(pack), _up(_HOST, 700), play=host.IDLE, skin="skin01")]
@@ -99,7 +98,7 @@ def _shell():
 
 
 def _photo_frame():
-    width, height = (side * 0.28 * _WALL_PHOTO_SCALE + 14 for side in PHOTO_SIZE)
+    width, height = (side * photos.SHOWN * _WALL_PHOTO_SCALE + 14 for side in photos.SIZE)
     d = widgets.box(width, height, 6)
     empty = join(fill(d, linear(CREAM, BLUSH)), stroke(paths.heart(0, 0, 46), PINK, 4, dash=(2, 10)),
                  at(0, -2, widgets.icon("camera", 50, PINK)))
@@ -123,8 +122,8 @@ def _furnishings():
         *((x, y, _photo_frame()) for x, y in _FRAMES), (_WALL, 700, room.rug(520, 84, PINK)), (_WALL, 690, furniture.sofa(330, MINT)),
         (410, 680, furniture.parcels()),
         *((x, 320, furniture.curtained(210, 320, ROSE)) for x in _WINDOWS),
-        (_WINDOWS[0], 656, furniture.round_table(LILAC, 130, 104)), (_WINDOWS[0], 554, room.vase()),
-        (2130, 0, room.chandelier(130)), (_DESK, 290, shelves), (_DESK, 160, furniture.clock()),
+        (_WINDOWS[0], 664, furniture.sofa(250, LILAC)),
+        (_HOST, 0, at(0, 0, room.chandelier(96), scale=0.72)), (_DESK, 290, shelves), (_DESK, 160, furniture.clock()),
         (_DISPLAY, 630, _display()), (_DESK, 668, furniture.desk()), (_HOST, 700, room.rug(230, 60, LILAC)),
         *((x, _STALL_FLOOR, stalls.DRAWINGS[game]()) for game, x in _STALLS.items()),
         *((x, 196, furniture.sconce()) for x in between),

@@ -19,12 +19,12 @@ _RAINBOW = (ROSE, ORANGE, GOLD, MINT, BLUE, VIOLET, PINK, RUBY)
 
 
 def _alcove(colour, paper, *inside, wall=None):
-    papered = wall or at(-150, -460, room.wall(darker(colour, 0.3), paper, 380, WIDTH))
+    papered = wall or at(-150, -460, room.wall(colour, paper, 380, WIDTH), fill(rect(0, 0, WIDTH, 380), colour, 0.22))
     floor = fill(rect(-150, -96, 300, 54), linear(darker(colour, 0.05), lighter(colour, 0.5)))
     column = join(shape(rect(136, -336, 24, 296), WHITE, stroke("M144-330V-50M152-330V-50", colour, 2, 0.4), gloss=0),
                   gilt(rect(131, -348, 34, 16, 5)), gilt(rect(131, -52, 34, 16, 5)))
     return join(at(0, 6, room.rug(300, 76, lighter(colour, 0.25))),
-                clip(_OPENING, papered, floor, stroke("M-150-96H150", WHITE, 7), *inside, soft(_OPENING, INK, 9, 0.3, 24)),
+                clip(_OPENING, papered, floor, stroke("M-150-96H150", WHITE, 7), *inside, soft(_OPENING, darker(colour, 0.4), 9, 0.5, 24)),
                 tube("M-148-346C-146-422-80-458 0-458C80-458 146-422 148-346", colour, 22),
                 stroke("M-148-346C-146-422-80-458 0-458C80-458 146-422 148-346", WHITE, 7, 0.9, dash=(0.1, 17)), mirror(column))
 
@@ -101,8 +101,8 @@ def _nail():
                  for (d, _), colour in zip(fingers, (ROSE, VIOLET, RUBY, MINT, BLUE)) for x, y, heading in paths.along(d, 2)[1:]),
                 stroke("M10-94L27-91", GOLD, 5), motifs.gem(19, -93, 7, SKY), motifs.pearls("M-18-14H18", 4.5),
                 gilt(rect(-30, -6, 60, 9, 4)))
-    return join(_alcove(GOLD, "stripes", polishes(-332, 0, 5), polishes(-252, 3, 6)),
-                at(0, 14, furniture.round_table(PEACH, 210, 96)), at(0, -84, hand, scale=1.05),
+    return join(_alcove(GOLD, "stripes", polishes(-356, 0, 4), polishes(-282, 3, 6)),
+                at(0, 14, furniture.round_table(PINK, 210, 96)), at(0, -84, hand, scale=1.05),
                 at(-74, -116, icons.nail(ROSE), scale=0.74), at(76, -116, icons.nail(VIOLET), scale=0.74))
 
 

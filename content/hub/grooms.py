@@ -140,6 +140,6 @@ def draw(groom):
     back, front = groom.hair(tresses)
     neck = body.flesh(rect(-33, 90, 66, 100), skin, soft("M-40 100H40V130Q0 156-40 130Z", body.shade(skin, 1.4), 4, 0.85))
     eyes = mirror(at(47, 12, at(-50, -12, clip(rect(0, -17, 100, 70), face.eye(items.EYES[groom.eyes - 1]))), scale=0.84),
-                  fill(paths.tapered("M22-22C40-32 62-33 78-22", 10, 0.9, 0.3), tresses.ink))
+                  fill(paths.tapered("M23-31C40-41 62-38 78-22", 9, 0.8, 0.3), tresses.ink))
     him = join(back, neck, groom.outfit(skin), body.head(skin, 2.6, _FACE), eyes, groom.extra and groom.extra(tresses), _smile(skin), front)
     return at(0, g.FLOOR_Y * (1 - _TALLER), him, scale=_TALLER)

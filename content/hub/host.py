@@ -12,7 +12,7 @@ IDLE = "aniMood0101"
 _SCALE = 0.4
 _ELBOW = (118, 388)
 _FOREARM_TURN = 33  # from hanging straight down to her joined hands
-_RAISED = 200  # from there, across her chest, to beside her head
+_RAISED = 188  # from there, across her chest, to beside her head
 _SIDES = {"right": 1, "left": -1}
 
 

@@ -35,9 +35,9 @@ def build(pack):
     size = (980, 600)
     pack.layout("game/json/photoPostcard.json", Layout(
         pieces.drawn(pack, "postcard", size, _postcard(*size)),
-        _mounted(pack, mid(-176, 4), 0.68),
-        labels.body("letterLable", "", mid(272, -6), (310, 230), 29),
-        pieces.pill(pack, "preserveButton", mid(272, -192), "preserveLable", sign="tick", colour=MINT, size=(270, 96)),
+        _mounted(pack, mid(-166, 0), 0.68),
+        labels.body("letterLable", "", mid(278, -6), (300, 230), 29),
+        pieces.pill(pack, "preserveButton", mid(278, -186), "preserveLable", sign="tick", colour=MINT, size=(270, 96)),
         pieces.close_button(pack, "openedButton"), size=size))
 
     pack.layout("game/json/postcardShow.json", pieces.dialog(

@@ -17,7 +17,7 @@ FOLDER = "game/p002_main/"
 
 _START, _STRIP, _STRIPS = -480, 1500, 4
 _LENGTH = _STRIP * _STRIPS
-_HORIZON, _STALL_FLOOR, _SIGN_Y = 600, 644, 166
+_HORIZON, _STALL_FLOOR, _SIGN_Y = 600, 644, 200  # a higher sign would push a new design off the screen
 
 _STALLS = {games.MAKEUP: 1490, games.DRESSUP: 1850, games.HAIR: 3070, games.NAIL: 3430, games.SPA: 3790,
            games.DESIGNER: 4150, games.COMPETITION: 4510}
@@ -60,7 +60,7 @@ def _up(x, y):
 def _entries(pack):
     trophy = props.trophy(pack)
     on_podium = _up(_STALLS[games.COMPETITION], _STALL_FLOOR - stalls.PODIUM_TOP)
-    return [[layer(game.name + "Layer", _up(x, _STALL_FLOOR + 40), size=(stalls.WIDTH + 20, 580), anchor=(0.5, 0)),
+    return [[layer(game.name + "Layer", _up(x, _STALL_FLOOR + 40), size=(stalls.WIDTH + 20, 560), anchor=(0.5, 0)),
              sprite(game.sign, FOLDER + "005.png", _up(x, _SIGN_Y), pieces.icon(pack, game.name + "SignIcon", game.icon, size=92))]
             for game, x in _STALLS.items()] + [
         skeleton(name, trophy, on_podium, play=props.TROPHY_IDLE, visible=name == "matchSpine")

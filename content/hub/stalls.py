@@ -51,7 +51,7 @@ def _row(y, pitch, things):
 
 
 def _makeup():
-    glass = ellipse(0, -284, 82, 92)
+    glass = ellipse(0, -272, 84, 86)
     bulbs = (glow(x, y, 20, colour="#fff3b0") + motifs.pearl(x, y, 8, "#fff6cf") for x, y, _ in paths.along(glass, 15)[1:])
     brushes = join((at(0, -20, tube("M0 0V-40", ROSE, 4, 1), shape("M-4-40Q-14-62 0-66Q14-62 4-40Z", PEACH, line=1.2, gloss=0),
                        rotate=turn) for turn in (-20, 2, 22)), shape(rect(-16, -34, 32, 34, 6), LILAC, line=1.5))
@@ -101,9 +101,9 @@ def _nail():
                  for (d, _), colour in zip(fingers, (ROSE, VIOLET, RUBY, MINT, BLUE)) for x, y, heading in paths.along(d, 2)[1:]),
                 stroke("M10-94L27-91", GOLD, 5), motifs.gem(19, -93, 7, SKY), motifs.pearls("M-18-14H18", 4.5),
                 gilt(rect(-30, -6, 60, 9, 4)))
-    return join(_alcove(GOLD, "stripes", polishes(-356, 0, 4), polishes(-282, 3, 6)),
-                at(0, 14, furniture.round_table(PINK, 210, 96)), at(0, -84, hand, scale=1.05),
-                at(-74, -116, icons.nail(ROSE), scale=0.74), at(76, -116, icons.nail(VIOLET), scale=0.74))
+    return join(_alcove(GOLD, "stripes", polishes(-324, 0, 5), polishes(-256, 3, 6)),
+                at(0, 14, furniture.round_table(PINK, 210, 84)), at(0, -72, hand),
+                at(-74, -104, icons.nail(ROSE), scale=0.74), at(76, -104, icons.nail(VIOLET), scale=0.74))
 
 
 def _spa():

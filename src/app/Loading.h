@@ -28,6 +28,8 @@ public:
     /// Has the next curtain show the audit notice.
     static void setVisibleWithChinaAudit(bool visible) { s_isShowChinaAudit = visible; }
 
+    GameNumber getDestination() const { return number_; }
+
     using DQLayer::init;
     bool init(GameNumber number, void* sceneData, Phase phase);
     void onEnterTransitionDidFinish() override;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "host/Game.h"
+#include "scenes/hub/P002.h"
 
 GameTest::GameTest() { player().initData(); }
 
@@ -10,6 +11,7 @@ GameTest::~GameTest() { EXPECT_THAT(game.events().missing, testing::IsEmpty()); 
 
 void GameTest::launch() {
     EXPECT_THAT(game.events().missing, testing::IsEmpty());
+    P002::s_isFirstHubEntry = true;
     restart(createGame());
     waitForScene(GameNumber::Welcome);
 }

@@ -1,0 +1,158 @@
+#include "app/Common.h"
+#include "app/config/Tables.h"
+#include "bridge/BridgeCodes.h"
+#include "engine/core/Text.h"
+#include "scenes/common/SceneFlags.h"
+#include "scenes/hub/HubTest.h"
+
+using namespace engine;
+using testing::EndsWith;
+using testing::SizeIs;
+
+namespace {
+
+using HubOpening = HubTest;
+
+constexpr const char* kEarned = "star004.png";
+
+TEST_F(HubOpening, ANewPlayerIsLedFromTheWelcomeScreenToTheMakeupTable) {
+    launch();
+    game.wait(3);
+    tap("playSk");
+    waitForScene(GameNumber::Hub);
+    EXPECT_FALSE(shows("modelSpine") || shows("taskBar") || shows("modelHair"));
+
+    hub.chooseHost(3);
+    EXPECT_TRUE(shows("modelSpine"));
+    EXPECT_EQ(player().getMallModelNoInt(), 3);
+
+    const auto& lines =
+        ConfigDataTemplateXml<InitModelState>::require(format("customer%03i", player().getCustomerModelNoInt()));
+    waitFor("task001");
+    EXPECT_EQ(textOf("talkLabel001"), lines.customerTalk);
+    waitFor("task002");
+    EXPECT_EQ(textOf("talkLabel002"), lines.mallPeopleTalk);
+
+    // The talk waits for a tap, even when both have had their say.
+    game.wait(15);
+    EXPECT_FALSE(shows("task002") || shows("taskBar"));
+    game.tap(Vec2{680, 100});
+    waitFor("task002", 0.1);
+    waitFor("guideHand", 11);
+    game.wait(1.5);
+    snap("hub-guide");
+
+    for (const char* elsewhere : {"spaButton", "closeButton", "completeButton", "gold"}) tap(elsewhere);
+    EXPECT_EQ(destination(), GameNumber::None);
+    EXPECT_TRUE(isCardBig());
+    EXPECT_TRUE(stored::read(stored::kIsFirstHubVisit));
+
+    hub.followGuide();
+    EXPECT_EQ(destination(), GameNumber::Makeup);
+    EXPECT_FALSE(stored::read(stored::kIsFirstHubVisit));
+}
+
+TEST_F(HubOpening, AQuestionLeftOpenAsTheFirstCardComesInCanStillBeAnswered) {
+    startIn(GameNumber::Hub);
+    hub.chooseHost(1);
+    hub.tapWhenReady("talkTouchLayer");
+    game.back();
+    waitFor("guideHand");
+    game.wait(1);
+    tap("bottom01");
+    game.wait(1);
+    EXPECT_FALSE(shows("bottom01"));
+}
+
+TEST_F(HubOpening, TheOneTimePromptsComeOnTheFirstTwoLaterVisits) {
+    stored::write(stored::kIsFirstHubVisit, false);
+    startIn(GameNumber::Hub);
+    EXPECT_FALSE(shows("ok_button"));
+
+    goTo(GameNumber::Hub);
+    EXPECT_TRUE(shows("ok_button"));
+    hub.openCard();
+    EXPECT_TRUE(stored::read(stored::Flag{"first_rate_show", false}));
+
+    goTo(GameNumber::Hub);
+    EXPECT_FALSE(shows("ok_button"));
+    EXPECT_THAT(bridgeCalls(ActionCode::kFirstHubVisit), SizeIs(1));
+}
+
+TEST_F(HubOpening, NewStarsWaitOutThePanAndALevelUpAndThenLightUpOnce) {
+    giveStars({2, 0, 3, 0, 0});
+    player().setPlayerTaskStar(MiniGame::Dressup, 1, true);
+    open();
+    hub.openCard();
+    snap("hub-card");
+    EXPECT_THAT(pictureOf("spaStar_s002"), EndsWith(kEarned));
+    EXPECT_THAT(pictureOf("spaStar_s003"), Not(EndsWith(kEarned)));
+    EXPECT_THAT(pictureOf("dressupStar_s001"), Not(EndsWith(kEarned)));
+    EXPECT_THAT(pictureOf("dressupSign"), EndsWith("005_2.png"));
+    EXPECT_THAT(pictureOf("hairSign"), EndsWith("005.png"));
+    EXPECT_TRUE(shows("dressupPriceBg") && !shows("hairPriceBg"));
+
+    player().setPlayerExpCount(65, true);
+    goTo(GameNumber::Hub);
+    EXPECT_FALSE(isCardBig());
+    waitFor("golaLable");
+    EXPECT_EQ(player().getNewGetStarMiniGame(), MiniGame::Dressup);
+    hub.settle();
+
+    goTo(GameNumber::Hub);
+    tap("hairButton");  // Not before the stars have been shown.
+    game.wait(2);
+    EXPECT_THAT(pictureOf("dressupStar_s001"), EndsWith(kEarned));
+    EXPECT_EQ(player().getNewGetStarMiniGame(), MiniGame::None);
+    game.wait(1);
+    EXPECT_FALSE(isCardBig());
+
+    goTo(GameNumber::Hub);
+    game.wait(1);
+    EXPECT_FALSE(isCardBig());
+}
+
+TEST_F(HubOpening, ASavedDesignFliesIntoTheDressupSign) {
+    open();
+    player().setDIYDressString({101, 202, 303}, true);
+    g_isSavedDIYDress = true;
+    goTo(GameNumber::Hub);
+    snap("hub-design");
+    EXPECT_FALSE(g_isSavedDIYDress);
+    EXPECT_NEAR(middleOf("dressupSign").x, 1363 / 2.0, 1);
+    EXPECT_NEAR(middleOf("newDesign").x, 1363 / 2.0, 1);
+
+    hub.playFromShop("dressup");
+    EXPECT_FALSE(shows("newDesign"));
+    EXPECT_EQ(destination(), GameNumber::Dressup);
+}
+
+TEST_F(HubOpening, EveryWindowShowsTheHostTheCardAndTheShopToBothItsEnds) {
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1363, 768}, {2436, 1125}}) {
+        options.size = Size(static_cast<float>(width), static_cast<float>(height));
+        open();
+        const Rect visible = Common::getVisibleRect();
+        const std::string name = format("hub-%i-", width);
+        snap(name + "start");
+        for (const char* node : {"modelSpine", "taskBar", "modelHair"}) {
+            const Rect box = Driver::boxOf(game.find(node));
+            EXPECT_TRUE(box.minX() >= visible.minX() && box.maxX() <= visible.maxX()) << name << node;
+        }
+        hub.openCard();
+        snap(name + "card");
+        EXPECT_NEAR(middleOf("taskBar").x, visible.middle().x, 1) << name;
+        hub.closeCard();
+
+        hub.scrollTo("shop1");
+        snap(name + "door");
+        EXPECT_LE(Driver::boxOf(game.find("shop1")).minX(), visible.minX() - 20) << name;
+        EXPECT_NEAR(game.find("customerModelLayer")->getPositionX(), 0, 1) << name;
+        for (int i = 0; i < 9; ++i) game.drag({1100, 40}, {500, 40});
+        game.wait(1);
+        snap(name + "end");
+        EXPECT_GE(Driver::boxOf(game.find("shop4")).maxX(), visible.maxX() + 20) << name;
+        EXPECT_NEAR(game.find("customerModelLayer")->getPositionX(), -150, 1) << name;
+    }
+}
+
+}  // namespace

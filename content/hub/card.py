@@ -31,7 +31,7 @@ def build(pack):
     pack.layout("game/json/talk.json", Layout(
         layer("talkTouchLayer", mid(), **_EVERYWHERE),  # the frames shrink to nothing, and the talk still needs a tap
         _speech(pack, 1, PINK, -1, (0.02, 1.14)),
-        _speech(pack, 2, LILAC, 1, (1.02, 0.04))))
+        _speech(pack, 2, LILAC, 1, (1.02, 0.2))))
 
 
 def _column(pack, game, index):

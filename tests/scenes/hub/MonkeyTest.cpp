@@ -1,65 +1,69 @@
-#include "framework/DQBase.h"
-#include "host/Game.h"
 #include "host/headless/Monkey.h"
+#include "layout/KVToolbar.h"
 #include "scenes/hub/HubTest.h"
 
 using namespace engine;
 
 namespace {
 
-/// The monkey is let loose at some moment of a flow; afterwards a sensible player must be able to go on.
-class HubMonkey : public HubTest, public testing::WithParamInterface<int> {
+/// The monkey is let loose in a flow; afterwards a sensible player must be able to go on.
+class HubMonkey : public HubTest, public testing::WithParamInterface<unsigned> {
 protected:
-    bool isInHub() const { return currentGameScene() == static_cast<int>(GameNumber::Hub) && !isGameLoading(); }
+    /// Leaving would end the flow, and start the hub afresh.
+    void hideWaysOut(Node* node) {
+        if (node->getName() == "bottom02" || node->getTag() == KVToolbar::kHomeButtonTag) node->setVisible(false);
+        for (Node* child : node->getChildren()) hideWaysOut(child);
+    }
 
-    /// False when it has left the hub.
-    bool letLoose(int seconds) {
-        Monkey monkey(game, static_cast<unsigned>(GetParam()));
-        for (int i = 0; i < 4 * seconds && isInHub(); ++i) monkey.play(0.25);
-        return isInHub();
+    void letLooseUntil(const std::string& name) {
+        Monkey monkey(game, GetParam());
+        for (int act = 0; act < 200 && !shows(name); ++act) {
+            hideWaysOut(scene());
+            monkey.play(0.01);
+        }
     }
 
     /// Answers whatever is on top, until `done`.
-    bool carryOn(const std::function<bool()>& done) {
-        for (int turn = 0; turn < 60 && !done(); ++turn) {
-            // The back key closes any dialog, or else opens a question that the first of these takes back.
+    bool carryOnUntil(const std::function<bool()>& done) {
+        for (int turn = 0; turn < 40; ++turn) {
+            for (const char* name : {"bottom01", "signOkButton", "okButton", "talkTouchLayer"}) {
+                if (done()) return true;
+                if (game.tap(name)) game.wait(1);
+            }
+            // It closes any dialog, or else opens a question that the next turn takes back.
             game.back();
             game.wait(1);
-            for (const char* name : {"bottom01", "signOkButton", "okButton", "talkTouchLayer"})
-                if (game.tap(name)) game.wait(1);
         }
-        return done();
+        return false;
     }
 };
 
 TEST_P(HubMonkey, CannotLockTheFirstVisit) {
     startIn(GameNumber::Hub);
-    if (!letLoose(6 + 5 * (GetParam() % 6))) return;
-    ASSERT_TRUE(carryOn([&] { return shows("guideHand"); }));
+    letLooseUntil("taskBar");
+    ASSERT_TRUE(carryOnUntil([&] { return shows("guideHand"); }));
     hub.followGuide();
 }
 
-TEST_P(HubMonkey, CannotLockTheEndOfATask) {
+TEST_P(HubMonkey, CannotLockTheEndOfATaskOrBePaidTwice) {
     giveStars({3, 3, 3, 3, 3});
     open();
     hub.openCard();
     tap("completeButton");
     hub.tapWhenReady("button");
-    game.wait(GetParam() % 4 * 4);
-    if (!letLoose(25)) return;
-    game.wait(2);  // It may just have paid for a replay.
-    if (!isInHub()) return;
+    letLooseUntil("taskBar");
 
-    ASSERT_TRUE(carryOn([&] {
+    ASSERT_TRUE(carryOnUntil([&] {
         if (!shows("taskBar")) return false;
         if (isCardBig()) game.tap("closeButton");
         const float before = shopX();
-        const float way = before < -1000 ? 300.0f : -300.0f;
-        game.drag({700, 20}, {700 + way, 20}, 0.3);
-        return std::abs(shopX() - before) > 250;
+        game.drag({900, 20}, {600, 20}, 0.3);
+        return before - shopX() > 250;
     }));
+    EXPECT_EQ(player().getPlayerGoldCount(), 160 + 30);  // The task's reward, and the first level's.
+    hub.playFromCard("spa");
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, HubMonkey, testing::Range(1, 31));
+INSTANTIATE_TEST_SUITE_P(Seeds, HubMonkey, testing::Range(1U, 31U));
 
 }  // namespace

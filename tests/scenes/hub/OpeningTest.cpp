@@ -4,6 +4,7 @@
 #include "engine/core/Text.h"
 #include "scenes/common/SceneFlags.h"
 #include "scenes/hub/HubTest.h"
+#include "support/players/MakeupPlayer.h"
 
 using namespace engine;
 using testing::EndsWith;
@@ -15,7 +16,7 @@ using HubOpening = HubTest;
 
 constexpr const char* kEarned = "star004.png";
 
-TEST_F(HubOpening, ANewPlayerIsLedFromTheWelcomeScreenToTheMakeupTable) {
+TEST_F(HubOpening, ANewPlayerIsLedFromTheWelcomeScreenToTheMakeupTableAndBack) {
     launch();
     game.wait(3);
     tap("playSk");
@@ -50,6 +51,18 @@ TEST_F(HubOpening, ANewPlayerIsLedFromTheWelcomeScreenToTheMakeupTable) {
     hub.followGuide();
     EXPECT_EQ(destination(), GameNumber::Makeup);
     EXPECT_FALSE(stored::read(stored::kIsFirstHubVisit));
+
+    // She comes back with her first stars, and her lipstick on.
+    waitForScene(GameNumber::Makeup);
+    const auto& wish = ConfigDataTemplateXml<PlayerTask>::require(format("task%03i", player().getPlayerTaskModelNoInt()));
+    ASSERT_TRUE(MakeupPlayer(game).play(MakeupPlayer::wishOf(wish)));
+    hub.tapWhenReady("startWin");
+    waitForScene(GameNumber::Hub);
+    hub.settle();
+    snap("hub-made-up");
+    EXPECT_THAT(pictureOf("modelLip"), EndsWith("playerModelMakeupmodelLip.png"));
+    hub.openCard();
+    EXPECT_THAT(pictureOf("makeupStar_s003"), EndsWith(kEarned));
 }
 
 TEST_F(HubOpening, AQuestionLeftOpenAsTheFirstCardComesInCanStillBeAnswered) {

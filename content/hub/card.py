@@ -18,7 +18,8 @@ def build(pack):
     columns = [_column(pack, game, i) for i, game in enumerate(games.TASK)]
     big = layer("bigTaskShowLayer", (0, 0), columns,
                 pieces.ribbon(pack, "ribbon", share(0.5, 1, 0, -28), "taskLaber", width=480),
-                pieces.pill(pack, "completeButton", share(0.5, 0, 0, 62), "completeButtonLaber", sign="tick", size=(300, 96)),
+                pieces.pill(pack, "completeButton", share(0.5, 0, 0, 62), "completeButtonLaber", sign="tick",
+                            size=(300, 96)),
                 pieces.close_button(pack, "closeButton"), size=_SIZE)
     # Drawn at half size, so that it is still crisp when the card has shrunk to a quarter.
     cover = pieces.drawn(pack, "cover", (484, 290), _cover(), mid(),
@@ -40,11 +41,13 @@ def _column(pack, game, index):
 
     arch = "M-80 160V-100A80 80 0 0 1 80-100V160Q80 180 60 180H-60Q-80 180-80 160Z"
     niche = shape(arch, game.colour, glow(0, -92, 86), motifs.sparkles((-64, -150, 128, 130), 5, 8, seed=index),
-                  paint=linear(lighter(game.colour, 0.4), lighter(game.colour, 0.82)), edge=game.colour, line=3, gloss=0)
+                  paint=linear(lighter(game.colour, 0.4), lighter(game.colour, 0.82)), edge=game.colour, line=3,
+                  gloss=0)
     caption = labels.bright(f"buttonLaber{index + 1:02}", "", mid(0, 4), "#8a8a8a", 30)
     return [pieces.drawn(pack, game.name + "Niche", (168, 368), niche, place(306)),
             pieces.icon(pack, game.name + "Icon", game.icon, place(398), size=136),
-            [sprite(f"{game.name}Star_s{n:03}", pieces.STAR_SLOT, place(300 - 8 * (n != 2), 49 * (n - 2))) for n in (1, 2, 3)],
+            [sprite(f"{game.name}Star_s{n:03}", pieces.STAR_SLOT, place(300 - 8 * (n != 2), 49 * (n - 2)))
+             for n in (1, 2, 3)],
             sprite(game.name + "Button", pieces.PLAY_FREE, place(214), caption),
             pieces.price_tag(game.name + "PriceBg", place(156), game.name + "PriceLabel"),
             particles(f"endLongStar{index + 1:03}", effects.CARD_TRAIL, place(310))]
@@ -61,7 +64,8 @@ def _cover():
 def _speech(pack, number, colour, side, anchor):
     """A speech frame whose tail points to `side`, towards the speaker's mouth."""
     d = ("M-186-76H148Q192-76 192-44Q212-44 228-62Q226-16 192-2V32Q192 74 148 74H-186Q-228 74-228 32V-34Q-228-76-186-76Z")
-    frame = shape(paths.transformed(d, scale=(side, 1)), WHITE, paint=linear(WHITE, (0.6, WHITE), lighter(colour, 0.75)),
+    frame = shape(paths.transformed(d, scale=(side, 1)), WHITE,
+                  paint=linear(WHITE, (0.6, WHITE), lighter(colour, 0.75)),
                   edge=colour, line=5, gloss=0, shadow=2)
     words = labels.body(f"talkLabel{number:03}", "", mid(-18 * side, 1), (372, 136), 28)
     return pieces.drawn(pack, f"task{number:03}", _SPEECH, frame, mid(), words, anchor=anchor)

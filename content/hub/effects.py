@@ -12,7 +12,8 @@ def build(pack):
     sparkle = dict(picture=particles.SPARKLE, colors=particles.SHINE)
     named = {
         "starjingzhi001": particles.burst(burst=10, speed=(120, 300), size=(14, 28)),
-        "dianji001": particles.burst(**sparkle, burst=8, speed=(20, 110), size=(36, 70), gravity=(0, 0), life=(0.3, 0.6)),
+        "dianji001": particles.burst(**sparkle, burst=8, speed=(20, 110), size=(36, 70), gravity=(0, 0),
+                                     life=(0.3, 0.6)),
         "diamon": particles.burst(picture=motifs.gem(0, 0, 27, WHITE, "diamond"), colors=(SKY, PINK, LILAC), burst=6,
                                   speed=(140, 280), size=(16, 26), gravity=(0, -420)),
         "mainModel001": particles.burst(picture=particles.HEART, colors=(ROSE, PINK, BLUSH, WHITE), burst=46,

@@ -3,9 +3,9 @@
 import items
 from doll import geometry as g
 from lib import motifs, paths
-from lib.palette import (BLUSH, CREAM, GOLD, LEAF, LILAC, MINT, PINK, ROSE, SKY, WHITE, darker, lighter, outline)
+from lib.palette import CREAM, GOLD, LILAC, MINT, PINK, ROSE, SKY, WHITE, darker, lighter, outline
 from lib.paths import circle, ellipse, rect, symmetric
-from lib.svg import at, clip, fill, glow, ground_shadow, join, linear, metal, mirror, shape, soft, stroke, tube
+from lib.svg import at, clip, fill, glow, ground_shadow, join, metal, mirror, shape, stroke, tube
 from ui import icons, room
 from wardrobe import form, gowns
 
@@ -29,34 +29,41 @@ def tufts(xs, ys, colour):
 def sofa(width, colour):
     half = width / 2
     back = symmetric(f"M0-146C{half * 0.3} -172 {half * 0.5} -128 {half - 40} -136Q{half - 12} -132 {half - 18} -50H0")
-    return join(ground_shadow(0, 0, half, 11), legs(half - 24, 30), stroke(back, outline(GOLD), 13), stroke(back, GOLD, 9),
+    return join(ground_shadow(0, 0, half, 11), legs(half - 24, 30), stroke(back, outline(GOLD), 13),
+                stroke(back, GOLD, 9),
                 shape(back, colour, tufts(range(-120, 121, 30), (-124, -98), colour)),
                 mirror(motifs.heart(half - 66, -96, 30, "#fff3f6", 14)),
                 shape(rect(14 - half, -72, width - 28, 46, 18), lighter(colour, 0.2)),
-                mirror(shape(rect(half - 34, -104, 36, 80, 18), colour)), tube(f"M{16 - half} -26H{half - 16}", GOLD, 6, 1.5))
+                mirror(shape(rect(half - 34, -104, 36, 80, 18), colour)),
+                tube(f"M{16 - half} -26H{half - 16}", GOLD, 6, 1.5))
 
 
 def pouffe(colour, width=96):
     return join(ground_shadow(0, 0, width * 0.55, 8), legs(width / 2 - 12, 34),
-                shape(rect(-width / 2, -64, width, 36, 17), colour), motifs.lace(f"M{8 - width / 2} -31H{width / 2 - 8}", 8))
+                shape(rect(-width / 2, -64, width, 36, 17), colour),
+                motifs.lace(f"M{8 - width / 2} -31H{width / 2 - 8}", 8))
 
 
 def round_table(colour, width=150, height=110):
     half = width / 2
     hem = paths.scallops(f"M{-half - 10} -6Q0 8 {half + 10} -6", 6, 5)
     cloth = paths.joined(f"M{-half} {-height}", hem, f"M{half} {-height}")
-    return join(ground_shadow(0, 0, half + 16, 9), shape(cloth, colour, paint=room.pleats(lighter(colour, 0.3), 6), gloss=0),
+    return join(ground_shadow(0, 0, half + 16, 9),
+                shape(cloth, colour, paint=room.pleats(lighter(colour, 0.3), 6), gloss=0),
                 motifs.lace(f"M{-half} {4 - height}Q0 {22 - height} {half} {4 - height}", 13),
                 shape(ellipse(0, -height, half + 2, 13), WHITE, gloss=0))
 
 
 def cake():
     def tier(half, top, height):
-        icing = paths.joined(f"M{-half} {top}", paths.scallops(f"M{-half} {top + 14}H{half}", half // 11, 7), f"M{half} {top}")
-        return join(shape(rect(-half, top, 2 * half, height, 9), "#fff6ee", shape(icing, PINK, gloss=0, line=1), edge="#dcb4b8"),
+        icing = paths.joined(f"M{-half} {top}", paths.scallops(f"M{-half} {top + 14}H{half}", half // 11, 7),
+                             f"M{half} {top}")
+        return join(shape(rect(-half, top, 2 * half, height, 9), "#fff6ee", shape(icing, PINK, gloss=0, line=1),
+                          edge="#dcb4b8"),
                     motifs.pearls(f"M{4 - half} {top + height - 3}H{half - 4}", 3.5))
 
-    return join(gilt("M-26 0Q-6-6-6-18H6Q6-6 26 0Z"), gilt(rect(-80, -24, 160, 8, 4)), tier(68, -78, 54), tier(50, -126, 48),
+    return join(gilt("M-26 0Q-6-6-6-18H6Q6-6 26 0Z"), gilt(rect(-80, -24, 160, 8, 4)), tier(68, -78, 54),
+                tier(50, -126, 48),
                 tier(32, -168, 42), motifs.posy(-42, -80, 28), motifs.posy(32, -128, 24), motifs.heart(0, -186, 20))
 
 
@@ -64,7 +71,8 @@ def desk(width=250):
     half = width / 2
     front = rect(8 - half, -150, width - 16, 146, 10)
     flutes = join(stroke(f"M{x} -140V-14", WHITE, 5, 0.45) for x in range(int(24 - half), int(half - 16), 18))
-    return join(ground_shadow(0, 0, half + 10, 11), shape(front, PINK, flutes, gloss=0), gilt(rect(-half, -14, width, 14, 6)),
+    return join(ground_shadow(0, 0, half + 10, 11), shape(front, PINK, flutes, gloss=0),
+                gilt(rect(-half, -14, width, 14, 6)),
                 shape(ellipse(0, -78, 50, 42), CREAM, gloss=0), tube(ellipse(0, -78, 50, 42), GOLD, 5, 1.2),
                 at(0, -80, icons.tiara(), scale=0.7), shape(rect(-half - 6, -166, width + 12, 22, 10), WHITE, shadow=3))
 
@@ -98,7 +106,8 @@ def clock():
     """About its middle."""
     hours = join(fill(circle(*paths.polar(29, 30 * i), 2.4), ROSE) for i in range(12))
     return join(room.gilt_frame(circle(0, 0, 44), fill(circle(0, 0, 44), CREAM)), hours,
-                stroke("M-14-10L0 0L17-19", darker(ROSE, 0.5), 3.5), motifs.heart(0, 0, 5), motifs.bow(0, -52, 26, ROSE))
+                stroke("M-14-10L0 0L17-19", darker(ROSE, 0.5), 3.5), motifs.heart(0, 0, 5),
+                motifs.bow(0, -52, 26, ROSE))
 
 
 def garland(d, pitch=46, colours=ROSES, size=15):
@@ -112,15 +121,18 @@ def glazing(width, height):
     d, half, bottom = room.arch(width, height), width / 2, height / 2
     spring = half - bottom
     fan = "".join(f"M0 {spring}L" + paths.coordinates(paths.polar(half, turn, 0, spring)) for turn in (-45, 45))
-    gleam = clip(d, at(0, 0, fill(rect(-width * 0.3, -height, 34, 2 * height) + rect(-width * 0.3 + 46, -height, 12, 2 * height),
+    gleam = clip(d, at(0, 0, fill(rect(-width * 0.3, -height, 34, 2 * height)
+                                  + rect(-width * 0.3 + 46, -height, 12, 2 * height),
                                   WHITE, 0.22), rotate=22))
-    return join(gleam, tube(f"M0 {-bottom}V{bottom}M{-half} {spring}H{half}M{-half} {(spring + bottom) / 2}H{half}" + fan,
+    return join(gleam, tube(f"M0 {-bottom}V{bottom}M{-half} {spring}H{half}M{-half} {(spring + bottom) / 2}H{half}"
+                            + fan,
                             WHITE, 5, 1), tube(d, WHITE, 15, 1.5))
 
 
 def curtained(width, height, colour):
     left, top = -width / 2 - 50, -height / 2 - 24
-    return join(glazing(width, height), shape(rect(-width / 2 - 20, height / 2 - 4, width + 40, 18, 7), WHITE, shadow=4),
+    return join(glazing(width, height),
+                shape(rect(-width / 2 - 20, height / 2 - 4, width + 40, 18, 7), WHITE, shadow=4),
                 mirror(at(left, top, room.curtain(width * 0.22 + 44, height + 120, colour))),
                 tube(f"M{left - 10} {top}H{10 - left}", GOLD, 8, 1.5), mirror(motifs.pearl(left - 16, top, 11, GOLD)))
 

@@ -54,7 +54,8 @@ def _dress_up(figure, host):
     part("hair", "head", hair, worn("Earrings", "Earrings_01", "Hair", "Tiara"))
     for arm, side in _SIDES.items():
         for name in (arm, "raised"):
-            part(arm, arm, (-30 if side > 0 else -145, 360, 175, 230), at(0, 0, _forearm(skin, name != arm), scale=(side, 1)),
+            part(arm, arm, (-30 if side > 0 else -145, 360, 175, 230),
+                 at(0, 0, _forearm(skin, name != arm), scale=(side, 1)),
                  name=name)
 
 

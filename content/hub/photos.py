@@ -1,10 +1,10 @@
 """The wedding photo, the postcard that it comes on, and the dialog of a photo on the wall."""
 
 from doll import geometry
-from lib import motifs, paths
-from lib.layout import Layout, layer, marker, mid, share, sprite
-from lib.palette import BLUE, CREAM, GOLD, INK, MINT, PINK, ROSE, SKY, WHITE, lighter
-from lib.svg import at, fill, ground_shadow, join, linear, shape, soft, stroke
+from lib import paths
+from lib.layout import Layout, layer, mid, share, sprite
+from lib.palette import BLUE, CREAM, GOLD, MINT, PINK, ROSE, SKY, WHITE, lighter
+from lib.svg import at, ground_shadow, join, linear, shape, stroke
 from ui import icons, labels, pieces, widgets
 
 from . import backdrops, grooms
@@ -57,7 +57,8 @@ def _mounted(pack, place, scale):
 
 def _postcard(width, height):
     card = widgets.box(width - 30, height - 30, 22)
-    stamp = join(shape(paths.scallops(widgets.box(92, 108, 1), 26, 3) + "Z", WHITE, edge=PINK, gloss=0, line=1.5, shadow=2),
+    stamp = join(shape(paths.scallops(widgets.box(92, 108, 1), 26, 3) + "Z", WHITE, edge=PINK, gloss=0, line=1.5,
+                       shadow=2),
                  shape(widgets.box(72, 88, 4), SKY, gloss=0), at(0, 0, icons.rings(), scale=0.62))
     postmark = join(stroke(paths.circle(0, 0, 36) + paths.heart(0, 1, 20), ROSE, 2.5, 0.55),
                     (stroke(f"M-150 {y}q14-9 28 0t28 0t28 0t24 0", ROSE, 2.5, 0.45) for y in (-14, 0, 14)))

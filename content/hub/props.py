@@ -43,7 +43,8 @@ def ring(pack):
     figure.part("lid", "box", (-46, -92, 92, 66), shape(rect(-40, -88, 80, 58, 16), RUBY),
                 shape(rect(-32, -80, 64, 46, 11), "#fff3f6", gloss=0), zoom=1.5)
     figure.part("rings", "rings", (-36, -88, 72, 72), at(0, -52, icons.rings(), scale=0.64), zoom=1.5)
-    figure.part("box", "box", (-48, -40, 96, 44), shape(rect(-42, -34, 84, 34, 10), RUBY, stroke("M-42-26H42", GOLD, 4)),
+    figure.part("box", "box", (-48, -40, 96, 44),
+                shape(rect(-42, -34, 84, 34, 10), RUBY, stroke("M-42-26H42", GOLD, 4)),
                 motifs.heart(0, -14, 8, GOLD), zoom=1.5)
     figure.part("glint", "glint", (-12, -102, 48, 48), motifs.sparkle(12, -78, 22, halo=True), hidden=True)
     leap = figure.animation("aniClick")

@@ -6,9 +6,9 @@ scrolled to the right edge, and the shop goes on for 750 points past its last en
 
 from lib import motifs, paths
 from lib.layout import Layout, group, layer, mid, particles, scroll, skeleton, sprite
-from lib.palette import BLUSH, CREAM, GOLD, INK, LEAF, LILAC, MINT, PINK, ROSE, SKY, WHITE, darker, lighter
+from lib.palette import BLUSH, CREAM, GOLD, INK, LEAF, LILAC, MINT, PINK, ROSE, SKY, WHITE, lighter
 from lib.paths import circle, ellipse, rect
-from lib.svg import at, cut, fill, glow, ground_shadow, join, linear, mirror, pattern, shape, soft, stroke, tube
+from lib.svg import at, cut, fill, ground_shadow, join, linear, pattern, shape, stroke, tube
 from ui import pieces, room, widgets
 
 from . import effects, furniture, games, host, photos, props, stalls
@@ -35,7 +35,8 @@ def build(pack):
         # A strip overlaps the next, or a seam would show as the shop drifts.
         left, width = _START + i * _STRIP, _STRIP + 4
         near = (at(x, y, drawing) for x, y, drawing in things if left - 330 < x < left + width + 330)
-        picture = pack.picture(f"{FOLDER}shop{i + 1}.png", width, 768, _shell(), near, at(_START, 0, room.swags(ROSE, _LENGTH, 250, 46)),
+        picture = pack.picture(f"{FOLDER}shop{i + 1}.png", width, 768, _shell(), near,
+                               at(_START, 0, room.swags(ROSE, _LENGTH, 250, 46)),
                                view=(left, 0, width, 768))
         strips.append(sprite(f"shop{i + 1}", picture, (left, 0), anchor=(0, 0)))
     for name, played in (("005", False), ("005_2", True)):
@@ -61,7 +62,8 @@ def _entries(pack):
     trophy = props.trophy(pack)
     on_podium = _up(_STALLS[games.COMPETITION], _STALL_FLOOR - stalls.PODIUM_TOP)
     return [[layer(game.name + "Layer", _up(x, _STALL_FLOOR + 40), size=(stalls.WIDTH + 20, 560), anchor=(0.5, 0)),
-             sprite(game.sign, FOLDER + "005.png", _up(x, _SIGN_Y), pieces.icon(pack, game.name + "SignIcon", game.icon, size=92))]
+             sprite(game.sign, FOLDER + "005.png", _up(x, _SIGN_Y),
+                    pieces.icon(pack, game.name + "SignIcon", game.icon, size=92))]
             for game, x in _STALLS.items()] + [
         skeleton(name, trophy, on_podium, play=props.TROPHY_IDLE, visible=name == "matchSpine")
         for name in ("matchSpine", "matchSpine_zh")]
@@ -69,9 +71,11 @@ def _entries(pack):
 
 def _playthings(pack):
     on_display = _up(_DISPLAY, 424)
-    return [[sprite(f"photoSprite{n:03}", "base/none.png", _up(*place), scale=_WALL_PHOTO_SCALE) for n, place in enumerate(_FRAMES, 1)],
+    return [[sprite(f"photoSprite{n:03}", "base/none.png", _up(*place), scale=_WALL_PHOTO_SCALE) for n,
+             place in enumerate(_FRAMES, 1)],
             sprite("dress", FOLDER + "003_2.png", on_display),
-            particles("mainDressS", effects.WINDOW_SMALL, on_display), particles("mainDressB", effects.WINDOW_BIG, on_display),
+            particles("mainDressS", effects.WINDOW_SMALL, on_display),
+            particles("mainDressB", effects.WINDOW_BIG, on_display),
             pieces.drawn(pack, "billboard", props.BILLBOARD_SIZE, props.billboard(), _up(_WALL + 236, 612)),
             skeleton("mainBookSpine", props.book(pack), _up(_DESK - 54, 504)),
             skeleton("mainRingSpine", props.ring(pack), _up(_DESK + 72, 504)),
@@ -92,7 +96,8 @@ def _shell():
                        [(_DOOR, 385, 250, 430), (_DISPLAY, 325, 300, 350), *((x, 320, 210, 320) for x in _WINDOWS)])
     wall = at(_START, 0, room.wall(PINK, "stripes", _HORIZON, _LENGTH), room.wainscot(PINK, 470, _HORIZON, _LENGTH))
     ground = rect(_START, _HORIZON, _LENGTH, 768 - _HORIZON)
-    marble = pattern(150, 56, fill("M75 0L150 28L75 56L0 28Z", "#f3cfdc"), stroke("M0 28L75 0L150 28L75 56Z", WHITE, 1.5))
+    marble = pattern(150, 56, fill("M75 0L150 28L75 56L0 28Z", "#f3cfdc"),
+                     stroke("M0 28L75 0L150 28L75 56Z", WHITE, 1.5))
     return join(cut(openings, wall), fill(ground, "#fff7f3"), fill(ground, marble),
                 fill(ground, linear((INK, 0.22), (0.16, WHITE, 0.25), (0.5, WHITE, 0), (ROSE, 0.1))))
 
@@ -108,18 +113,22 @@ def _photo_frame():
 def _display():
     dais = join(ground_shadow(0, 30, 176, 16), shape("M-166-10V16A166 24 0 0 0 166 16V-10Z", ROSE, gloss=0),
                 motifs.pearls("M-160 14Q0 50 160 14", 4.5), shape(ellipse(0, -10, 166, 24), WHITE, gloss=0))
-    return join(at(0, -305, furniture.curtained(300, 350, LILAC), furniture.garland("M-150-25A150 150 0 0 1 150-25")), dais)
+    return join(at(0, -305, furniture.curtained(300, 350, LILAC), furniture.garland("M-150-25A150 150 0 0 1 150-25")),
+                dais)
 
 
 def _furnishings():
     """(x, y, drawing), from back to front."""
-    shelves = join(at(0, y, room.shelf(190), (at(58 * (i - 1), -28, widgets.icon(name, 56)) for i, name in enumerate(names)))
+    shelves = join(at(0, y, room.shelf(190),
+                      (at(58 * (i - 1), -28, widgets.icon(name, 56)) for i, name in enumerate(names)))
                    for y, names in ((0, ("necklace", "tiara", "earrings")), (96, ("shoe", "bouquet", "gift"))))
     between = [1670, *(x + 180 for x in list(_STALLS.values())[2:6])]
     return [
         (_DOOR, 385, furniture.door(250, 430)), (_DOOR, 650, room.rug(300, 60, MINT)), (-90, 640, room.plant()),
-        (-290, 300, room.looking_glass(150, 230)), (-290, 660, furniture.sofa(240, LILAC)), (350, 300, furniture.sconce()),
-        *((x, y, _photo_frame()) for x, y in _FRAMES), (_WALL, 700, room.rug(520, 84, PINK)), (_WALL, 690, furniture.sofa(330, MINT)),
+        (-290, 300, room.looking_glass(150, 230)), (-290, 660, furniture.sofa(240, LILAC)),
+        (350, 300, furniture.sconce()),
+        *((x, y, _photo_frame()) for x, y in _FRAMES), (_WALL, 700, room.rug(520, 84, PINK)),
+        (_WALL, 690, furniture.sofa(330, MINT)),
         (410, 680, furniture.parcels()),
         *((x, 320, furniture.curtained(210, 320, ROSE)) for x in _WINDOWS),
         (_WINDOWS[0], 664, furniture.sofa(250, LILAC)),
@@ -127,20 +136,25 @@ def _furnishings():
         (_DISPLAY, 630, _display()), (_DESK, 668, furniture.desk()), (_HOST, 700, room.rug(230, 60, LILAC)),
         *((x, _STALL_FLOOR, stalls.DRAWINGS[game]()) for game, x in _STALLS.items()),
         *((x, 196, furniture.sconce()) for x in between),
-        *((x, 664, at(0, 0, room.vase(colour), scale=0.7)) for x, colour in zip(between, (SKY, MINT, LILAC, PINK, GOLD))),
+        *((x, 664, at(0, 0, room.vase(colour), scale=0.7)) for x,
+          colour in zip(between, (SKY, MINT, LILAC, PINK, GOLD))),
         (1304, 664, at(0, 0, room.plant(MINT), scale=0.72)), (4724, 660, furniture.balloons()),
         (_WINDOWS[1], 690, furniture.round_table(PINK, 200, 116)), (_WINDOWS[1], 578, furniture.cake()),
-        (5230, 0, room.chandelier(110)), (5230, 370, room.looking_glass(130, 190)), (5230, 680, furniture.sofa(270, LILAC)),
+        (5230, 0, room.chandelier(110)), (5230, 370, room.looking_glass(130, 190)),
+        (5230, 680, furniture.sofa(270, LILAC)),
         (5440, 660, room.plant(PINK)),
     ]
 
 
 def _garden():
     width, height = _GARDEN_SIZE
-    hills = join(fill(paths.smooth([(x, top + 22 * (-1) ** (x // 275)) for x in range(start, width + 550, 275)]) + f"V{height}H{start}Z",
-                      linear(lighter(LEAF, pale), lighter(LEAF, pale - 0.2))) for start, top, pale in ((-140, 240, 0.6), (-275, 290, 0.35)))
+    hills = join(fill(paths.smooth([(x, top + 22 * (-1) ** (x // 275)) for x in range(start, width + 550, 275)])
+                      + f"V{height}H{start}Z",
+                      linear(lighter(LEAF, pale), lighter(LEAF, pale - 0.2))) for start, top,
+                 pale in ((-140, 240, 0.6), (-275, 290, 0.35)))
     trees = (at(x, 270 + 30 * chance, tube("M0 0V-50", "#b98a68", 7, 1),
-                shape(paths.scallops(circle(0, -72, 36), 9, -7) + "Z", PINK if chance > 0.45 else LEAF, gloss=0, line=1.2))
+                shape(paths.scallops(circle(0, -72, 36), 9, -7) + "Z", PINK if chance > 0.45 else LEAF, gloss=0,
+                      line=1.2))
              for x, _, chance in motifs.scatter((0, 0, width, 1), 13, 5))
     flowers = (motifs.blossom(x, y, 6 + 4 * chance, (WHITE, PINK, LILAC)[int(chance * 30) % 3])
                for x, y, chance in motifs.scatter((0, 320, width, 70), 90))

@@ -54,7 +54,8 @@ TEST_F(HubOpening, ANewPlayerIsLedFromTheWelcomeScreenToTheMakeupTableAndBack) {
 
     // She comes back with her first stars, and her lipstick on.
     waitForScene(GameNumber::Makeup);
-    const auto& wish = ConfigDataTemplateXml<PlayerTask>::require(format("task%03i", player().getPlayerTaskModelNoInt()));
+    const auto& wish =
+        ConfigDataTemplateXml<PlayerTask>::require(format("task%03i", player().getPlayerTaskModelNoInt()));
     ASSERT_TRUE(MakeupPlayer(game).play(MakeupPlayer::wishOf(wish)));
     hub.tapWhenReady("startWin");
     waitForScene(GameNumber::Hub);

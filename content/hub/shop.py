@@ -71,8 +71,8 @@ def _entries(pack):
 
 def _playthings(pack):
     on_display = _up(_DISPLAY, 424)
-    return [[sprite(f"photoSprite{n:03}", "base/none.png", _up(*place), scale=_WALL_PHOTO_SCALE) for n,
-             place in enumerate(_FRAMES, 1)],
+    return [[sprite(f"photoSprite{n:03}", "base/none.png", _up(*place), scale=_WALL_PHOTO_SCALE)
+             for n, place in enumerate(_FRAMES, 1)],
             sprite("dress", FOLDER + "003_2.png", on_display),
             particles("mainDressS", effects.WINDOW_SMALL, on_display),
             particles("mainDressB", effects.WINDOW_BIG, on_display),
@@ -136,8 +136,8 @@ def _furnishings():
         (_DISPLAY, 630, _display()), (_DESK, 668, furniture.desk()), (_HOST, 700, room.rug(230, 60, LILAC)),
         *((x, _STALL_FLOOR, stalls.DRAWINGS[game]()) for game, x in _STALLS.items()),
         *((x, 196, furniture.sconce()) for x in between),
-        *((x, 664, at(0, 0, room.vase(colour), scale=0.7)) for x,
-          colour in zip(between, (SKY, MINT, LILAC, PINK, GOLD))),
+        *((x, 664, at(0, 0, room.vase(colour), scale=0.7))
+          for x, colour in zip(between, (SKY, MINT, LILAC, PINK, GOLD))),
         (1304, 664, at(0, 0, room.plant(MINT), scale=0.72)), (4724, 660, furniture.balloons()),
         (_WINDOWS[1], 690, furniture.round_table(PINK, 200, 116)), (_WINDOWS[1], 578, furniture.cake()),
         (5230, 0, room.chandelier(110)), (5230, 370, room.looking_glass(130, 190)),
@@ -150,8 +150,8 @@ def _garden():
     width, height = _GARDEN_SIZE
     hills = join(fill(paths.smooth([(x, top + 22 * (-1) ** (x // 275)) for x in range(start, width + 550, 275)])
                       + f"V{height}H{start}Z",
-                      linear(lighter(LEAF, pale), lighter(LEAF, pale - 0.2))) for start, top,
-                 pale in ((-140, 240, 0.6), (-275, 290, 0.35)))
+                      linear(lighter(LEAF, pale), lighter(LEAF, pale - 0.2)))
+                 for start, top, pale in ((-140, 240, 0.6), (-275, 290, 0.35)))
     trees = (at(x, 270 + 30 * chance, tube("M0 0V-50", "#b98a68", 7, 1),
                 shape(paths.scallops(circle(0, -72, 36), 9, -7) + "Z", PINK if chance > 0.45 else LEAF, gloss=0,
                       line=1.2))

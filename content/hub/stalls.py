@@ -56,8 +56,8 @@ def _row(y, pitch, things):
 
 def _makeup():
     glass = ellipse(0, -272, 84, 86)
-    bulbs = (glow(x, y, 20, colour="#fff3b0") + motifs.pearl(x, y, 8, "#fff6cf") for x, y,
-             _ in paths.along(glass, 15)[1:])
+    bulbs = (glow(x, y, 20, colour="#fff3b0") + motifs.pearl(x, y, 8, "#fff6cf")
+             for x, y, _ in paths.along(glass, 15)[1:])
     brushes = join((at(0, -20, tube("M0 0V-40", ROSE, 4, 1),
                        shape("M-4-40Q-14-62 0-66Q14-62 4-40Z", PEACH, line=1.2, gloss=0),
                        rotate=turn) for turn in (-20, 2, 22)), shape(rect(-16, -34, 32, 34, 6), LILAC, line=1.5))
@@ -125,8 +125,8 @@ def _spa():
     foam = join(shape(circle(x, -134 - 20 * chance, 18 + 12 * chance), WHITE, edge="#9fd4e8", gloss=0, line=1.5,
                       paint=linear(WHITE, "#e0f4ff")) for x, _, chance in motifs.scatter((-102, 0, 204, 1), 12, 4))
     bubbles = join(fill(circle(x, y, 6 + 10 * chance), WHITE, 0.4) + stroke(circle(x, y, 6 + 10 * chance), WHITE, 2)
-                   + fill(circle(x - 3, y - 4, 2.5), WHITE) for x, y,
-                   chance in motifs.scatter((-100, -330, 130, 140), 9, 2))
+                   + fill(circle(x - 3, y - 4, 2.5), WHITE)
+                   for x, y, chance in motifs.scatter((-100, -330, 130, 140), 9, 2))
     duck = join(shape("M-22-14Q-8-6 2-14H16C26 10-24 16-22-14Z", "#ffdd55", gloss=0),
                 shape("M19-26l13 3l-12 5Z", ORANGE, gloss=0, line=1),
                 shape(circle(10, -23, 12), "#ffdd55", gloss=0), fill(circle(14, -26, 2), INK))

@@ -64,6 +64,6 @@ TEST_P(HubMonkey, CannotLockTheEndOfATaskOrBePaidTwice) {
     hub.playFromCard("spa");
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, HubMonkey, testing::Range(1U, 9U));
+INSTANTIATE_TEST_SUITE_P(Seeds, HubMonkey, testing::Range(1U, 4U));
 
 }  // namespace

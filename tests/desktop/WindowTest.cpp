@@ -120,7 +120,7 @@ TEST_F(RealWindow, TakesClicksDragsAndKeys) {
     expectToHear({"down0 100,300", "up0 100,300"});
     EXPECT_TRUE(shows(100, 100, kGreen));
 
-    xdotool("mousedown 1 mousemove 250 350 mouseup 1");
+    xdotool("mousedown 1 mousemove 203 302 mousemove 250 350 mouseup 1");  // A tremble, and then a drag.
     expectToHear({"down0 200,100", "move0 250,50", "up0 250,50"});
 
     xdotool("key Escape F1 r BackSpace Return");

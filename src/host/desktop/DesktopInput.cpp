@@ -13,6 +13,8 @@ using namespace engine;
 
 namespace {
 
+constexpr float kTremblePoints = 6;
+
 EventDispatcher& dispatcher() { return Director::instance().events(); }
 
 void keyPressed(SDL_Keycode key) {
@@ -63,26 +65,30 @@ void DesktopInput::handle(const SDL_Event& event) {
 
 void DesktopInput::press(Pointer pointer, Vec2 point) {
     // The release of an earlier press can get lost, to a message box for one.
-    if (const auto lost = touchIds_.extract(pointer)) dispatcher().touchCancel(lost.mapped());
+    if (const auto lost = presses_.extract(pointer)) dispatcher().touchCancel(lost.mapped().touchId);
     // The black bars of a resized window hide things that are not meant to be touched.
     if (!Director::instance().getVisibleRect().contains(point)) return;
 
     const int id = freeTouchId();
-    touchIds_[pointer] = id;
+    presses_[pointer] = {id, point};
     dispatcher().touchDown(id, point);
 }
 
 void DesktopInput::move(Pointer pointer, Vec2 point) {
-    if (const auto down = touchIds_.find(pointer); down != touchIds_.end()) dispatcher().touchMove(down->second, point);
+    const auto down = presses_.find(pointer);
+    if (down == presses_.end()) return;
+    Press& press = down->second;
+    press.hasMoved |= press.start.distanceTo(point) > kTremblePoints;
+    if (press.hasMoved) dispatcher().touchMove(press.touchId, point);
 }
 
 void DesktopInput::lift(Pointer pointer, Vec2 point) {
-    if (const auto down = touchIds_.extract(pointer)) dispatcher().touchUp(down.mapped(), point);
+    if (const auto down = presses_.extract(pointer)) dispatcher().touchUp(down.mapped().touchId, point);
 }
 
 int DesktopInput::freeTouchId() const {
     int id = 0;
-    while (std::ranges::any_of(touchIds_, [&id](const auto& down) { return down.second == id; })) ++id;
+    while (std::ranges::any_of(presses_, [&id](const auto& down) { return down.second.touchId == id; })) ++id;
     return id;
 }
 

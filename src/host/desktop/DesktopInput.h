@@ -13,6 +13,8 @@ class Window;
 
 /// Turns the desktop's input into the engine's: the left mouse button and real fingers into touches, Escape into the
 /// back key, F1 and the Menu key into the menu key, and typing into text for the field that has the keyboard.
+///
+/// A press that only trembles does not move: several of the game's taps are cancelled by any move at all.
 class DesktopInput {
 public:
     /// Must come before the window is opened.
@@ -30,6 +32,12 @@ private:
     using Pointer = std::pair<SDL_TouchID, SDL_FingerID>;
     static constexpr Pointer kMouse{SDL_MOUSE_TOUCHID, 0};
 
+    struct Press {
+        int touchId = 0;
+        engine::Vec2 start;
+        bool hasMoved = false;
+    };
+
     void press(Pointer pointer, engine::Vec2 point);
     void move(Pointer pointer, engine::Vec2 point);
     void lift(Pointer pointer, engine::Vec2 point);
@@ -38,5 +46,5 @@ private:
     engine::Vec2 fingerPoint(const SDL_TouchFingerEvent& finger) const;
 
     const engine::Window& window_;
-    std::map<Pointer, int> touchIds_;
+    std::map<Pointer, Press> presses_;
 };

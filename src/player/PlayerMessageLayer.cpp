@@ -42,7 +42,7 @@ const LevelUpExpCount& currentLevelRow() {
     return ConfigDataTemplateXml<LevelUpExpCount>::require(format("level%03i", player()->getPlayerLevelCount()));
 }
 
-Vec2 worldPositionOf(const Node* node) { return node ? node->getParent()->toWorldSpace(node->getPosition()) : Vec2(); }
+Vec2 worldPositionOf(const DQSprite* badge) { return badge ? badge->getPositionWorld() : Vec2(); }
 
 }  // namespace
 

@@ -30,7 +30,6 @@ constexpr Vec2 kPriceOffset{20, 0};
 constexpr float kPopInSeconds = 0.3f;
 constexpr float kBoughtDelay = 0.3f;
 constexpr float kBoughtShrinkSeconds = 0.1f;
-constexpr int kBurstAboveTag = 10;
 constexpr int kHideActionTag = 7540;
 
 // Never destroyed: at exit, their sprites would outlive the GL context.
@@ -51,11 +50,6 @@ void putOnSale(DQSprite* tag, int price, float scale, Tags& list) {
 
 const Label* priceLabelOf(const DQSprite* tag) {
     return tag->getChildren().empty() ? nullptr : dynamic_cast<const Label*>(tag->getChildren().front().get());
-}
-
-void burstStars(const DQSprite* tag) {
-    GRUtils::playPartilce("particles/star.plist", tag->getParent(), tag->getPosition(),
-                          tag->getLocalZOrder() + kBurstAboveTag);
 }
 
 }  // namespace
@@ -171,8 +165,9 @@ void UnlockUtils::showToolLockAni(DQSprite* tag, float scale) {
 
 void UnlockUtils::hideToolLockAni(DQSprite* tag, bool remove, bool effect, float delay, float duration) {
     if (!tag) return;
+    const auto burstStars = [tag] { playParticleOver(tag, "particles/star.plist"); };
     tag->stopAllActions();
-    tag->runAction(tagged(kHideActionTag, sequence(engine::delay(delay), scaleTo(duration, 0), hide(),
-                                                   effect ? call([tag] { burstStars(tag); }) : nullptr,
-                                                   remove ? removeSelf() : nullptr)));
+    tag->runAction(
+        tagged(kHideActionTag, sequence(engine::delay(delay), scaleTo(duration, 0), hide(),
+                                        effect ? call(burstStars) : nullptr, remove ? removeSelf() : nullptr)));
 }

@@ -27,7 +27,6 @@ namespace {
 constexpr const char* kLayout = "game/json/p103_taskEnd.json";
 constexpr float kPopSeconds = 0.3f;
 constexpr float kReplayDelay = 1.5f;
-constexpr int kBurstLift = 10;
 
 /// The nodes of one of the layout's three looks.
 struct Look {
@@ -75,14 +74,10 @@ Framing framingOf(GameNumber game) {
     }
 }
 
-void burst(const char* file, Node* node) {
-    GRUtils::playPartilce(file, node->getParent(), node->getPosition(), node->getLocalZOrder() + kBurstLift);
-}
-
 Action* starEntrance(Node* star, float duration, float scale) {
     const auto sparkle = [star] {
-        burst("particles/endStar001.plist", star);
-        burst("particles/endStar002.plist", star);
+        playParticleOver(star, "particles/endStar001.plist");
+        playParticleOver(star, "particles/endStar002.plist");
         Common::sound.play("Task:007");
         Common::sound.play("Common:013");
     };
@@ -91,7 +86,8 @@ Action* starEntrance(Node* star, float duration, float scale) {
 }
 
 Action* buttonEntrance(Node* button, float duration, float scale) {
-    return sequence(call([button] { burst("particles/done001.plist", button); }), backOut(scaleTo(duration, scale)),
+    return sequence(call([button] { playParticleOver(button, "particles/done001.plist"); }),
+                    backOut(scaleTo(duration, scale)),
                     call([button] { GRUtils::playAniWithBigSmallScale(button, 1.2f, 1, 2, -1); }));
 }
 

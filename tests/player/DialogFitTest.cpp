@@ -11,14 +11,7 @@ namespace {
 /// Every dialog in both languages and all three shapes of window. With VELANDRA_SHOTS set it saves their pictures.
 class DialogFit : public BarTest, public testing::WithParamInterface<std::tuple<Language, Size>> {
 protected:
-    DialogFit() {
-        std::tie(options.language, options.size) = GetParam();
-        restart();
-        if (options.size.width > 2 * options.size.height)
-            director().view().setDesignSize(kDesignSize, View::Fit::FixedHeight);
-        ConfigLanguageSetting::instance()->setCurLanguage(static_cast<int>(options.language));
-    }
-    ~DialogFit() override { ConfigLanguageSetting::release(); }
+    DialogFit() { std::tie(options.language, options.size) = GetParam(); }
 
     /// The nodes must be wholly in view, and those that are labels must lie within the width of their parents.
     void check(const std::string& dialog, std::initializer_list<const char*> names, double after = kDialogSeconds) {
@@ -44,11 +37,11 @@ TEST_P(DialogFit, NothingIsClippedOrOutOfReach) {
     startWithGold(12345);
     check("bar", {"gold", "goldLabel", "levelBg", "levelTwo", "modelInfo", "modelNameLabel"});
 
-    ShowIsSureDialogLayer::ask(screen, "match:noEnoughLevel", "match:goToTask", "match:cancel");
+    ShowIsSureDialogLayer::ask(PBase::current(), "match:noEnoughLevel", "match:goToTask", "match:cancel");
     check("question", {"laber", "bottom01", "bottomLaber01", "bottom02", "bottomLaber02"});
     press("bottom01");
 
-    GameDialog::askToPayForReplay(screen, 20, {}, {});
+    GameDialog::askToPayForReplay(PBase::current(), 20, {}, {});
     check("replay", {"titleLabel", "label", "numLabel", "bottomLaber01", "bottomLaber02"});
     press("bottom01");
 

@@ -1,5 +1,4 @@
-#include "app/Loading.h"
-#include "app/PLoader.h"
+#include "app/config/ConfigLanguageSetting.h"
 #include "app/config/Tables.h"
 #include "engine/core/Text.h"
 #include "engine/input/EventDispatcher.h"
@@ -25,13 +24,13 @@ using Bar = BarTest;
 TEST_F(Bar, BadgesMoveWithTheSceneAndComeBackToTheHub) {
     startWithGold(0);
     const Vec2 inHub = bar().getGoldPicWorldPos();
-    changeScreen(GameNumber::Hair);
+    goTo(GameNumber::Hair);
     const Vec2 inGame = bar().getGoldPicWorldPos();
     EXPECT_FALSE(shows("modelInfo"));
-    changeScreen(GameNumber::Dressup);
+    goTo(GameNumber::Dressup);
     EXPECT_NE(inGame, inHub);
     EXPECT_NE(bar().getGoldPicWorldPos(), inGame);
-    changeScreen(GameNumber::Hub);
+    goTo(GameNumber::Hub);
     EXPECT_EQ(bar().getGoldPicWorldPos(), inHub);
 
     bar().setVisibleWithGoldAndExpFrame(false);
@@ -47,7 +46,7 @@ TEST_F(Bar, GoldRingsOnlyWhenItRisesAndAlwaysEndsOnTheStoredAmount) {
     player().addPlayerGoldCount(-30);
     bar().refreshPlayerGoldMessage(true);
     expectGold(70);
-    EXPECT_FALSE(heard("Common:007"));
+    EXPECT_EQ(timesHeard("Common:007"), 0);
 
     for (const bool secondIsAnimated : {true, false}) {
         player().setPlayerGoldCount(500, true);
@@ -57,7 +56,7 @@ TEST_F(Bar, GoldRingsOnlyWhenItRisesAndAlwaysEndsOnTheStoredAmount) {
         bar().refreshPlayerGoldMessage(secondIsAnimated);
         expectGold(40);
     }
-    EXPECT_TRUE(heard("Common:007"));
+    EXPECT_EQ(timesHeard("Common:007"), 2);
 }
 
 TEST_F(Bar, ExperienceCountsUpInTenSteps) {
@@ -114,7 +113,7 @@ TEST_F(LevelUp, TwoLevelsAtOnceMakeOneDialogThatPaysBothOnce) {
 
     tap("levelLable");
     EXPECT_FALSE(bar().isShowLevelUp());
-    game.back();
+    tap("levelLable");
     game.wait(8);
     expectGold(10 + reward);
     EXPECT_EQ(closes, 1);
@@ -136,13 +135,12 @@ TEST_F(LevelUp, TheBackKeyPaysInFullWhileTheBarIsStillCounting) {
 
 TEST_F(LevelUp, ItOpensAndClosesByItselfAcrossChangesOfScreen) {
     earn(levelRow(1).expCount);
-    changeScreen(GameNumber::Hair);
+    goTo(GameNumber::Designer);
+    waitFor("levelLable", 1);
     game.wait(2);
-    changeScreen(GameNumber::Hub);
-    game.wait(6.8);
+    goTo(GameNumber::SpaSelection);
     EXPECT_TRUE(bar().isShowLevelUp());
-    game.wait(0.4);
-    EXPECT_FALSE(bar().isShowLevelUp());
+    EXPECT_TRUE(game.waitUntil([] { return !bar().isShowLevelUp(); }, 6));
     expectGold(10 + levelRow(1).goldCount);
 }
 
@@ -207,21 +205,21 @@ TEST_F(Shop, ALongNameIsCutBetweenCharactersToWhatFits) {
     EXPECT_LT(Driver::boxOf(game.find("modelNameLabel")).maxX(), Driver::boxOf(game.find("modelInfo")).maxX());
 }
 
-TEST_F(Shop, TheBackKeyStoresNothingAndIsNotHeardOnTheFirstVisit) {
+TEST_F(Shop, TheBackKeyIsNotHeardOnTheFirstVisit) {
+    startIn(GameNumber::Hub);
+    waitFor("okButton");
+    game.wait(kDialogSeconds);
+    pressBackKey();
+    EXPECT_TRUE(shows("okButton"));
+}
+
+TEST_F(Shop, TheBackKeyStoresNothing) {
     startWithGold(0);
     press("modelInfo");
-    game.back();
-    game.wait(kDialogSeconds);
-    EXPECT_TRUE(shows("okButton"));
-
-    stored::write(stored::kIsFirstHubVisit, false);
-    bar().showChangeModelInfoDialog();
-    game.wait(kDialogSeconds);
     tap("model003");
     press("shopNameTouchLayer");
     game.type("Lily");
-    game.back();
-    game.wait(kDialogSeconds);
+    pressBackKey();
     EXPECT_FALSE(shows("okButton"));
     EXPECT_FALSE(TextInput::instance().isActive());
     EXPECT_EQ(player().getMallModelNoInt(), 1);
@@ -277,7 +275,7 @@ TEST_F(TopUp, TheVideoButtonWaitsForAVideoEvenAcrossAChangeOfScreen) {
     press("getFreeButton");
     EXPECT_THAT(game.platform().textsSent(ActionCode::kPlayRewardVideo), testing::IsEmpty());
 
-    changeScreen(GameNumber::Hair);
+    goTo(GameNumber::Designer);
     game.platform().setAnswer(ActionCode::kIsRewardVideoReady, "1");
     game.wait(1.1);
     EXPECT_TRUE(shows("getFree") && !shows("connecting"));
@@ -290,22 +288,19 @@ TEST_F(TopUp, ThereIsOneDialogAtATimeHoweverItWasClosed) {
     bar().showBuyAddGoldDialog();
     EXPECT_EQ(opens, 1);
 
-    game.back();
-    game.wait(kDialogSeconds);
+    pressBackKey();
     EXPECT_FALSE(shows("continueButton"));
     press("gold");
     press("continueButton");
     EXPECT_FALSE(shows("continueButton"));
     EXPECT_EQ(opens, 2);
 
-    // The curtain comes down only for a screen that is registered.
-    static const PLoader competition(
-        GameNumber::Competition, [](void*) { return Node::create(); }, nullptr);
     press("gold");
     tap("getMoreButton");
-    EXPECT_TRUE(Loading::isLoading());
-    bar().showBuyAddGoldDialog();
-    EXPECT_EQ(opens, 4);
+    waitForScene(GameNumber::Competition);
+    EXPECT_FALSE(shows("continueButton"));
+    press("gold");
+    EXPECT_TRUE(shows("continueButton"));
 }
 
 }  // namespace

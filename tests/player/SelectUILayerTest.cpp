@@ -1,8 +1,8 @@
 #include "framework/DQHScrollLayer.h"
 #include "framework/DQSprite.h"
-#include "player/BarTest.h"
 #include "player/SelectUILayer.h"
 #include "player/UnlockUtils.h"
+#include "support/GameTest.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -14,15 +14,13 @@ constexpr const char* kHairs = "game/p004_hair/hair/hairthum/hairthum";
 constexpr const char* kTiaras = "game/p007_dressup/tiara/tiaraThumb/";
 
 /// A panel at (400, 100), wholly covered by a show layer of 900 x 400.
-class Carousel : public BarTest {
+class Carousel : public GameTest {
 protected:
     static constexpr Vec2 kMiddle{850, 300};
 
     Carousel() {
-        startWithGold(500);
-        panel = DQLayer::create();
-        panel->setPosition(400, 100);
-        screen->addChild(panel);
+        player().setPlayerGoldCount(500, true);
+        panel = add(DQLayer::create(), {400, 100});
         showLayer = DQLayer::create();
         showLayer->setContentSize({900, 400});
         panel->addChild(showLayer);

@@ -4,27 +4,41 @@
 #include "player/ShowIsSureDialogLayer.h"
 #include "player/Stored.h"
 #include "player/UnlockUtils.h"
+#include "support/players/DressupPlayer.h"
+#include "support/players/Shopping.h"
 
 using namespace engine;
 
 namespace {
 
-class Spending : public BarTest {
+using Spending = BarTest;
+
+/// The last of the gloves in dress-up, which have a price.
+class Buying : public BarTest {
 protected:
-    DQSprite* tagTool(const std::string& key, int price, int lockType = UnlockUtils::kGoldLock) {
-        UnlockUtils::addToolLockTagPic(key, lockType, price, screen, {300, 300}, 1, 1);
-        game.wait(0.4);
-        return UnlockUtils::getLockSprite(key);
+    static constexpr const char* kKey = "glovesButtom012";
+    static constexpr int kItem = 11;
+
+    static int price() { return UnlockUtils::getToolPrice(kKey); }
+    static bool isTagged() {
+        const DQSprite* tag = UnlockUtils::getLockSprite(kKey);
+        return tag && tag->isVisible();
     }
 
-    void offer(const DQSprite* tag) {
-        game.tap(tag);
+    void goToGloves() {
+        startIn(GameNumber::Dressup);
+        DressupPlayer child(game);
+        ASSERT_TRUE(child.waitForSideBar() && child.open(P007::kGloves) && Shopping::swipeTo(game, kItem));
+    }
+
+    void tapGloves() {
+        ASSERT_TRUE(Shopping::tapItem(game, kItem));
         game.wait(kDialogSeconds);
     }
 };
 
 TEST_F(Spending, OnlyWhatWasPaidForIsRecordedAndKeysMatchWhole) {
-    startWithGold(50);
+    player().setPlayerGoldCount(50, true);
     EXPECT_TRUE(player().goldBuyThing("x", 20));
     EXPECT_TRUE(player().goldBuyThing("x", 0));
     EXPECT_TRUE(player().goldBuyThing("", 30));
@@ -36,51 +50,64 @@ TEST_F(Spending, OnlyWhatWasPaidForIsRecordedAndKeysMatchWhole) {
     for (const char* key : {"xy", "X", "y"}) EXPECT_FALSE(player().isGoldUnlock(key)) << key;
 }
 
-TEST_F(Spending, AToolIsBoughtOnceAndForGood) {
-    startWithGold(200);
-    const DQSprite* tag = tagTool("brush", 150);
-    offer(tag);
+TEST_F(Buying, AnItemIsBoughtOnceAndForGood) {
+    player().setPlayerGoldCount(price() + 5, true);
+    goToGloves();
+    tapGloves();
     press("bottom01");
-    expectGold(200);
+    expectGold(price() + 5);
 
-    offer(tag);
+    game.tap(UnlockUtils::getLockSprite(kKey));
+    game.wait(kDialogSeconds);
     tap("bottom02");
     tap("bottom02");
-    expectGold(50);
-    EXPECT_TRUE(heard("Common:006"));
-    EXPECT_FALSE(tag->isVisible());
-    EXPECT_TRUE(UnlockUtils::isCanUseThisTool("brush"));
+    expectGold(5);
+    EXPECT_EQ(timesHeard("Common:006"), 1);
+    EXPECT_FALSE(isTagged());
+    tapGloves();
+    EXPECT_FALSE(shows("bottom02"));
 
-    restart();
-    changeScreen(GameNumber::Hair);
-    EXPECT_EQ(tagTool("brush", 150), nullptr);
+    goToGloves();
+    EXPECT_FALSE(isTagged());
+    expectGold(5);
 }
 
-TEST_F(Spending, TooLittleGoldLeadsToTheTopUp) {
-    startWithGold(100);
-    const DQSprite* tag = tagTool("brush", 150);
-    offer(tag);
+TEST_F(Buying, TooLittleGoldLeadsToAVideoThatMakesUpThePrice) {
+    player().setPlayerGoldCount(price() - 1, true);
+    goToGloves();
+    tapGloves();
     press("bottom01");
     EXPECT_FALSE(shows("titleLabel") || shows("getFreeButton"));
 
-    offer(tag);
+    tapGloves();
     press("bottom02");
-    EXPECT_TRUE(shows("getFreeButton") && !shows("titleLabel"));
-    expectGold(100);
-    EXPECT_TRUE(tag->isVisible());
+    EXPECT_FALSE(shows("titleLabel"));
+    expectGold(price() - 1);
+    EXPECT_TRUE(isTagged());
+
+    tap("getFreeButton");
+    ASSERT_TRUE(game.waitUntil([] { return player().getPlayerGoldCount() >= price(); }));
+    press("continueButton");
+    tapGloves();
+    press("bottom02");
+    expectGold(99);
+    EXPECT_FALSE(isTagged());
 }
 
 TEST_F(Spending, ALayoutsTagLocksItsToolEvenWhenRetaggedWhileLeaving) {
-    startWithGold(0);
-    DQSprite* sprite = DQSprite::create("base/none.png");
-    screen->addChild(sprite);
+    const auto tagTool = [&](const std::string& key, int lockType) {
+        UnlockUtils::addToolLockTagPic(key, lockType, 10, scene(), {300, 300}, 1, 1);
+        game.wait(0.4);
+        return UnlockUtils::getLockSprite(key);
+    };
+    DQSprite* sprite = add(DQSprite::create("base/none.png"));
     UnlockUtils::addToolLockTagPic("ring", 0, 10, sprite);
     EXPECT_TRUE(sprite->isVisible());
     UnlockUtils::addToolLockTagPic("ring", 1, 10, sprite);
     EXPECT_FALSE(sprite->isVisible());
-    EXPECT_EQ(tagTool("ring", 10, 1), nullptr);
+    EXPECT_EQ(tagTool("ring", 1), nullptr);
 
-    const Ref<DQSprite> created = tagTool("ring", 10);
+    const Ref<DQSprite> created = tagTool("ring", UnlockUtils::kGoldLock);
     UnlockUtils::addToolLockTagPic("ring", UnlockUtils::kGoldLock, 10, sprite);
     EXPECT_EQ(UnlockUtils::getLockSprite("ring"), sprite);
 
@@ -97,7 +124,7 @@ TEST_F(Spending, AReplayIsPaidOnlyByItsOk) {
     std::string answers;
     const auto ask = [&] {
         GameDialog::askToPayForReplay(
-            screen, 20, [&] { answers += "paid "; }, [&] { answers += "cancelled "; });
+            PBase::current(), 20, [&] { answers += "paid "; }, [&] { answers += "cancelled "; });
         game.wait(kDialogSeconds);
     };
     ask();
@@ -114,19 +141,19 @@ TEST_F(Spending, AReplayIsPaidOnlyByItsOk) {
 }
 
 TEST_F(Spending, AQuestionStaysOpenAfterOkAndTheBackKeyIsNoCancel) {
-    startWithGold(0);
     int cancels = 0;
     const auto ask = [&] {
-        auto* question = ShowIsSureDialogLayer::ask(screen, "backToMain:message", "backToMain:ok", "backToMain:cancel");
+        auto* question =
+            ShowIsSureDialogLayer::ask(scene(), "backToMain:message", "backToMain:ok", "backToMain:cancel");
         question->setCancelButtonClickCallBack([&] { ++cancels; });
         game.wait(kDialogSeconds);
     };
     ask();
     press("bottom02");
     EXPECT_EQ(textOf("bottomLaber02"), "Leave");
-    game.back();
-    game.wait(kDialogSeconds);
-    EXPECT_FALSE(shows("laber") || heard("Common:004"));
+    pressBackKey();
+    EXPECT_FALSE(shows("laber"));
+    EXPECT_EQ(timesHeard("Common:004"), 0);
 
     ask();
     press("bottom01");

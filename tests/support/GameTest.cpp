@@ -1,7 +1,9 @@
 #include "support/GameTest.h"
 
+#include <algorithm>
 #include <cstdlib>
 
+#include "app/Common.h"
 #include "host/Game.h"
 #include "scenes/hub/P002.h"
 
@@ -34,6 +36,16 @@ void GameTest::waitForScene(GameNumber number) {
 
 void GameTest::tap(const std::string& name) { ASSERT_TRUE(game.tap(name)) << '"' << name << "\" is not on the screen"; }
 
+void GameTest::press(const std::string& name) {
+    tap(name);
+    game.wait(kDialogSeconds);
+}
+
+void GameTest::pressBackKey() {
+    game.back();
+    game.wait(kDialogSeconds);
+}
+
 void GameTest::waitFor(const std::string& name, double seconds) {
     ASSERT_TRUE(game.waitUntil([&] { return shows(name); }, seconds)) << '"' << name << "\" never appeared";
 }
@@ -42,6 +54,11 @@ std::string GameTest::textOf(const std::string& name) const {
     engine::NodeInfo info;
     if (const engine::Node* node = game.find(name)) node->describe(info);
     return info.text.value_or("");
+}
+
+int GameTest::timesHeard(const std::string& key) const {
+    const std::string& file = ConfigDataTemplate<SoundTemplate>::require(key).files;
+    return static_cast<int>(std::ranges::count(game.events().sounds, file));
 }
 
 void GameTest::snap(const std::string& name) {

@@ -15,6 +15,9 @@
 ///     }
 class GameTest : public EngineTest {
 protected:
+    /// Long enough for a dialog to open, or to close and go.
+    static constexpr double kDialogSeconds = 0.9;
+
     /// The player has had her first start, so what a test gives her stays.
     GameTest();
     ~GameTest() override;
@@ -31,11 +34,16 @@ protected:
 
     /// Taps a node by its layout name, which must be on the screen.
     void tap(const std::string& name);
+    /// Taps, and waits for the dialog that this opens or closes.
+    void press(const std::string& name);
+    void pressBackKey();
     bool shows(const std::string& name) const { return game.find(name) != nullptr; }
     /// Steps until a node of that name is visible.
     void waitFor(const std::string& name, double seconds = 30);
     /// The text of the top-most visible label of that name; empty when there is none.
     std::string textOf(const std::string& name) const;
+    /// How often the sound of that key has started since the events were last taken.
+    int timesHeard(const std::string& key) const;
 
     /// Saves the screen as "<name>.png" in the folder that VELANDRA_SHOTS names. Without one it does nothing.
     void snap(const std::string& name);

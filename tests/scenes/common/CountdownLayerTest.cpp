@@ -1,18 +1,15 @@
 #include "scenes/common/CountdownLayer.h"
 
-#include "scenes/common/FrameTest.h"
+#include "support/GameTest.h"
 
 using namespace engine;
 
 namespace {
 
-class Countdown : public FrameTest {
+class Countdown : public GameTest {
 protected:
     Countdown() {
-        play(GameNumber::SpaTreatment);
-        for (const char* covered : {"home", "next"}) game.find(covered)->setVisible(false);
-        countdown = CountdownLayer::create();
-        screen->addChild(countdown, MiniGameBase::kResultDialogZ);
+        countdown = add(CountdownLayer::create());
         countdown->setTotalTime(12);
         countdown->setTimeEndCallBack([this] { calls += "end "; });
         countdown->setPauseButtonOnClickCallBack([this] { calls += "pause "; });
@@ -56,7 +53,6 @@ TEST_F(Countdown, ThePauseDialogHoldsItMidSecondUntilPlayIsPressed) {
     EXPECT_EQ(light(), heldAt);
 
     pressBackKey();
-    press("bottom01");
     press("playButton");
     EXPECT_FALSE(shows("playButton"));
     EXPECT_EQ(digits(), "10");

@@ -1,6 +1,5 @@
 #include "engine/core/Text.h"
 #include "scenes/common/AllTaskFinishedLayer.h"
-#include "scenes/common/CountdownLayer.h"
 #include "scenes/common/FrameTest.h"
 
 using namespace engine;
@@ -35,34 +34,28 @@ TEST_P(FrameFit, NothingIsClippedOrOutOfReach) {
     tap("info");
     check("info", 1, {"titileLabel", "like_us", "contact_us", "rate_us", "close"});
 
-    enter(GameNumber::Makeup);
-    check("opening", 2, {"home", "next", "drawingBig"});
-    check("frame", 4, {"camera", "next", "drawingBig"});
+    goTo(GameNumber::Makeup);
+    check("opening", 1.5, {"home", "next", "drawingBig"});
+    check("frame", 4, {"camera", "next", "drawingBig", "levelBg", "gold"});
     tap("camera");
     check("snapshot", 2, {"text1", "text2", "text3", "close"});
     press("close");
-    screen->showGameEndedDialog(2);
+    dynamic_cast<MiniGameBase&>(*PBase::current()).showGameEndedDialog(2);
     check("won", 4, {"star002", "goldLabel", "gameLaber01", "gameLaber02", "againWin", "startWin"});
 
-    play(GameNumber::Makeup);
-    screen->showGameEndedDialog(0);
+    visit(GameNumber::Nail).showGameEndedDialog(0);
     check("failed", 3, {"failedWords", "againFailded", "startFailded"});
 
-    play(GameNumber::SpaTreatment);
-    for (const char* covered : {"home", "next"}) game.find(covered)->setVisible(false);
-    CountdownLayer* countdown = CountdownLayer::create();
-    screen->addChild(countdown, MiniGameBase::kResultDialogZ);
-    countdown->setTotalTime(70);
-    countdown->startTimer();
-    game.wait(22);
+    MiniGameBase& spa = visit(GameNumber::SpaTreatment);
+    game.wait(20);
     tap("stop");
-    check("pause", 1, {"stop", "timerFrame", "title_pause", "homeButton", "playButton"});
+    check("pause", 1, {"stop", "timerFrame", "gold", "title_pause", "homeButton", "playButton"});
     press("playButton");
-    screen->showGameEndedDialog(3);
+    spa.showGameEndedDialog(3);
     check("spa", 4, {"star102", "spaAgainWin", "spaStartWin"});
 
-    play(GameNumber::Hub);
-    screen->addChild(AllTaskFinishedLayer::create(), PBase::kOverlayZ);
+    MiniGameBase& hub = visit(GameNumber::Hub);
+    hub.addChild(AllTaskFinishedLayer::create(), PBase::kOverlayZ);
     check("task", 9, {"taskStar001", "makeupStar001", "spaStar003", "lvNumberAdd", "lvNumber", "goldNumber", "button"});
 }
 

@@ -1,11 +1,7 @@
 #include "scenes/common/FrameTest.h"
 
-#include <algorithm>
-
-#include "app/Common.h"
-#include "bridge/DQUtils.h"
 #include "framework/DQSprite.h"
-#include "support/SilentMp3.h"
+#include "support/players/HubPlayer.h"
 
 using namespace engine;
 
@@ -22,11 +18,13 @@ void EmptyGame::startMiniGame() {
     ++starts;
 }
 
-FrameTest::FrameTest() {
-    SoundTemplate::InitData();
-    for (const auto& [key, row] : ConfigDataTemplate<SoundTemplate>::mapdata) {
-        if (row.files.find(':') == std::string::npos) scratch.write(row.files, silentMp3(0.1));
-    }
+MiniGameBase& FrameTest::visit(GameNumber number) {
+    becomeReturningPlayer();
+    if (!PBase::current()) launch();
+    goTo(number);
+    game.wait(kOpeningSeconds);
+    forgetEvents();
+    return dynamic_cast<MiniGameBase&>(*PBase::current());
 }
 
 void FrameTest::enter(GameNumber number) {
@@ -42,21 +40,6 @@ void FrameTest::play(GameNumber number) {
     enter(number);
     game.wait(kOpeningSeconds);
     forgetEvents();
-}
-
-void FrameTest::press(const std::string& name) {
-    tap(name);
-    game.wait(kDialogSeconds);
-}
-
-void FrameTest::pressBackKey() {
-    game.back();
-    game.wait(kDialogSeconds);
-}
-
-int FrameTest::timesHeard(const std::string& key) const {
-    const std::string& file = ConfigDataTemplate<SoundTemplate>::require(key).files;
-    return static_cast<int>(std::ranges::count(game.events().sounds, file));
 }
 
 void FrameTest::forgetEvents() { EXPECT_THAT(game.takeEvents().missing, testing::IsEmpty()); }

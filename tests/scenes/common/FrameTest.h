@@ -3,7 +3,7 @@
 #include "scenes/common/MiniGameBase.h"
 #include "support/GameTest.h"
 
-/// The frame with no game in it, posing as any of the screens.
+/// The frame with no game in it, for the helpers that a real screen would be using itself.
 class EmptyGame : public MiniGameBase {
 public:
     explicit EmptyGame(GameNumber number) : number_(number) {}
@@ -22,26 +22,18 @@ private:
     GameNumber number_;
 };
 
-/// The real game on the real pack, in which every sound is a short one, so that none is refused for still playing.
 class FrameTest : public GameTest {
 protected:
-    /// Long enough for a dialog to open, or to close and go.
-    static constexpr double kDialogSeconds = 0.9;
     static constexpr double kOpeningSeconds = 5.1;
 
-    FrameTest();
+    /// Launches if need be, goes to the real screen, waits until its opening is over and forgets the events so far.
+    MiniGameBase& visit(GameNumber number);
 
     /// Launches if need be, puts an `EmptyGame` in place of the screen, and forgets the events so far.
     void enter(GameNumber number);
     /// The same, and waits until the opening is over.
     void play(GameNumber number);
 
-    /// Taps, and waits for the dialog that this opens or closes.
-    void press(const std::string& name);
-    void pressBackKey();
-
-    /// How often the sound of that key has started since the events were last forgotten.
-    int timesHeard(const std::string& key) const;
     std::vector<std::string> sent(int actionCode) { return game.platform().textsSent(actionCode); }
     std::vector<std::string> analytics() { return sent(ActionCode::kAnalyticsEvent); }
     void forgetEvents();

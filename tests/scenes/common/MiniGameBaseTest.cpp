@@ -98,7 +98,7 @@ TEST_F(Frame, HomeAsksAndThenLeadsBackToWhereThePlayerCameFrom) {
     for (const auto& way : ways) {
         player().setIsMatchGameState(way.match);
         g_isFromDressSceneToDIY = way.fromDressup;
-        play(way.from);
+        visit(way.from);
         press("home");
         press("bottom01");
         EXPECT_FALSE(isGameLoading());
@@ -112,16 +112,17 @@ TEST_F(Frame, HomeAsksAndThenLeadsBackToWhereThePlayerCameFrom) {
 }
 
 TEST_F(Frame, HomeLeavesTheCompetitionWithoutAsking) {
+    player().setMatchMessageKey("match001:0");
     player().setIsMatchGameState(true);
-    play(GameNumber::Competition);
+    visit(GameNumber::Competition);
     tap("home");
     waitForScene(GameNumber::Hub);
     EXPECT_FALSE(player().isMatchGame());
 }
 
 TEST_F(Frame, ASnapshotGoesToTheAlbumAndLeavesHiddenButtonsHidden) {
-    play(GameNumber::Hair);
-    screen->sprite("next")->setVisible(false);
+    visit(GameNumber::Hair);
+    ASSERT_FALSE(shows("next"));
     press("camera");
     EXPECT_FALSE(shows("home") || shows("drawingBig") || shows("goldLabel"));
 
@@ -144,9 +145,7 @@ TEST_F(Frame, ASnapshotGoesToTheAlbumAndLeavesHiddenButtonsHidden) {
 
 TEST_F(Frame, TheHubsMenuTakesPhotosOffersMoreGamesAndLeadsToTheWelcomeScreen) {
     game.platform().setAnswer(ActionCode::kIsMoreGamesEnabled, "1");
-    play(GameNumber::Hub);
-    // The hub's own layout has no corner buttons to lie under the menu.
-    screen->sprite("next")->setVisible(false);
+    visit(GameNumber::Hub);
     press("menuMoreGames");
     EXPECT_THAT(sent(ActionCode::kShowMoreGames), ElementsAre(EndsWith(Settings::kMoreGamesLink)));
 

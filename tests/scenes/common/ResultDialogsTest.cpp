@@ -21,22 +21,22 @@ protected:
     static int price() { return ConfigDataTemplateXml<MiniGameGoldAndExp>::require("hair").playAgainGold; }
 
     /// Ends a game, and waits until all of the dialog is in.
-    void finish(GameNumber number, int stars) {
-        play(number);
-        screen->showGameEndedDialog(stars);
+    MiniGameBase& finish(GameNumber number, int stars) {
+        MiniGameBase& played = visit(number);
+        played.showGameEndedDialog(stars);
         game.wait(3);
+        return played;
     }
 };
 
 TEST_F(Result, AWinIsStoredReportedOnceAndLeadsToTheHub) {
     player().setPlayerTaskStar(MiniGame::Makeup, 1, true);
-    finish(GameNumber::Makeup, 3);
-    screen->showGameEndedDialog(1);
+    finish(GameNumber::Makeup, 3).showGameEndedDialog(1);
 
     const std::string name = "," + Common::getGameName(GameNumber::Makeup);
     EXPECT_THAT(analytics(), ElementsAre("gameFinish_free" + name, "gameWin_free" + name, "game3star" + name));
     EXPECT_EQ(player().getPlayerTaskStar(MiniGame::Makeup), 3);
-    EXPECT_EQ(timesHeard("Task:007"), 3);
+    EXPECT_EQ(timesHeard("Common:013"), 3);
     EXPECT_EQ(game.find("nowShowRect")->getChildCount() + game.find("taskShowRect")->getChildCount(), 2);
     EXPECT_FALSE(shows("home") || g_isMiniGameFaild);
 
@@ -48,7 +48,7 @@ TEST_F(Result, FewerStarsThanTheBestAreShownButNotStored) {
     player().setPlayerTaskStar(MiniGame::Spa, 3, true);
     finish(GameNumber::SpaTreatment, 2);
     EXPECT_TRUE(shows("star102") && !shows("star103") && !shows("gameEnd"));
-    EXPECT_EQ(timesHeard("Task:007"), 0);
+    EXPECT_EQ(timesHeard("Common:013"), 0);
     EXPECT_EQ(player().getPlayerTaskStar(MiniGame::Spa), 3);
     EXPECT_TRUE(logged("not saved star count data"));
 
@@ -104,15 +104,11 @@ TEST_F(Result, APaidReplayIsPlayedWhateverIsPressedNext) {
     EXPECT_EQ(textOf("goldLabel"), "0");
 }
 
-class AllTasks : public FrameTest {
+class AllTasks : public GameTest {
 protected:
-    AllTasks() { play(GameNumber::Hub); }
-
     AllTaskFinishedLayer* open(const std::vector<int>& stars) {
         for (int i = 0; const int count : stars) player().setPlayerTaskStar(static_cast<MiniGame>(i++), count, true);
-        AllTaskFinishedLayer* dialog = AllTaskFinishedLayer::create();
-        screen->addChild(dialog, PBase::kOverlayZ);
-        return dialog;
+        return add(AllTaskFinishedLayer::create());
     }
     std::string pictureOf(const std::string& name) const {
         return dynamic_cast<DQSprite*>(game.find(name))->getSpriteFileName();
@@ -160,7 +156,7 @@ TEST_F(AllTasks, StarsLightTheRewardCountsUpAndOkLeavesTheRestToTheOwner) {
     EXPECT_EQ(oks, 1);
     EXPECT_TRUE(shows("taskWords") && !shows("button"));
     EXPECT_EQ(player().getPlayerGoldCount(), gold);
-    screen->setEnabled(false, true);
+    dialog->setEnabled(false, true);
     dialog->closeDialog();
     game.wait(kDialogSeconds);
     EXPECT_FALSE(shows("taskWords"));

@@ -40,7 +40,7 @@ private:
         std::uint64_t number;
         std::uint64_t frame;
 
-        auto operator<=>(const Ticket&) const = default;
+        bool operator<(const Ticket& other) const { return number < other.number; }
     };
 
     void start();

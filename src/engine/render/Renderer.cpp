@@ -132,7 +132,8 @@ void Renderer::pushTarget(RenderTarget* target, std::optional<Color4F> clearColo
     if (immediate) render();
 
     const PixelBox whole{0, 0, target->getTexture()->getWidth(), target->getTexture()->getHeight()};
-    Pass& pass = *openPasses_.emplace_back(std::make_unique<Pass>(target, clearColor, immediate, whole, toRect(whole)));
+    Pass& pass =
+        *openPasses_.emplace_back(std::make_unique<Pass>(Pass{target, clearColor, immediate, whole, toRect(whole)}));
     if (immediate) aimAt(pass);
     runIfImmediate();
 }

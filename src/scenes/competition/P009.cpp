@@ -58,7 +58,8 @@ void P009::initWithVariable() {
 }
 
 void P009::onEnterTransitionDidFinish() {
-    PBase::onEnterTransitionDidFinish();
+    // Not the frame's hook: entering the competition is no analytics event.
+    PBase::onEnterTransitionDidFinish();  // NOLINT(bugprone-parent-virtual-call)
     if (stored::read(stored::kIsFirstMatchVisit)) sceneJson_->setEnabled(false, true);
 
     // In place of the frame's own start, which has nothing to do here and cancels this tag.

@@ -7,6 +7,7 @@
 #include "player/PlayerData.h"
 #include "player/PlayerMessageLayer.h"
 #include "player/UnlockUtils.h"
+#include "scenes/doll/ModelLayer.h"
 
 using namespace engine;
 
@@ -26,6 +27,18 @@ MiniGameBase::~MiniGameBase() { UnlockUtils::removeNowLock(false, 0, kTagRemoval
 
 DQSprite* MiniGameBase::findSprite(std::string_view name) const {
     return sceneJson_ ? sceneJson_->findSubNode<DQSprite>(name) : nullptr;
+}
+
+ModelLayer* MiniGameBase::addDoll(ModelStyle style) {
+    const int modelNo = isMatchMode_ ? PlayerData::getInstance()->getMatchSelectModelNoInt() : ModelLayer::kCustomer;
+    Node* placeholder = sceneJson_->getSubNode("model");
+    ModelLayer* doll = placeholder ? ModelLayer::create(style, true, modelNo) : nullptr;
+    if (doll) doll->standInFor(placeholder);
+    return doll;
+}
+
+std::vector<int> MiniGameBase::getLockTypes(int group) const {
+    return group >= 0 && group < std::ssize(toolStateTable_) ? toolStateTable_[group] : std::vector<int>{};
 }
 
 void MiniGameBase::initSceneJson(const char* file) {

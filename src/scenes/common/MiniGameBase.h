@@ -9,7 +9,9 @@
 #include "scenes/common/PBase.h"
 
 class MiniGameTaskFinishedLayer;
+class ModelLayer;
 class TaskModelLayer;
+enum class ModelStyle;
 
 /// The frame around the hub and every mini-game: the corner buttons, the customer's wish in its task picture, the way
 /// home, the result dialog, and the animations that all tools share.
@@ -106,6 +108,10 @@ public:
     static void playMakeToolExitSceneAni(DQSprite* tool, bool disable, const Callback& onGone);
     /// Returns to its rest, and takes no touch on the way.
     static void resumeMakeToolState(DQSprite* tool, const Callback& onRested);
+    /// Leaves one copy at the tool's rest, so that its tray is not empty while it is carried. It is the tool's user
+    /// ref.
+    static void leaveToolCopy(DQSprite* tool);
+    static void removeToolCopy(DQSprite* tool);
 
     /// After the delay, hops on the spot until it is stopped.
     void playMakeToolJumpAni(DQSprite* tool, float delay, const Callback& onStarted);
@@ -155,6 +161,10 @@ protected:
 
     /// A sprite that the layout may lack.
     DQSprite* findSprite(std::string_view name) const;
+    /// Puts the customer, or the competition's doll, in the place of the layout's "model". Null when it has none.
+    ModelLayer* addDoll(ModelStyle style);
+    /// One row of `toolStateTable_`; empty when there is none.
+    std::vector<int> getLockTypes(int group) const;
 
     /// Free for the subclass.
     std::string stepName_;

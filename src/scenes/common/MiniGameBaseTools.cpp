@@ -91,6 +91,22 @@ void MiniGameBase::resumeMakeToolState(DQSprite* tool, const Callback& onRested)
         call(rest), call(onRested)));
 }
 
+void MiniGameBase::leaveToolCopy(DQSprite* tool) {
+    if (!tool || tool->getUserRef()) return;
+
+    DQSprite* copy = tool->clone(false, true);
+    copy->setPosition(tool->getSavedPosition());
+    tool->getParent()->addChild(copy, tool->getSavedZOrder());
+    tool->setUserRef(copy);
+}
+
+void MiniGameBase::removeToolCopy(DQSprite* tool) {
+    if (!tool) return;
+
+    removeNode(dynamic_cast<Node*>(tool->getUserRef()));
+    tool->setUserRef(nullptr);
+}
+
 void MiniGameBase::playMakeToolJumpAni(DQSprite* tool, float delay, const Callback& onStarted) {
     if (!tool) return;
 

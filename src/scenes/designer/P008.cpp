@@ -64,12 +64,9 @@ bool P008::initWithModel() {
     for (const DressDesign::Piece& piece : DressDesign::kPieces) setNodeVisible(sceneJson_, piece.node, false);
     savedSpritePropertiesAndVisible(sceneJson_->getSubSprite("model_01"), false);
 
-    const int modelNo = isMatchMode_ ? PlayerData::getInstance()->getMatchSelectModelNoInt() : ModelLayer::kCustomer;
-    Node* placeholder = sceneJson_->getSubNode("model");
-    surveyModelLayer_ = placeholder ? ModelLayer::create(ModelStyle::Whole, true, modelNo) : nullptr;
+    surveyModelLayer_ = addDoll(ModelStyle::Whole);
     if (!surveyModelLayer_) return false;
 
-    surveyModelLayer_->standInFor(placeholder);
     surveyModelLayer_->changeModelHairToMatchDefault();
     return true;
 }

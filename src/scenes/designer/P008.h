@@ -8,7 +8,6 @@
 #include "scenes/common/MiniGameBase.h"
 
 class DQSkeletonAnimation;
-class ModelLayer;
 class SelectUILayer;
 
 /// The dress designer: the player measures the bride four times with a tape, and then builds a dress of her own on a

@@ -78,8 +78,7 @@ std::string P008::getColorThumPath(const std::string& key) {
 }
 
 std::vector<int> P008::getLockIntVector(const std::string& key, int style) const {
-    const int group = getPartOf(key) * kStyleCount + style;
-    return group < std::ssize(toolStateTable_) ? toolStateTable_[group] : std::vector<int>{};
+    return getLockTypes(getPartOf(key) * kStyleCount + style);
 }
 
 void P008::createColorLayer(const std::string& key, int style) {

@@ -32,8 +32,6 @@ struct Family {
 constexpr Family kJudgedFamilies[] = {{"dressButtom", kDress}, {"glovesButtom", kGlove}, {"veilButtom", kVeil},
                                       {"tiaraButtom", kTiara}, {"shoeButtom", kShoe},    {"handFlower", kHandFlowers}};
 
-constexpr float kFullMarks = 100;
-
 }  // namespace
 
 int DressupRules::starsFor(const std::vector<int>& look, const PlayerTask& wish) {
@@ -53,8 +51,4 @@ std::vector<std::string> DressupRules::judgedTools(const std::vector<int>& look,
     for (std::size_t part = 0; part < std::min(design.size(), DressDesign::kPartKeys.size()); ++part)
         if (design[part] >= 0) tools.push_back(DressDesign::toolKeyOf(DressDesign::kPartKeys[part], design[part]));
     return tools;
-}
-
-float DressupRules::percentageOf(float score, float fullScore) {
-    return fullScore > 0 ? std::clamp(score / fullScore * kFullMarks, 0.0f, kFullMarks) : 0;
 }

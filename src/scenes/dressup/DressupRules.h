@@ -12,7 +12,5 @@ namespace DressupRules {
 int starsFor(const std::vector<int>& look, const PlayerTask& wish);
 /// The tool keys of all that a competition's judges look at. `design` holds the codes of the design she wears, if any.
 std::vector<std::string> judgedTools(const std::vector<int>& look, const std::vector<int>& design);
-/// From 0 to 100; 0 when there is no full score to reach.
-float percentageOf(float score, float fullScore);
 
 }  // namespace DressupRules

@@ -65,12 +65,9 @@ void P007::initWithSceneThing() {
 }
 
 bool P007::initWithModel() {
-    const int modelNo = isMatchMode_ ? PlayerData::getInstance()->getMatchSelectModelNoInt() : ModelLayer::kCustomer;
-    Node* placeholder = sceneJson_->getSubNode("model");
-    modelLayer_ = placeholder ? ModelLayer::create(ModelStyle::Whole, true, modelNo) : nullptr;
+    modelLayer_ = addDoll(ModelStyle::Whole);
     if (!modelLayer_) return false;
 
-    modelLayer_->standInFor(placeholder);
     modelLayer_->changeModelHairToMatchDefault();
     DQSprite* body = modelLayer_->getBodySprite();
     body->saveCurrentProperties();
@@ -170,13 +167,8 @@ int P007::getPlayerTaskStartCount() const {
 }
 
 void P007::matchFinished() const {
-    PlayerData* player = PlayerData::getInstance();
     const std::vector<int> look = getLook();
-    const PlayerData::Design design = player->getDIYDressIntVectorByDIYNo(look[ModelDressStyle::kDesignedDress] - 1);
-
-    float score = 0;
-    for (const std::string& tool : DressupRules::judgedTools(look, design))
-        score += getToolMatchScore(tool, player->getMatchStyle());
-    const auto full = static_cast<float>(ConfigDataTemplateXml<MiniGameGoldAndExp>::require("dressup").matchFullScore);
-    player->setMatchMiniGameScorePercentage(MiniGame::Dressup, DressupRules::percentageOf(score, full));
+    const PlayerData::Design design =
+        PlayerData::getInstance()->getDIYDressIntVectorByDIYNo(look[ModelDressStyle::kDesignedDress] - 1);
+    storeMatchPercentage(DressupRules::judgedTools(look, design));
 }

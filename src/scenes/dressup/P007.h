@@ -7,8 +7,6 @@
 #include "player/SelectUILayer.h"
 #include "scenes/common/MiniGameBase.h"
 
-class ModelLayer;
-
 /// Dress-up: the player picks a gown, shoes, a tiara, a veil and gloves from the side bar, or one of her own designs,
 /// and then gives the bride a bouquet from the flower stand.
 ///
@@ -81,8 +79,6 @@ private:
     static bool getIsCheckAlphaOnClick(const std::string& key);
     /// The item of that category that she wears; -1 for none.
     int getSelectIntByBottomName(const std::string& key) const;
-    /// One group's lock types; the flowers follow the five categories that have thumbnails.
-    std::vector<int> getToolStates(int group) const;
 
     void playDressupBottomBarEnterOrExitAni(bool enter);
     void dressupBottomOnClick(engine::Node* tab, DQTouchEvent* event);

@@ -16,6 +16,7 @@ using namespace engine;
 
 namespace {
 
+/// The flowers' lock types follow those of the five categories that have thumbnails.
 constexpr int kFlowerToolGroup = 5;
 constexpr int kClearAlpha = 30;
 constexpr int kCarriedZ = 1000;
@@ -48,19 +49,6 @@ Action* travel(std::size_t count) {
     return sequence(moves);
 }
 
-/// The stand goes on showing a flower while it is carried.
-void leaveCopy(DQSprite* flower) {
-    DQSprite* copy = flower->clone(false, true);
-    copy->setPosition(flower->getSavedPosition());
-    flower->getParent()->addChild(copy, flower->getSavedZOrder());
-    flower->setUserRef(copy);
-}
-
-void removeCopy(DQSprite* flower) {
-    PBase::removeNode(dynamic_cast<Node*>(flower->getUserRef()));
-    flower->setUserRef(nullptr);
-}
-
 }  // namespace
 
 DQSprite* P007::getFlower(int number) const { return sceneJson_->getSubSprite(format("flowerThum%03i", number)); }
@@ -82,7 +70,7 @@ void P007::playHandFlowerEnterOrExitAni(bool enter) {
         playMakeToolExitSceneAni(tray, false, {});
     }
 
-    std::vector<int> lockTypes = getToolStates(kFlowerToolGroup);
+    std::vector<int> lockTypes = getLockTypes(kFlowerToolGroup);
     lockTypes.resize(kFlowerCount);
     for (int number = 1; number <= kFlowerCount; ++number) {
         DQSprite* flower = getFlower(number);
@@ -93,7 +81,7 @@ void P007::playHandFlowerEnterOrExitAni(bool enter) {
                                   lockTypes[number - 1]);
         } else {
             // One that is still flying back would never get to take its copy away.
-            removeCopy(flower);
+            removeToolCopy(flower);
             playMakeToolExitSceneAni(flower, true, {});
         }
     }
@@ -129,21 +117,18 @@ bool P007::makeToolOnTouchAble(Node* tool, DQTouchEvent* event) {
 bool P007::makeToolWillMoveTo(Node* tool, DQTouchEvent* event) {
     if (getToolNoByToolName(tool->getName()) == kFlowerCount) return false;
 
-    auto* flower = static_cast<DQSprite*>(tool);
     event->setIsClick(false);
-    if (!flower->getUserRef()) {
-        flower->setLocalZOrder(kCarriedZ);
-        leaveCopy(flower);
-    }
+    tool->setLocalZOrder(kCarriedZ);
+    leaveToolCopy(static_cast<DQSprite*>(tool));
     return true;
 }
 
 void P007::makeToolOnTouchEnded(Node* tool, DQTouchEvent* event) {
     auto* flower = static_cast<DQSprite*>(tool);
     if (!event->isClick() && !isMoveToModel(flower))
-        return resumeMakeToolState(flower, [flower] { removeCopy(flower); });
+        return resumeMakeToolState(flower, [flower] { removeToolCopy(flower); });
 
-    removeCopy(flower);
+    removeToolCopy(flower);
     flower->restoreSavedZOrder();
     flower->restoreSavedPosition();
     flower->restoreSavedRotation();

@@ -84,10 +84,6 @@ int P007::getSelectIntByBottomName(const std::string& key) const {
     return isCategory(key) ? modelLayer_->getModelDressNoByDressStyle(shelfOf(key).slot) : -1;
 }
 
-std::vector<int> P007::getToolStates(int group) const {
-    return group < std::ssize(toolStateTable_) ? toolStateTable_[group] : std::vector<int>{};
-}
-
 // ---- The bar ----
 
 void P007::playDressupBottomBarEnterOrExitAni(bool enter) {
@@ -140,7 +136,7 @@ SelectUILayer* P007::createCarousel(int category, DQLayer* window) {
     if (category != kDesigns) {
         removeDIYRemoveButton();
         return SelectUILayer::create(window, key, getThumPath(key), UIStyle::Horizontal, getDressItemSpace(key),
-                                     getToolStates(category), getSelectUILayerHorizontalCount(key));
+                                     getLockTypes(category), getSelectUILayerHorizontalCount(key));
     }
     // A new carousel starts at item 0, which cannot be deleted.
     hideDIYRemoveButton();

@@ -43,8 +43,3 @@ std::vector<std::string> MakeupRules::toolKeys(const Look& look) {
     if (look.necklace >= 0) keys.push_back(format("makeupNecklace%03i", look.necklace + 1));
     return keys;
 }
-
-float MakeupRules::matchPercentage(float score, int fullScore) {
-    if (fullScore <= 0) return 0;
-    return std::clamp(score / static_cast<float>(fullScore) * 100, 0.0f, 100.0f);
-}

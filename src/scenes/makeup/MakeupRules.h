@@ -31,7 +31,5 @@ struct Look {
 int stars(const Look& look, const PlayerTask& task);
 /// The tool table's keys of everything that she has on.
 std::vector<std::string> toolKeys(const Look& look);
-/// 0 to 100.
-float matchPercentage(float score, int fullScore);
 
 }  // namespace MakeupRules

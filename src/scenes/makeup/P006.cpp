@@ -84,19 +84,15 @@ void P006::initWithSceneThing() {
 }
 
 bool P006::initWithModel() {
-    const PlayerData* player = PlayerData::getInstance();
-    const int modelNo = isMatchMode_ ? player->getMatchSelectModelNoInt() : ModelLayer::kCustomer;
-    Node* placeholder = sceneJson_->getSubNode("model");
-    modelLayer_ = placeholder ? ModelLayer::create(ModelStyle::Half, true, modelNo) : nullptr;
+    modelLayer_ = addDoll(ModelStyle::Half);
     if (!modelLayer_) return false;
 
-    modelLayer_->standInFor(placeholder);
     modelLayer_->setModelCanvasStyle(ModelCanvasStyle::Makeup);
-    if (isMatchMode_) modelLayer_->changeModelHairToMatchDefault();
+    modelLayer_->changeModelHairToMatchDefault();
 
     // Even the competition doll starts with the eyes and jewellery that the customer came in with.
-    const InitModelState& customer =
-        ConfigDataTemplateXml<InitModelState>::require(format("customer%03i", player->getCustomerModelNoInt()));
+    const std::string row = format("customer%03i", PlayerData::getInstance()->getCustomerModelNoInt());
+    const InitModelState& customer = ConfigDataTemplateXml<InitModelState>::require(row);
     modelLayer_->changeModelEye(customer.eye - 1, false);
     modelLayer_->setModelSavedDressNo(ModelDressStyle::kEye, customer.eye - 1);
     modelLayer_->changeModelEarrings(customer.earrings - 1, false);
@@ -113,10 +109,6 @@ DQSprite* P006::numbered(const char* stem, int number, const char* suffix) const
 }
 
 void P006::playParticle(const char* name) const { GRUtils::playParticleWithScene(sceneJson_, name); }
-
-std::vector<int> P006::getLockTypes(ToolGroup group) const {
-    return group < std::ssize(toolStateTable_) ? toolStateTable_[group] : std::vector<int>();
-}
 
 // ---- The steps ----
 
@@ -189,15 +181,7 @@ int P006::getPlayerTaskStartCount() const {
     return MakeupRules::stars(getLook(), ConfigDataTemplateXml<PlayerTask>::require(task));
 }
 
-void P006::matchFinished() const {
-    PlayerData* player = PlayerData::getInstance();
-    float score = 0;
-    for (const std::string& key : MakeupRules::toolKeys(getLook()))
-        score += getToolMatchScore(key, player->getMatchStyle());
-
-    const int fullScore = ConfigDataTemplateXml<MiniGameGoldAndExp>::require("makeup").matchFullScore;
-    player->setMatchMiniGameScorePercentage(MiniGame::Makeup, MakeupRules::matchPercentage(score, fullScore));
-}
+void P006::matchFinished() const { storeMatchPercentage(MakeupRules::toolKeys(getLook())); }
 
 // ---- The camera ----
 

@@ -7,7 +7,6 @@
 #include "scenes/makeup/MakeupRules.h"
 
 struct MakeupBrush;
-class ModelLayer;
 class SelectUILayer;
 
 /// The make-up table: the player gives the doll her eyes, paints liner, lashes and blusher, then eye shadow, then
@@ -66,7 +65,6 @@ private:
     /// The sprite named `stem`, a number of two digits and `suffix`.
     DQSprite* numbered(const char* stem, int number, const char* suffix = "") const;
     void playParticle(const char* name) const;
-    std::vector<int> getLockTypes(ToolGroup group) const;
 
     // ---- Tools (P006Tools.cpp) ----
 
@@ -75,10 +73,8 @@ private:
     bool checkPaidFor(const DQSprite* tool);
 
     bool pickEye(DQSprite* eye);
-    void dragEye(DQSprite* eye, DQTouchEvent* event);
     void releaseEye(DQSprite* eye, const DQTouchEvent* event);
     void putOnEye(DQSprite* eye);
-    static void removeEyeCopy(DQSprite* eye);
     bool isSelectedEyeWithMove(const DQSprite* eye) const;
     /// An eye's box is open, and so hidden, while the eye is in the hand or worn.
     void setVisibleWithEyeSelectedState(int number, bool selected, bool resetOthers) const;

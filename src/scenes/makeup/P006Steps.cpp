@@ -82,7 +82,7 @@ void P006::playEyeEnterOrExitAni(bool enter) {
         sendPanelAway(findSprite("eyeUi"));
         for (int number = 1; number <= kEyeCount; ++number) {
             // An eye that is still flying home never gets to take its copy away.
-            removeEyeCopy(numbered("eyeThum", number));
+            removeToolCopy(numbered("eyeThum", number));
             sendAway(numbered("eyeBox", number, "_s"));
             sendAway(numbered("eyeThum", number));
             sendAway(numbered("eyeBox", number));

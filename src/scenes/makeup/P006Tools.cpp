@@ -70,7 +70,9 @@ bool P006::makeToolOnTouchAble(Node* node, DQTouchEvent* event) {
 bool P006::makeToolWillMoveTo(Node* node, DQTouchEvent* event) {
     auto* tool = static_cast<DQSprite*>(node);
     if (const MakeupBrush* brush = MakeupBrush::find(keyOf(tool))) return dragBrush(tool, *brush, event);
-    dragEye(tool, event);
+
+    event->setIsClick(false);
+    leaveToolCopy(tool);
     return true;
 }
 
@@ -107,17 +109,6 @@ bool P006::pickEye(DQSprite* eye) {
     return true;
 }
 
-void P006::dragEye(DQSprite* eye, DQTouchEvent* event) {
-    event->setIsClick(false);
-    if (eye->getUserRef()) return;
-
-    // A copy stays in the box meanwhile.
-    DQSprite* copy = eye->clone(false, true);
-    copy->setPosition(eye->getSavedPosition());
-    eye->getParent()->addChild(copy, eye->getSavedZOrder());
-    eye->setUserRef(copy);
-}
-
 void P006::releaseEye(DQSprite* eye, const DQTouchEvent* event) {
     const bool tapped = event->isClick();
     if (tapped || isSelectedEyeWithMove(eye)) {
@@ -127,14 +118,14 @@ void P006::releaseEye(DQSprite* eye, const DQTouchEvent* event) {
         return;
     }
     resumeMakeToolState(eye, [this, eye] {
-        removeEyeCopy(eye);
+        removeToolCopy(eye);
         if (const int number = numberOf(eye); number != getWornEyeNo())
             setVisibleWithEyeSelectedState(number, false, false);
     });
 }
 
 void P006::putOnEye(DQSprite* eye) {
-    removeEyeCopy(eye);
+    removeToolCopy(eye);
     eye->restoreSavedZOrder();
     eye->restoreSavedPosition();
     eye->restoreSavedRotation();
@@ -144,12 +135,6 @@ void P006::putOnEye(DQSprite* eye) {
     playParticle("changeParticle01");
     modelLayer_->changeModelEye(number - 1, true);
     setVisibleWithEyeSelectedState(number, true, true);
-}
-
-void P006::removeEyeCopy(DQSprite* eye) {
-    if (!eye) return;
-    removeNode(static_cast<Node*>(eye->getUserRef()));
-    eye->setUserRef(nullptr);
 }
 
 bool P006::isSelectedEyeWithMove(const DQSprite* eye) const {

@@ -48,9 +48,6 @@ TEST(DressupRules, AWishForNothingIsMetByNothingOrTheFirstItem) {
 TEST(DressupRules, TheJudgesSeeWhatSheWearsAndTheChosenPartsOfHerDesign) {
     EXPECT_THAT(DressupRules::judgedTools(wearing({{kShoe, 3}, {kHandFlowers, 0}, {kHair, 2}}), {1, 207, -1}),
                 ElementsAre("shoeButtom004", "handFlower001", "dress01Buttom001_001", "dress02Buttom003_007"));
-    EXPECT_EQ(DressupRules::percentageOf(30, 120), 25);
-    EXPECT_EQ(DressupRules::percentageOf(130, 120), 100);
-    EXPECT_EQ(DressupRules::percentageOf(30, 0), 0);
 }
 
 }  // namespace

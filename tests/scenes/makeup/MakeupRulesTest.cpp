@@ -44,9 +44,6 @@ TEST(MakeupRules, ACompetitionScoresWhatSheHasOn) {
     EXPECT_THAT(toolKeys({0, 0, 14, {0, 9, 12, -1, 0}}),
                 testing::ElementsAre("makeupEye001", "makeupLash", "makeupBlusher", "makeupShadow012", "makeupLip009",
                                      "makeupEarrings001", "makeupNecklace015"));
-    EXPECT_FLOAT_EQ(matchPercentage(30, 40), 75);
-    EXPECT_FLOAT_EQ(matchPercentage(41, 40), 100);
-    EXPECT_FLOAT_EQ(matchPercentage(-1, 40), 0);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ def build(pack):
 
     pack.layout("game/json/p007_dressup.json", Layout(
         sprite("room", backdrop),
-        frame.finished_layer(sprite("model", f"{FOLDER}/model/001.png", _DOLL, scale=_DOLL_SCALE)),
+        frame.finished_doll("dressup", f"{FOLDER}/model/001.png", _DOLL, _DOLL_SCALE, zoom=1 / _DOLL_SCALE, foot=10),
         [particles(name, effects.CHANGE, (_DOLL[0], _DOLL[1] + doll.WHOLE_BODY.offset(0, y)[1] * _DOLL_SCALE))
          for name, y in _SPARKLES.items()],
         pieces.drawn(pack, "tray", flower_stand.SIZE, flower_stand.drawing(), flower_stand.CENTRE),

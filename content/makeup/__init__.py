@@ -22,7 +22,8 @@ def build(pack):
     systems.write(pack, "particles/makeup001.plist",
                   systems.trail(rate=36, radius=(8, 26), size=(14, 32), colors=(WHITE, PINK, GOLD, LILAC)))
     pack.layout("game/json/p006_makeup.json", Layout(
-        sprite("room", wall), _doll(), _sparkles(pack),
+        sprite("room", wall), frame.finished_doll("makeup", _FOLDER + "model/001.png", _DOLL, zoom=1.2, foot=56),
+        _sparkles(pack),
         _around_face("drawnSoundLayer", 260, 300), _around_face("eyeCheckLayer", 340, 340),
         layer("screenTouchLayer", (_ROOM_LEFT, 0), size=(room.WIDTH, room.HEIGHT)),
         group("eye", (0, 0), _eye_step(pack)), group("liner", (0, 0), _liner_step(pack)),
@@ -39,14 +40,6 @@ def _on_doll(x, y):
 def _on_tray(x, y):
     """Where a point of a tray's drawing lies in the layout."""
     return _TRAY[0] + x, _TRAY[1] - y
-
-
-def _doll():
-    """She sits left of the trays, so the layer that the result dialog photographs is shifted along with her."""
-    left, _, width, _ = frame.FINISHED_VIEWS["makeup"]
-    x = left + width / 2
-    return group("dollPlace", (_DOLL[0] - x, 0),
-                 frame.finished_layer(sprite("model", _FOLDER + "model/001.png", (x, _DOLL[1]))))
 
 
 def _around_face(name, width, height):

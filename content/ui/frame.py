@@ -8,7 +8,7 @@ right. Once small, the task picture covers about 165 x 225 points, from 20 right
 """
 
 from lib import motifs
-from lib.layout import SCREEN, layer, mid, particles, share
+from lib.layout import SCREEN, group, layer, mid, particles, share, sprite
 from lib.palette import GOLD, PINK, ROSE, WHITE, darker, lighter
 from lib.paths import scallops
 from lib.svg import at, cut, fill, join, metal, mirror, radial, shape, stroke
@@ -38,6 +38,17 @@ def nodes(pack, colour=PINK):
 def finished_layer(*children, **options):
     """Holds the doll and all that is on her; the result dialog shows a picture of it. Keep the room out of it."""
     return layer("modelAllThingLayer", (0, 0), *children, **options)
+
+
+def finished_doll(game, picture, place, scale=1, zoom=1, foot=0):
+    """The placeholder "model", at `place` and `scale` on screen, in a `finished_layer` that is laid around her.
+
+    The result dialog then shows her in the middle of its window, `zoom` times as large, from the height `foot` up.
+    """
+    left, _, width, _ = FINISHED_VIEWS[game]
+    x = left + width / 2
+    doll = sprite("model", picture, (x, (place[1] - foot) * zoom), scale=scale * zoom)
+    return group("dollPlace", (place[0] - x / zoom, foot), finished_layer(doll), scale=1 / zoom)
 
 
 def backdrop(width, height, colour):

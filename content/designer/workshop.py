@@ -7,8 +7,6 @@ from lib.paths import circle, ellipse, rect
 from lib.svg import at, fill, glow, ground_shadow, join, mirror, pattern, shape, soft, stroke, tube
 from ui import icons, room
 
-from .ruler import tape
-
 COLOUR = PEACH
 THREADS = (ROSE, GOLD, MINT, BLUE, LILAC, RUBY, PINK, VIOLET)
 _TIMBER = darker(WOOD, 0.12)
@@ -107,7 +105,8 @@ def _screen():
                     tube(d, WHITE, 10, 1.5), (tube(f"M{x} -14V2", WHITE, 10, 1.5) for x in (left, left + width)))
 
     return join(ground_shadow(0, 0, 270, 14), mirror(leaf(104, 150, 470)), leaf(-104, 208, 530),
-                glow(0, -280, 240, 300, opacity=0.3), tape("M196-446C206-400 226-380 214-320S232-250 222-214", 13))
+                glow(0, -280, 240, 300, opacity=0.3),
+                mirror(motifs.posy(179, -456, 30)))
 
 
 def drawing(stand_x):

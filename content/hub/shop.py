@@ -17,7 +17,7 @@ FOLDER = "game/p002_main/"
 
 _START, _STRIP, _STRIPS = -480, 1500, 4
 _LENGTH = _STRIP * _STRIPS
-_HORIZON, _STALL_FLOOR, _SIGN_Y = 600, 644, 200  # a higher sign would push a new design off the screen
+_HORIZON, _STALL_FLOOR, _SIGN_Y = 600, 644, 226  # a higher sign would push a new design off the screen
 
 _STALLS = {games.MAKEUP: 1490, games.DRESSUP: 1850, games.HAIR: 3070, games.NAIL: 3430, games.SPA: 3790,
            games.DESIGNER: 4150, games.COMPETITION: 4510}

@@ -8,23 +8,25 @@ Heights are from the foot of the screen. The frame's "next" and "back" buttons f
 """
 
 from lib.layout import SCREEN, group, layer, share
-from lib.palette import PINK, lighter
-from lib.svg import fill
+from lib.palette import PINK
+from lib.svg import at
 
 from . import pieces, widgets
 
 WIDTH = 500
 TOP = 650
 _TRIM = 34  # the lace and gold down its left side
+_LACE = 20  # the part of that trim left of the gold
 INNER = WIDTH - _TRIM
 OVERHANG = 110  # A bar stops short of a phone's notch, and its cloth goes on to the edge of the screen.
 
 
 def bar(pack, name, handle, *children, colour=PINK, **options):
     """Code moves it to the right edge of the window. On the narrowest screen it leaves free what is left of x = 693."""
-    cloth = fill(widgets.box(OVERHANG + 9, SCREEN[1] + 9, 0), lighter(colour, 0.5))
-    overhang = pieces.drawn(pack, f"{name}Overhang", (OVERHANG, SCREEN[1]), cloth, share(1, 0.5, -1), anchor=(0, 0.5))
-    return pieces.side_bar(pack, name, WIDTH, share(1, 0.5, -WIDTH / 2), overhang, *children, handle=handle,
+    # Its gold piping is what the carousel's items disappear behind.
+    cloth = at(-_LACE / 2, 0, widgets.side_bar(OVERHANG + _LACE, SCREEN[1], colour))
+    overhang = pieces.drawn(pack, f"{name}Overhang", (OVERHANG, SCREEN[1]), cloth, share(1, 0.5), anchor=(0, 0.5))
+    return pieces.side_bar(pack, name, WIDTH, share(1, 0.5, -WIDTH / 2), *children, overhang, handle=handle,
                            colour=colour, **options)
 
 
@@ -32,7 +34,7 @@ def window(pack, name, bottom, top=TOP, colour=PINK):
     """The layer that a carousel covers, INNER wide, on a sunken field. It starts at x = 0 in a parent of its own."""
     height = top - bottom
     return group(f"{name}Frame", (_TRIM, bottom),
-                 pieces.well(pack, f"{name}Field", (INNER + OVERHANG + 30, height), (-2, 0), anchor=(0, 0),
+                 pieces.well(pack, f"{name}Field", (INNER + 30, height), (-2, 0), anchor=(0, 0),
                              colour=colour),
                  layer(name, size=(INNER, height)))
 

@@ -15,7 +15,7 @@ GOWN_SIZE = (630, 470)  # mostly empty: the carousel overlaps its dresses by 400
 SMALL_SIZE = (170, 170)
 VEIL_SIZE = (218, 280)
 BOUQUET_SIZE = (140, 170)
-STYLE_SIZE = (260, 340)
+STYLE_SIZE = (220, 300)
 COLOUR_SIZE = (84, 84)
 NEW_DESIGN_SIZE = (240, 380)
 

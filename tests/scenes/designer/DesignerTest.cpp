@@ -1,11 +1,13 @@
+#include "app/config/Tables.h"
 #include "engine/core/Text.h"
 #include "framework/DQSprite.h"
-#include "player/Stored.h"
 #include "scenes/common/SceneFlags.h"
 #include "scenes/doll/ModelLayer.h"
 #include "support/GameTest.h"
+#include "support/players/CompetitionPlayer.h"
 #include "support/players/DesignerPlayer.h"
 #include "support/players/DressupPlayer.h"
+#include "support/players/HubPlayer.h"
 #include "support/players/Shopping.h"
 
 using namespace engine;
@@ -131,17 +133,73 @@ TEST_F(Designer, ADesignMadeFromDressupIsPresentedThereAndWorn) {
 }
 
 TEST_F(Designer, ADesignMadeFromTheHubIsPresentedThere) {
-    stored::write(stored::kIsFirstHubVisit, false);
+    options.size = {1024, 768};
+    becomeReturningPlayer();
     startIn(GameNumber::Hub);
-    goTo(GameNumber::Designer);
+    HubPlayer hub(game);
+    hub.settle();
+    hub.playFromShop("diy");
+    waitForScene(GameNumber::Designer);
+    ASSERT_TRUE(child.waitForRuler());
+    snap("designer-narrow-measuring");
     ASSERT_TRUE(child.skipMeasuring() && child.choose(kCoat, 107) && child.choose(kDress, 202) &&
                 child.choose(kDrape, 201));
+    snap("designer-narrow");
     tap("next");
     waitForScene(GameNumber::Hub);
     waitFor("newDesign");
     game.wait(0.5);
     snap("designer-hub");
     EXPECT_FALSE(g_isSavedDIYDress);
+    EXPECT_LE(Driver::boxOf(game.find("newDesign")).maxY(), director().getVisibleRect().maxY());
+}
+
+TEST_F(Designer, ADesignMadeInACompetitionIsScoredAndEachDollKeepsHerOwn) {
+    for (int colour = 1; colour <= PlayerData::kMaxDesigns; ++colour) player().setDIYDressString({colour, 1, -1}, true);
+    becomeReturningPlayer();
+    startIn(GameNumber::Dressup);
+    ASSERT_TRUE(dresser.waitForSideBar() && dresser.wear(P007::kDesigns, 3) && dresser.goToFlowers() &&
+                dresser.finish());
+
+    // Her ninth design, made for the competition's doll, pushes the first one out.
+    CompetitionPlayer contestant(game);
+    startIn(GameNumber::Competition);
+    ASSERT_TRUE(contestant.enter(1, 2) && contestant.press("dressupButton"));
+    waitForScene(GameNumber::Dressup);
+    ASSERT_TRUE(dresser.waitForSideBar());
+    comeFromDressup();
+    ASSERT_TRUE(child.waitForRuler());
+    EXPECT_THAT(pictureOf(ModelPart::kHair), EndsWith("hiar01/010.png"));
+    ASSERT_TRUE(child.skipMeasuring() && child.choose(kCoat, 201) && child.choose(kDress, 301));
+    tap("next");
+    answer("bottom02");
+    waitForScene(GameNumber::Dressup);
+    ASSERT_TRUE(dresser.waitForSideBar() && dresser.wear(P007::kDesigns, 8) && dresser.goToFlowers() &&
+                dresser.finish());
+    waitForScene(GameNumber::Competition);
+
+    const auto worth = [](const char* tool) { return P007::getToolMatchScore(tool, player().getMatchStyle()); };
+    const float design = worth("dress01Buttom003_001") + worth("dress02Buttom004_001");
+    const auto full = static_cast<float>(ConfigDataTemplateXml<MiniGameGoldAndExp>::require("dressup").matchFullScore);
+    ASSERT_GT(design, 0);
+    EXPECT_GE(player().getMatchMiniGameScorePercentage(MiniGame::Dressup), 100 * design / full - 0.01);
+
+    // Back with the customer, deleting another design and leaving by home changes neither doll.
+    startIn(GameNumber::Hub);
+    goTo(GameNumber::Dressup);
+    ASSERT_TRUE(dresser.waitForSideBar() && dresser.open(P007::kDesigns) && Shopping::swipeTo(game, 1));
+    tap("DIYRemoveButton");
+    answer("home");
+    answer("bottom02");
+    waitForScene(GameNumber::Hub);
+
+    launch();
+    const auto wornIn = [](const std::vector<int>& look) {
+        return player().getDIYDressIntVectorByDIYNo(look[ModelDressStyle::kDesignedDress] - 1);
+    };
+    EXPECT_EQ(player().getSavedDIYDressCount(), PlayerData::kMaxDesigns - 1);
+    EXPECT_THAT(wornIn(player().getPlayerModelDressVectorInt()), ElementsAre(3, 1, -1));
+    EXPECT_THAT(wornIn(player().getMatchModelDressVectorInt()), ElementsAre(201, 301, -1));
 }
 
 TEST_F(Designer, ANinthDesignAsksFirstAndSheKeepsTheOneSheWore) {
@@ -174,6 +232,7 @@ TEST_F(Designer, HomeLeadsBackToDressupAndSavesNothing) {
     snap("dressup-wide");
     comeFromDressup();
     ASSERT_TRUE(child.skipMeasuring() && child.choose(kCoat, 2) && child.choose(kDress, 2));
+    snap("designer-wide-bars");
 
     tap("closeButton");
     game.wait(0.5);

@@ -54,6 +54,21 @@ protected:
     DressupPlayer child{game};
 };
 
+// First, because a category sweeps only once in a run.
+TEST_F(Dressup, ACategorySweepsThroughItsItemsOnlyTheFirstTime) {
+    const auto sweeps = [&](P007::Category category) {
+        EXPECT_TRUE(child.open(category));
+        game.wait(0.1);
+        const float opensAt = Shopping::itemAt(0)->getPositionWorld().x;
+        game.wait(1.5);
+        return Shopping::itemAt(0)->getPositionWorld().x > opensAt + 100;
+    };
+    start();
+    EXPECT_TRUE(sweeps(P007::kVeils));
+    EXPECT_TRUE(sweeps(P007::kShoes));
+    EXPECT_FALSE(sweeps(P007::kVeils));
+}
+
 TEST_F(Dressup, GrantingHerWishEarnsThreeStarsAndSheKeepsTheLook) {
     player().setPlayerGoldCount(1000, true);
     player().setPlayerTaskModelNoInt(77, true);
@@ -82,6 +97,8 @@ TEST_F(Dressup, TheRightDressAloneEarnsOneStar) {
 TEST_F(Dressup, ACompetitionScoresItsOwnDollAndLeavesTheCustomerAlone) {
     launch();
     const std::vector<int> customer = player().getPlayerModelDressVectorInt();
+    player().setMatchNoInt(1, true);
+    player().setMatchMessageKey("match001:2");
     player().getMatchModelDressVectorInt();
     player().setMatchSelectModelNoInt(2, true);
     player().setMatchStyle(MatchStyle::Dark);
@@ -94,10 +111,11 @@ TEST_F(Dressup, ACompetitionScoresItsOwnDollAndLeavesTheCustomerAlone) {
     ASSERT_TRUE(child.waitForSideBar() && child.wear(P007::kDresses, 1) && child.goToFlowers() && child.finish());
     EXPECT_THAT(score(), testing::AllOf(testing::Gt(0), testing::Lt(30)));
 
-    launch();
+    waitForScene(GameNumber::Competition);
     goTo(GameNumber::Dressup);
     ASSERT_TRUE(child.compete(MatchStyle::Dark));
     snap("dressup-competition");
+    waitForScene(GameNumber::Competition);
     EXPECT_EQ(score(), 100);
     EXPECT_EQ(player().getMatchModelDressVectorInt()[kDress], 3);
     EXPECT_EQ(player().getPlayerModelDressVectorInt(), customer);
@@ -166,6 +184,11 @@ TEST_F(Dressup, TheHandlePutsTheBarAwayAndBringsHerToTheMiddle) {
     answer("closeButton");
     EXPECT_NEAR(Driver::boxOf(game.find("bottomBar")).maxX(), screen.maxX(), 1);
     EXPECT_NEAR(doll().getModelSpriteWorldPos().x, rest.x, 1);
+
+    ASSERT_TRUE(child.goToFlowers());
+    snap("dressup-narrow-flowers");
+    for (int number = 1; number <= P007::kFlowerCount; ++number)
+        EXPECT_LT(Driver::boxOf(game.find(format("flowerThum%03i", number))).maxX(), screen.maxX()) << number;
 }
 
 TEST_F(Dressup, APhotoBringsOutNoBouquet) {
@@ -199,6 +222,7 @@ TEST_F(Dressup, FlowersLandWhereTheStandHasRoomAndAreTappedOrCarried) {
     EXPECT_EQ(worn(kHandFlowers), 9);
     game.drag(places[2], kBride);
     EXPECT_EQ(worn(kHandFlowers), 2);
+    EXPECT_EQ(timesHeard("Common:011"), 3) << "only a tapped flower clicks";
     EXPECT_EQ(countOf("flowerThum003"), 1);
     game.wait(0.3);
     snap("dressup-flowers");

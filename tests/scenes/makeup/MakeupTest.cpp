@@ -198,6 +198,8 @@ TEST_F(Makeup, ACompetitionScoresAndSavesItsOwnDoll) {
     const std::string customer = player().getPlayerModelDressString();
     launch();
     player().setIsMatchGameState(true);
+    player().setMatchNoInt(1, true);
+    player().setMatchMessageKey("match001:2");
     player().getMatchModelDressVectorInt();
     player().setMatchSelectModelNoInt(2, true);
     player().setMatchStyle(MatchStyle::Dark);
@@ -206,6 +208,7 @@ TEST_F(Makeup, ACompetitionScoresAndSavesItsOwnDoll) {
 
     ASSERT_TRUE(child.play(MakeupPlayer::bestFor(MatchStyle::Dark)));
     snap("makeup-competition");
+    waitForScene(GameNumber::Competition);
     EXPECT_FLOAT_EQ(player().getMatchMiniGameScorePercentage(MiniGame::Makeup), 100);
     EXPECT_EQ(player().getMatchModelMakeupSprite().size(), 5u);
     EXPECT_TRUE(player().getPlayerModelMakeupSprite().empty());

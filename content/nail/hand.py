@@ -50,20 +50,21 @@ def _macarons():
 
 
 def table():
-    """A dotted cloth and a satin cushion. What else lies about is out of the way of the hand and the tools."""
+    """A dotted cloth and a satin cushion. What else lies about keeps clear of the hand and the tools, and is not cut by
+    the edge of the usual window or the narrowest."""
     cloth = paths.rect(*g.TABLE.box)
     dots = pattern(72, 72, fill(paths.circle(18, 18, 7) + paths.circle(54, 54, 7), WHITE, 0.55))
     quilting = pattern(74, 74, stroke("M0 0H74V74H0Z", darker(LILAC, 0.1), 2, 0.4), glow(37, 37, 40, opacity=0.3),
                        rotate=45)
     petals = (_petal(x, y, 360 * chance, PINK if chance > 0.4 else WHITE)
-              for box, seed in (((-760, -150, 380, 900), 2), ((830, -150, 190, 900), 5))
+              for box, seed in (((-760, 150, 190, 600), 2), ((830, -150, 190, 900), 5))
               for x, y, chance in motifs.scatter(box, 9, seed))
     return join(fill(cloth, linear(lighter(PINK, 0.76), lighter(PINK, 0.55))), fill(cloth, dots), petals,
-                at(-474, 286, _finger_bowl(), scale=0.86), at(-690, 620, _towel(), rotate=-14),
-                at(742, 190, _teacup()), at(752, 420, _macarons()),
-                motifs.pearls("M640 760C660 640 730 700 770 630S880 560 930 600", 8),
-                motifs.posy(-640, 90, 90, rotate=-20), motifs.posy(760, 632, 84, rotate=-50),
-                motifs.posy(940, 150, 80, rotate=70), motifs.posy(-440, 690, 70, rotate=24),
+                at(-466, 286, _finger_bowl(), scale=0.74), at(-690, 620, _towel(), rotate=-14),
+                at(729, 190, _teacup(), scale=0.9), at(729, 400, _macarons(), scale=0.84),
+                motifs.pearls("M664 760C664 660 700 690 740 620S880 560 930 600", 8),
+                motifs.posy(-640, 90, 90, rotate=-20), motifs.posy(730, 612, 70, rotate=-62),
+                motifs.posy(940, 150, 80, rotate=70), motifs.posy(-466, 676, 60, rotate=12),
                 soft(paths.transformed(_CUSHION, 0, 10), INK, 10, 0.25, 40),
                 motifs.lace(paths.backwards(_CUSHION), 22),
                 shape(_CUSHION, lighter(LILAC, 0.2), fill(_CUSHION, quilting), line=2.5))

@@ -69,7 +69,7 @@ def _hand(pack):
                 **_on_finger(finger)) for finger in g.FINGERS]]
     # The result dialog's window is taller than the screen. Shifted within her layer, and the layer back again, her hand
     # sits in it as the wish does in its own.
-    x, y, height = 50, 130, 1000
+    x, y, height = 46, 144, 1000
     return group("table", (-x, -y), frame.finished_layer(group("hand", (x, y), hand), size=(SCREEN[0], height)))
 
 

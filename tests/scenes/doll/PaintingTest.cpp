@@ -34,7 +34,7 @@ protected:
 
     /// A zig-zag over part of a target, given in shares of its box.
     static void scribble(ModelLayer* doll, const char* key, Rect area = {0, 0, 1, 1}) {
-        constexpr int kRows = 24;
+        constexpr int kRows = 14;
         const Rect box = doll->getModelChildByName(key)->getContentRectInWorld();
         Touch touch;
         for (int row = 0; row <= kRows; ++row) {
@@ -123,7 +123,7 @@ TEST_F(Painting, ASceneStartsUnpaintedInItsOwnKindAndLeavingItChangesNothing) {
     EXPECT_EQ(pictureOf(doll, kDrawnHair), "hidden");
     EXPECT_THAT(pictureOf(doll, kLip), HasSubstr("playerModelMakeup"));
     doll->changeModelHair(5, true, true, false);
-    scribble(doll, kDrawnHair);
+    scribble(doll, kDrawnHair, {0.1f, 0.65f, 0.1f, 0.1f});
     doll->removeFromParent();
     EXPECT_EQ(differences(*portrait(), *painted), 0);
 

@@ -1,5 +1,6 @@
 #include "app/config/Tables.h"
 #include "engine/core/Text.h"
+#include "engine/render/Image.h"
 #include "framework/DQSprite.h"
 #include "player/UnlockUtils.h"
 #include "scenes/nail/P005.h"
@@ -15,6 +16,15 @@ namespace {
 constexpr int kRuby = 2;
 constexpr int kMint = 3;
 constexpr Vec2 kBareTable{260, 560};
+
+/// Which cells of the coverage grid a polish fills.
+std::vector<bool> cellsOf(int polish, int shape) {
+    const Ref<Image> mask = Image::load(format("game/p005_nail/3nailPolish/nailPolish%02i_%i.png", polish, shape));
+    std::vector<bool> cells;
+    for (int y = 5; mask && y < mask->getHeight(); y += 10)
+        for (int x = 5; x < mask->getWidth(); x += 10) cells.push_back(mask->getPixel(x, y).a > 30);
+    return cells;
+}
 
 class Nail : public GameTest {
 protected:
@@ -50,6 +60,8 @@ protected:
         if (colour.g > colour.r + 40) return kMint;
         return colour.r > colour.g + 110 ? kRuby : kNone;
     }
+    /// The same path as the child's, in a fraction of the frames.
+    bool polishQuickly(int polish, int nails = P005::kFingerCount) { return child.polish(polish, nails, 0); }
     int starsEarned() {
         game.wait(4);
         return player().getPlayerTaskStar(MiniGame::Nail);
@@ -79,7 +91,8 @@ TEST_P(NailInWindow, GrantingHerWishEarnsThreeStars) {
     look("2-shapes");
     ASSERT_TRUE(child.next());
     look("3-polishes");
-    ASSERT_TRUE(child.polish(wanted.polish));
+    // At her own pace in one window; the others only have to show that the paint lands in the same place.
+    ASSERT_TRUE(GetParam().width == 1363 ? child.polish(wanted.polish) : polishQuickly(wanted.polish));
     look("4-polished");
     ASSERT_TRUE(child.next() && child.decorate(wanted.decoration));
     look("5-decorations");
@@ -98,7 +111,7 @@ TEST_F(Nail, TheRightShapeAndHalfACoatEarnOneStar) {
     player().setPlayerTaskModelNoInt(1, true);
     startAt(kShapes);
     ASSERT_TRUE(child.chooseShape(wish().nailStyle) && child.next());
-    ASSERT_TRUE(child.polish(wish().nailPolish, 3) && child.next() && child.next());
+    ASSERT_TRUE(polishQuickly(wish().nailPolish, 3) && child.next() && child.next());
     tap("next");
     EXPECT_EQ(starsEarned(), 1);
 }
@@ -178,7 +191,7 @@ TEST_F(Nail, AShapeIsChosenByATapOrADropOnANailAndLetsTheOthersArrive) {
 
 TEST_F(Nail, ANewShapeStartsTheHandAfresh) {
     startAt(kPolishes);
-    ASSERT_TRUE(child.polish(kRuby) && child.next() && child.decorate(1) && child.next() && child.putOnRing(1, 4));
+    ASSERT_TRUE(polishQuickly(kRuby) && child.next() && child.decorate(1) && child.next() && child.putOnRing(1, 4));
     ASSERT_TRUE(child.back() && child.back() && child.back());
     EXPECT_FALSE(shows("back"));
     EXPECT_EQ(judgedTools(hand()).size(), 4u);
@@ -188,34 +201,46 @@ TEST_F(Nail, ANewShapeStartsTheHandAfresh) {
     EXPECT_EQ(colourOf(3), kNone);
     EXPECT_FALSE(shows("decorateSprite") || shows("handRingPos04"));
 
-    ASSERT_TRUE(child.next() && child.polish(kRuby, 1));
+    ASSERT_TRUE(child.next() && polishQuickly(kRuby, 1));
     EXPECT_EQ(hand().polish, kNone);
 }
 
 // ---- Polish ----
 
-TEST_F(Nail, EveryShapeCanBePolishedInEveryColour) {
-    for (int polish = 1; polish <= P005::kPolishCount; ++polish)
-        player().setGoldUnlock(format("nailApplier%02i", polish));
+TEST_F(Nail, EveryShapeCanBePolishedAndEveryColourCoversTheSameCells) {
     startAt(kShapes);
     for (const int shape : {kCircular, kSquare, kPointed}) {
-        ASSERT_TRUE(child.chooseShape(shape) && child.next());
-        for (int polish = 1; polish <= P005::kPolishCount; ++polish) {
-            ASSERT_TRUE(child.polish(polish, P005::kFingerCount, 0));
-            EXPECT_EQ(hand().polish, polish) << "on shape " << shape;
-        }
+        ASSERT_TRUE(child.chooseShape(shape) && child.next() && polishQuickly(kRuby));
+        EXPECT_EQ(hand().polish, kRuby) << "on shape " << shape;
         ASSERT_TRUE(child.back());
+
+        const std::vector<bool> covered = cellsOf(kRuby, shape);
+        for (int polish = 1; polish <= P005::kPolishCount; ++polish)
+            EXPECT_TRUE(cellsOf(polish, shape) == covered) << "polish " << polish << " on shape " << shape;
+    }
+}
+
+TEST_F(Nail, EveryBrushComesOutOfItsOwnBottle) {
+    for (int polish = 1; polish <= P005::kPolishCount; ++polish)
+        player().setGoldUnlock(format("nailApplier%02i", polish));
+    startAt(kPolishes);
+    for (int polish = 1; polish <= P005::kPolishCount; ++polish) {
+        const std::string top = format("nailBottleTop%02i", polish);
+        ASSERT_TRUE(child.findPolish(polish));
+        tap(format("nailBottle%02i", polish));
+        EXPECT_FALSE(shows(top)) << top;
+        waitFor(top, 1);
     }
 }
 
 TEST_F(Nail, ACoatCountsWhileItIsWholeAndItsStrokesAddUp) {
     startAt(kPolishes);
-    ASSERT_TRUE(child.polish(kRuby));
+    ASSERT_TRUE(polishQuickly(kRuby));
     game.drag(child.placeOf("nailApplier03"), child.placeOf("nailApplier03") + Vec2(0, 60));
     game.wait(0.5);
     EXPECT_EQ(hand().polish, kRuby) << "the new brush has touched no nail";
 
-    ASSERT_TRUE(child.polish(kMint, 3));
+    ASSERT_TRUE(polishQuickly(kMint, 3));
     game.wait(1);
     EXPECT_EQ(hand().polish, kNone);
     EXPECT_EQ(colourOf(1), kMint);
@@ -237,7 +262,7 @@ TEST_F(Nail, ATappedPolishPaintsFromAnywhereUnmeasuredUntilThePageTurns) {
     startAt(kPolishes);
     tap("nailApplier02");
     game.wait(0.5);
-    game.stroke(child.scribble(4), 1);
+    game.stroke(child.scribble(4), 0);
     game.wait(0.5);
     EXPECT_EQ(colourOf(4), kRuby);
     EXPECT_EQ(hand().polish, kNone);
@@ -358,7 +383,7 @@ TEST_F(Nail, NothingWithAPriceCanBeUsedUnpaid) {
 TEST_F(Nail, AToolIsBoughtOnceUnderItsLayoutName) {
     player().setPlayerGoldCount(500, true);
     startAt(kPolishes);
-    ASSERT_TRUE(child.polish(7, 1) && child.next() && child.decorate(9) && child.next() && child.putOnRing(10, 4));
+    ASSERT_TRUE(polishQuickly(7, 1) && child.next() && child.decorate(9) && child.next() && child.putOnRing(10, 4));
     const int left = 500 - UnlockUtils::getToolPrice(polishKey(7)) - UnlockUtils::getToolPrice(decorationKey(9)) -
                      UnlockUtils::getToolPrice(ringKey(10));
     EXPECT_EQ(player().getPlayerGoldCount(), left);

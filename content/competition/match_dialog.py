@@ -11,7 +11,8 @@ from ui import labels, pieces, room, widgets
 from . import scores
 
 _SIZE = (1000, 650)
-_BAR = (136, 24)
+_BAR = (128, 24)
+_CAPTION_EDGE = "#8a8a8a"  # an entry is green while it is free, and orange once it has a price
 
 
 def _portrait(person, colour):
@@ -30,10 +31,10 @@ def _model(pack, number, person, colour):
 
 def _entry(pack, number, game):
     card = join(widgets.card(220, 320, game.colour), glow(0, -74, 80, colour=WHITE),
-                at(0, -80, widgets.icon(game.icon, 120)), at(-10, 4, scores.track(game, *_BAR)))
-    button = sprite(game.name + "Button", pieces.PLAY_FREE, mid(0, -101),
-                    labels.bright(f"buttonLabel{number:02}", "", mid(0, 2), scores.COLOUR, 28),
-                    pieces.price_tag(game.name + "PriceBg", share(1, 1, -34, 5), game.name + "PriceLabel"))
+                at(0, -72, widgets.icon(game.icon, 108)), at(-10, 4, scores.track(game, *_BAR)))
+    button = sprite(game.name + "Button", pieces.PLAY_FREE, mid(0, -98),
+                    labels.bright(f"buttonLabel{number:02}", "", mid(0, 2), _CAPTION_EDGE, 28),
+                    pieces.price_tag(game.name + "PriceBg", share(0.5, 1, 0, 6), game.name + "PriceLabel"))
     return pieces.drawn(pack, game.name + "Card", (220, 320), card, mid((number - 2.5) * 224, -36),
                         scores.filling(pack, game, *_BAR, mid(-10, -4)), button)
 

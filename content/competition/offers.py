@@ -31,10 +31,10 @@ def _offer(pack, number, colour):
     return pieces.drawn(
         pack, f"matchBottom{number:03}", _CARD, _card(colour), mid((number - 2) * _PITCH, -84),
         sprite(f"matchIcon{number:03}", _ICON.format(1), mid(0, 86)), level,
-        labels.heading(f"matchLabel{number:03}", "", mid(0, -70), colour, 26, box=(222, 70)),
+        labels.heading(f"matchLabel{number:03}", "", mid(0, -74), colour, 27, box=(222, 70)),
         labels.body(f"rewardLabel{number:02}", "", mid(0, -116), size=18),
-        scores.amount(pack, "coin", f"goldLabel{number:03}", -48, -156),
-        scores.amount(pack, "experience", f"levelLabel{number:03}", 56, -156))
+        scores.amount(pack, "coin", f"goldLabel{number:03}", -52, -156, 23),
+        scores.amount(pack, "experience", f"levelLabel{number:03}", 52, -156, 23))
 
 
 def _title():

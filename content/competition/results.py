@@ -15,13 +15,12 @@ _FIREWORKS = ((-470, 220, PINK), (-90, 250, GOLD), (-560, 20, MINT), (570, 200, 
 
 
 def _rosette():
-    tail = shape("M24 40L90 100L56 104L44 120L-6 56Z", ROSE)
     medal = paths.scallops(paths.circle(0, -26, 72), 18, -6)
-    return join(mirror(at(0, -26, tail)), shape(medal, GOLD, paint=metal(GOLD), shadow=3),
+    return join(shape(medal, GOLD, paint=metal(GOLD), shadow=3),
                 shape(paths.circle(0, -26, 59), GOLD, paint=linear(WHITE, CREAM), gloss=0),
                 stroke(paths.circle(0, -26, 53), GOLD, 2, dash=(3, 6)),
                 mirror(motifs.star(116, -44, 20, rotate=14), motifs.sparkle(150, -8, 12, GOLD)),
-                at(0, 82, widgets.ribbon(400, 72, scores.COLOUR)))
+                mirror(motifs.posy(62, 36, 28)), at(0, 82, widgets.ribbon(400, 72, scores.COLOUR)))
 
 
 def _score(pack, row, game):
@@ -32,7 +31,8 @@ def _score(pack, row, game):
 
 def _prize(pack, name, sign, label, x):
     drawing = at(14, 0, widgets.well(176, 70, GOLD)) + at(-60, 0, widgets.icon(sign, 84))
-    return pieces.drawn(pack, name, (210, 96), drawing, mid(x, -92), labels.body(label, "0", mid(36), size=38))
+    # The widest prize stands in for the amount, which the game must write even when it is 0.
+    return pieces.drawn(pack, name, (210, 96), drawing, mid(x, -92), labels.body(label, "888", mid(36), size=38))
 
 
 def _fireworks(pack):
@@ -54,7 +54,7 @@ def build(pack):
         labels.heading("matchNo01", "", mid(0, 222), scores.COLOUR, 28),
         pieces.icon(pack, "trophy", "trophy", mid(0, 118), size=116), rank,
         (_score(pack, row, game) for row, game in enumerate(scores.GAMES)),
-        _prize(pack, "lvBg", "experience", "lvNumber", -112), _prize(pack, "goldBg", "coin", "goldNumber", 108),
+        _prize(pack, "lvBg", "experience", "lvNumber", -104), _prize(pack, "goldBg", "coin", "goldNumber", 106),
         pieces.pill(pack, "button", mid(0, -208), "buttonLaber", sign="gift", colour=MINT, size=(260, 92)),
         colour=LILAC)
     pack.layout("game/json/p102_matchEnd.json", Layout(

@@ -22,6 +22,7 @@ def filling(pack, game, width, height, place):
                         widgets.bar(width, height, darker(game.colour, 0.18)), place)
 
 
-def amount(pack, sign, label, x, y):
+def amount(pack, sign, label, x, y, size=27):
     """A coin or a jewel with a number beside it, placed from the parent's middle."""
-    return [pieces.icon(pack, sign, sign, mid(x - 30, y), size=48), labels.body(label, "0", mid(x + 20, y), size=27)]
+    return [pieces.icon(pack, sign, sign, mid(x - size, y), size=size + 19),
+            labels.body(label, "0", mid(x + 20, y), size=size)]

@@ -49,7 +49,7 @@ def drawing():
     stars = (motifs.sparkle(x, y, 4 + 8 * chance, _LIGHT, halo=True)
              for x, y, chance in motifs.scatter((0, 60, room.WIDTH, 480), 70))
     half = join(at(PODIUM_X, 0, _arch_of_bulbs()), at(PODIUM_X, room.HEIGHT - PODIUM_Y, podium(205)),
-                at(440, 78, _spotlight(), rotate=15), at(560, 700, room.vase(LILAC)),
+                at(455, 138, _spotlight(), rotate=20), at(560, 700, room.vase(LILAC)),
                 at(910, -6, room.curtain(250, 745, darker(wings, 0.15)), scale=(-1, 1)),
                 at(720, -6, room.curtain(240, 700, wings), scale=(-1, 1)))
     side_drapes = mirror(fill(rect(715, 0, 200, 700), room.pleats(darker(wings, 0.25), 5)))

@@ -36,7 +36,7 @@ def _scenes():
            _bride(0, "ballerina bun", "#3a2a3c", 6, 2, dress=33, veil=1, gloves=2, bouquet=6))
     yield ((lighter(PINK, 0.5), PINK), _around(lambda x, y: motifs.heart(x, y, 15, ROSE, x / 5)),
            _bride(1, "twin tails", "#f0c064", 7, 3, dress=2, veil=6, bouquet=1))
-    yield (("#3d3390", LILAC), motifs.sparkles((-95, -100, 190, 170), 14, 8) + _moon(-68, -60),
+    yield (("#3d3390", LILAC), motifs.sparkles((-95, -100, 190, 170), 14, 8) + _moon(70, -52),
            _bride(2, "sleek fringe", "#40305c", 9, 5, dress=4, veil=8, bouquet=8))
     yield ((lighter(MINT, 0.6), LEAF),
            _around(lambda x, y: motifs.leaf(x, y, 30, x) + motifs.blossom(x, y, 15, petals=11)),

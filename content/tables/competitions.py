@@ -4,7 +4,7 @@
 _CONTESTS = (
     (1, 100, 50, ("{} Parade", "{} 퍼레이드", "{}巡游")),
     (5, 160, 80, ("{} Gala", "{} 축제", "{}盛会")),
-    (10, 240, 120, ("{} Royal Ball", "{} 왕실 무도회", "{}皇家舞会")),
+    (10, 240, 120, ("{} Ball", "{} 왕실 무도회", "{}皇家舞会")),
 )
 
 # In the order of their numbers: classic, lovely, dark, natural, and no style at all. An offer's icon is its style + 1.
@@ -42,8 +42,7 @@ def rows(language):
         for style, (theme, advice) in enumerate(_STYLES):
             title = contest[language].format(theme[language])
             row = {"matchStyle": style, "levelNeed": level, "matchStyleIcon": style + 1, "title": title,
-                   "titleBig": title,
-                   "message": advice[language]}
+                   "titleBig": title, "message": advice[language]}
             for rank, (share, _) in enumerate(_RANKS):
                 row |= {f"getGoldCount{rank}": round(gold * share), f"getExpCount{rank}": round(experience * share)}
             row |= {f"getTitle{rank}": honour[language] for rank, (_, honour) in enumerate(_RANKS)}

@@ -4,6 +4,7 @@
 
 #include "app/config/Tables.h"
 #include "engine/scene/ProgressNode.h"
+#include "host/Game.h"
 #include "player/Stored.h"
 #include "scenes/competition/MatchRules.h"
 #include "support/GameTest.h"
@@ -33,10 +34,11 @@ protected:
             player().setMatchMiniGameScorePercentage(Match_Node_Keys[i].miniGame, scores[i]);
     }
 
-    /// Comes to the dialog of such a match.
+    /// Comes to the dialog of such a match, launching the game unless it is running.
     void resume(const Scores& scores) {
         storeMatch(scores);
-        startIn(GameNumber::Competition);
+        if (currentGameScene() == 0) launch();
+        goTo(GameNumber::Competition);
         ASSERT_TRUE(her.waitToUse("matchButton01"));
     }
 

@@ -1,4 +1,3 @@
-#include "host/Game.h"
 #include "scenes/competition/CompetitionTest.h"
 
 using namespace engine;

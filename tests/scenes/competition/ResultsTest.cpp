@@ -1,43 +1,60 @@
 #include "scenes/competition/CompetitionTest.h"
+#include "scenes/competition/P009.h"
 
 using namespace engine;
 using namespace testing;
 
 namespace {
 
-TEST_F(Competition, RankAndPrizeGoByTheGamesWithFullMarks) {
+TEST(CompetitionRank, GoesByTheGamesWithFullMarks) {
     const struct {
-        Scores scores;
-        int tier, best, worst;
+        std::vector<float> scores;
+        int rankClass, best, worst;
     } cases[] = {
         {{100, 100, 100, 100}, 0, 1, 1}, {{100, 99.9f, 100, 100}, 1, 2, 2}, {{0, 100, 0, 100}, 2, 3, 10},
         {{90, 90, 100, 90}, 3, 11, 29},  {{0, 5, 0, 0}, 4, 30, 79},
     };
-    launch();
-    for (const auto& [scores, tier, best, worst] : cases) {
-        SCOPED_TRACE(tier);
-        player().setPlayerGoldCount(0, true);
-        player().setPlayerExpCount(0, true);
-        storeMatch(scores);
-        goTo(GameNumber::Competition);
-        skipToPrize();
-
-        const Reward prize = firstOffer().rewardOfTier(tier);
-        EXPECT_THAT(std::stoi(textOf("matchNumber")), AllOf(Ge(best), Le(worst)));
-        EXPECT_EQ(textOf("matchName"), firstOffer().titleOfTier(tier));
-        EXPECT_EQ(textOf("goldNumber"), std::to_string(prize.gold));
-        EXPECT_EQ(textOf("lvNumber"), std::to_string(prize.exp));
-        EXPECT_THAT(pictureOf("modelHair"), EndsWith("hiar01/011.png"));
-        EXPECT_EQ(player().getPlayerGoldCount(), 0);
-
-        tap("button");
-        tap("button");
-        waitForScene(GameNumber::Hub);
-        EXPECT_EQ(player().getPlayerGoldCount(), prize.gold);
-        EXPECT_EQ(player().getPlayerExpCount(), prize.exp);
-        expectNoMatch();
-        EXPECT_THAT(player().getRandomThreeMatchStyle(), IsEmpty());
+    for (const auto& [scores, rankClass, best, worst] : cases) {
+        EXPECT_EQ(match::rankClass(P009::getFullGameCount(scores)), rankClass);
+        EXPECT_THAT(match::placesOf(rankClass), FieldsAre(best, worst));
     }
+}
+
+TEST_F(Competition, PoorMarksWinALowPlaceAndItsSmallPrize) {
+    resume({0, 5, 0, 99.9f});
+    skipToPrize();
+    EXPECT_THAT(std::stoi(textOf("matchNumber")), AllOf(Ge(30), Le(79)));
+    EXPECT_EQ(textOf("matchName"), firstOffer().getTitle4);
+    EXPECT_EQ(textOf("goldNumber"), std::to_string(firstOffer().getGoldCount4));
+    EXPECT_EQ(textOf("lvNumber"), std::to_string(firstOffer().getExpCount4));
+    EXPECT_THAT(pictureOf("modelHair"), EndsWith("hiar01/011.png"));
+    EXPECT_EQ(player().getPlayerGoldCount(), 0);
+
+    tap("button");
+    tap("button");
+    waitForScene(GameNumber::Hub);
+    EXPECT_EQ(player().getPlayerGoldCount(), firstOffer().getGoldCount4);
+    EXPECT_EQ(player().getPlayerExpCount(), firstOffer().getExpCount4);
+    expectNoMatch();
+    EXPECT_THAT(player().getRandomThreeMatchStyle(), IsEmpty());
+}
+
+TEST_F(Competition, APrizeOfNothingIsNotTheLayoutsPlaceholder) {
+    scratch.write("configXml/MatchMeassage.xml", R"(<XML_TABLE>
+        <Row Key="match001:1" matchStyle="1" getGoldCount0="9" getExpCount0="9" getGoldCount2="0" getExpCount2="0"/>
+    </XML_TABLE>)");
+    launch();
+    ConfigDataTemplateXml<MatchMeassage>::Release();
+    resume({100, 0, 0, 100});
+    skipToPrize();
+    EXPECT_EQ(textOf("goldNumber"), "0");
+    EXPECT_EQ(textOf("lvNumber"), "0");
+
+    tap("button");
+    game.wait(1);
+    EXPECT_EQ(player().getPlayerGoldCount(), 0);
+    EXPECT_EQ(player().getPlayerExpCount(), 0);
+    ConfigDataTemplateXml<MatchMeassage>::Release();
 }
 
 TEST_F(Competition, ThePrizeIsPaidOnceHoweverSheLeaves) {

@@ -21,9 +21,11 @@ std::map<std::string, std::string> picturesIn(const std::filesystem::path& folde
 }
 
 TEST_F(Competition, FreeItemsWinFirstPlaceWhileTheCustomerWaitsUntouched) {
-    // The customer is half done: made up, and waiting for the rest.
+    // The customer is half done: her lips are painted, and she is waiting for the rest.
     startIn(GameNumber::Makeup);
-    ASSERT_TRUE(MakeupPlayer(game).play(MakeupPlayer::bestFor(MatchStyle::Dark)));
+    MakeupPlayer artist(game);
+    ASSERT_TRUE(artist.waitForEyes() && artist.chooseEye(2) && artist.next() && artist.next() && artist.next());
+    ASSERT_TRUE(artist.paintLips(1) && artist.next() && game.tap("next"));
     const auto customer = [] {
         return std::tuple(player().getCustomerModelNoInt(), player().getPlayerTaskModelNoInt(),
                           player().getPlayerModelDressString(), player().getModelDefaultThreeThing(),

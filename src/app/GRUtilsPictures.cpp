@@ -1,6 +1,5 @@
 #include "app/GRUtils.h"
 #include "engine/render/Program.h"
-#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/RenderTexture.h"
 #include "framework/effects/DQSpriteShaderBlur.h"
@@ -18,11 +17,7 @@ RenderTexture* makePicture(Size size, RenderTexture::DepthStencil depthStencil =
 
 /// Draws the node into the picture now, as if it stood at the picture's middle.
 void drawCentred(Node* node, RenderTexture* picture) {
-    Renderer& renderer = Director::instance().renderer();
-    picture->beginWithClear(0, 0, 0, 0);
-    node->visit(renderer, Affine::translation(picture->getPosition() - node->getPosition()));
-    picture->end();
-    renderer.render();
+    picture->drawNode(node, Affine::translation(picture->getPosition() - node->getPosition()));
 }
 
 }  // namespace

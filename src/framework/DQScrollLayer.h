@@ -109,7 +109,6 @@ public:
 
     /// On, a drag turns one page or springs back.
     void setPageMode(bool pageMode) { pageMode_ = pageMode; }
-    bool isPageMode() const { return pageMode_; }
     /// Off, the list cannot be dragged, and pages are jumped to and wrap around.
     void setIsPageScrollAni(bool animated);
     bool getIsPageScrollAni() const { return pageScrollAni_; }

@@ -42,6 +42,13 @@ void RenderTexture::clear(float red, float green, float blue, float alpha) {
     end();
 }
 
+void RenderTexture::drawNode(Node* node, const Affine& parentToPicture) {
+    begin();
+    node->visit(theRenderer(), parentToPicture);
+    end();
+    theRenderer().render();
+}
+
 Ref<Image> RenderTexture::newImage(bool upright) {
     Ref<Image> image = Image::create(getTexture()->getWidth(), getTexture()->getHeight());
     readImage(*image);

@@ -38,8 +38,11 @@ public:
     void end();
     void clear(float red, float green, float blue, float alpha);
 
-    /// On (the default), the calls above take effect when the renderer next renders. Off, they and the drawing
-    /// between them take effect at once.
+    /// A whole pass in one call: the node is in the picture, over what was there, when this returns.
+    void drawNode(Node* node, const Affine& parentToPicture = {});
+
+    /// On (the default), `begin`, `end` and the clears take effect when the renderer next renders. Off, they and the
+    /// drawing between them take effect at once.
     void setQueueRenderMode(bool queued) { queued_ = queued; }
     bool isQueueRenderMode() const { return queued_; }
 

@@ -1,8 +1,6 @@
 #include "framework/effects/GRShaderSprite.h"
 
 #include "engine/render/Program.h"
-#include "engine/render/Renderer.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/RenderTexture.h"
 #include "framework/effects/DQSpriteShader.h"
 #include "framework/effects/HslFunctions.h"
@@ -88,10 +86,6 @@ DQSprite* GRShaderSprite::bake(Size size, float hue, float saturation, float lum
     setSaturation(saturation);
     setLuminosity(luminosity);
 
-    Renderer& renderer = Director::instance().renderer();
-    oven->beginWithClear(0, 0, 0, 0);
-    visit(renderer, {});
-    oven->end();
-    renderer.render();
+    oven->drawNode(this);
     return DQSprite::createWithTexture(oven->getTexture());
 }

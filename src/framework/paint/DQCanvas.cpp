@@ -25,13 +25,6 @@ Renderer& renderer() { return Director::instance().renderer(); }
 
 void wipe(RenderTexture* texture) { texture->clear(0, 0, 0, 0); }
 
-void drawInto(RenderTexture* texture, Node* node) {
-    texture->begin();
-    node->visit(renderer(), {});
-    texture->end();
-    renderer().render();
-}
-
 float randomFraction() { return static_cast<float>(std::rand()) * 0x1p-31f; }
 
 }  // namespace
@@ -172,7 +165,7 @@ void DQCanvas::drawSmoothLine(const Points& points, float smoothness) {
 
 void DQCanvas::drawSprite(Sprite* sprite, Vec2 position) {
     sprite->setPosition(position);
-    drawInto(picture_, sprite);
+    picture_->drawNode(sprite);
 }
 
 // ---- Strokes ----
@@ -187,7 +180,7 @@ void DQCanvas::mergePenRenders() {
     wipe(strokeRender_);
     for (RenderTexture* render : {outerRender_, innerRender_}) {
         render->setVisible(true);
-        drawInto(strokeRender_, render);
+        strokeRender_->drawNode(render);
         render->setVisible(false);
     }
 }
@@ -214,7 +207,7 @@ void DQCanvas::endContinuousLine(bool byFinger) {
 
     // Before the stroke is laid in, so that the one stamp of a turning pen's tap goes with it.
     endPenLine();
-    if (strokeRender_->isVisible() && !vanishes) drawInto(picture_, strokeRender_);
+    if (strokeRender_->isVisible() && !vanishes) picture_->drawNode(strokeRender_);
     strokeRender_->setVisible(false);
     if (DQPenDouble* pen = doublePen()) pen->setPenRender(nullptr, nullptr);
 }

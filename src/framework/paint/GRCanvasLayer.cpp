@@ -4,8 +4,6 @@
 #include <utility>
 
 #include "bridge/DQUtils.h"
-#include "engine/render/Renderer.h"
-#include "engine/scene/Director.h"
 #include "framework/DQSprite.h"
 #include "framework/Reparent.h"
 #include "framework/paint/DQCanvas.h"
@@ -20,23 +18,12 @@ constexpr const char* kBrush = "pen/solid_brush.png";
 constexpr float kWipeSize = 0.943f;
 constexpr int kCanvasZ = 1000;
 
-Renderer& renderer() { return Director::instance().renderer(); }
-
 void clear(RenderTexture* texture) { texture->clear(0, 0, 0, 0); }
 
-/// Everything that `draw` visits is in the texture when this returns.
-template <class Drawing>
-void drawInto(RenderTexture* texture, Drawing draw) {
-    texture->begin();
-    draw();
-    texture->end();
-    renderer().render();
-}
-
 /// Draws a node that is otherwise hidden, shifted, and leaves it hidden.
-void drawHidden(Node* node, Vec2 shift) {
+void drawHidden(RenderTexture* texture, Node* node, Vec2 shift) {
     node->setVisible(true);
-    node->visit(renderer(), Affine::translation(shift));
+    texture->drawNode(node, Affine::translation(shift));
     node->setVisible(false);
 }
 
@@ -108,8 +95,10 @@ Vec2 GRCanvasLayer::maskMiddle() const {
     return {size.width * mask_->getScaleX() / 2, size.height * mask_->getScaleY() / 2};
 }
 
-/// Draws the mask or a canvas so that the mask's lower left corner falls on the origin of the open texture.
-void GRCanvasLayer::drawAligned(Node* node) const { drawHidden(node, maskMiddle() - mask_->getPosition()); }
+/// Draws the mask or a canvas so that the mask's lower left corner falls on the origin of the texture.
+void GRCanvasLayer::drawAligned(RenderTexture* texture, Node* node) const {
+    drawHidden(texture, node, maskMiddle() - mask_->getPosition());
+}
 
 // ---- Targets ----
 
@@ -128,7 +117,7 @@ void GRCanvasLayer::drawnSpriteAllThingToRender(const std::string& name, bool cl
     RenderTexture* target = getRenderTextureByName(name);
     if (!target || !mask_) return;
     if (clearFirst) clear(target);
-    drawInto(target, [this] { drawAligned(mask_); });
+    drawAligned(target, mask_);
     stroke_->clear(0, 0, 0, 0);
     clear(preview_);
 }
@@ -186,25 +175,22 @@ void GRCanvasLayer::doDrawnMoving(const Touch* touch) {
     if (!mask_ || !currentTarget_) return;
     stroke_->doTouchMoved(touch);
     mask_->setVisible(false);
-    if (erases_) return drawInto(currentTarget_, [this] { drawAligned(stroke_); });
+    if (erases_) return drawAligned(currentTarget_, stroke_);
 
     if (wipe_ && style_ == DrawnStyle::Replace) {
         wipe_->doTouchMoved(touch);
-        drawInto(currentTarget_, [this] { drawAligned(wipe_); });
+        drawAligned(currentTarget_, wipe_);
     }
     // The stroke's blend keeps the mask only where the stroke has been.
     clear(preview_);
-    drawInto(preview_, [this] {
-        drawAligned(mask_);
-        drawAligned(stroke_);
-    });
+    drawAligned(preview_, mask_);
+    drawAligned(preview_, stroke_);
 }
 
 void GRCanvasLayer::doDrawnEnded(const Touch* touch, bool commit) {
     for (DQCanvas* canvas : strokeCanvases()) canvas->doTouchEnded(touch);
     if (!commit || !mask_ || !currentTarget_) return;
 
-    drawInto(std::exchange(currentTarget_, nullptr),
-             [this] { drawHidden(preview_, maskMiddle() - preview_->getPosition()); });
+    drawHidden(std::exchange(currentTarget_, nullptr), preview_, maskMiddle() - preview_->getPosition());
     clear(preview_);
 }

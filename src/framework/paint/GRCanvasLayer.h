@@ -107,7 +107,7 @@ private:
     DQCanvas* addStrokeCanvas();
     engine::RenderTexture* makeTexture() const;
     engine::Vec2 maskMiddle() const;
-    void drawAligned(engine::Node* node) const;
+    void drawAligned(engine::RenderTexture* texture, engine::Node* node) const;
     std::vector<DQCanvas*> strokeCanvases() const;
 
     engine::Vec2 samplePointOf(const engine::Rect& cell) const;

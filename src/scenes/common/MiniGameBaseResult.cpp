@@ -2,8 +2,6 @@
 #include "app/Loading.h"
 #include "bridge/DQUtils.h"
 #include "engine/core/Text.h"
-#include "engine/render/Renderer.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/RenderTexture.h"
 #include "framework/DQSprite.h"
 #include "layout/DQLayerJson.h"
@@ -21,11 +19,7 @@ RenderTexture* photograph(Node* layer) {
     RenderTexture* picture = RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
     if (!picture) return nullptr;
 
-    Renderer& renderer = Director::instance().renderer();
-    picture->beginWithClear(0, 0, 0, 0);
-    layer->visit(renderer, Affine());
-    picture->end();
-    renderer.render();
+    picture->drawNode(layer);
     return picture;
 }
 

@@ -4,6 +4,7 @@
 #include "app/GRUtils.h"
 #include "bridge/DQUtils.h"
 #include "engine/action/Actions.h"
+#include "engine/scene/Director.h"
 #include "framework/DQSprite.h"
 #include "scenes/common/MiniGameBase.h"
 
@@ -16,6 +17,7 @@ constexpr float kTrailingSpace = 140;
 constexpr float kSweepDelay = 0.3f;
 constexpr float kSweepSeconds = 0.5f;
 constexpr int kHandleThrottleMs = 1000;
+constexpr int kHandleSlideTag = 7601;
 
 /// A handle's user string names what its next tap does.
 struct HandleLook {
@@ -24,6 +26,9 @@ struct HandleLook {
 };
 constexpr HandleLook kPanelInView{"closeState", "game/p008_diy/bottom/close.png"};
 constexpr HandleLook kPanelAway{"showState", "game/p008_diy/bottom/open.png"};
+
+/// Between the place where a panel docks and the edge of the screen. Only a phone with a notch has one.
+float notchMargin() { return Director::instance().getVisibleRect().maxX() - Common::getVisibleRect().maxX(); }
 
 void takeLook(DQSprite* handle, const HandleLook& look) {
     handle->setUserString(look.state);
@@ -34,6 +39,12 @@ void takeLook(DQSprite* handle, const HandleLook& look) {
 void slideTo(Node* node, Vec2 place) {
     node->stopAllActions();
     node->runAction(moveTo(SideBar::kSlideSeconds, place));
+}
+
+/// Against its panel's slide, which would carry it under the notch.
+void shiftHandle(DQSprite* handle, float distance) {
+    handle->runAction(
+        tagged(kHandleSlideTag, moveTo(SideBar::kSlideSeconds, handle->getSavedPosition() - Vec2(distance, 0))));
 }
 
 }  // namespace
@@ -107,6 +118,8 @@ void SideBar::resetHandle(DQSprite* handle, const DQBase::TouchCallback& onClick
     if (!handle) return;
 
     handle->setEnabled(true, true);
+    handle->stopActionByTag(kHandleSlideTag);
+    handle->restoreSavedPosition();
     takeLook(handle, kPanelInView);
     handle->setOnClick(onClick);
 }
@@ -116,12 +129,14 @@ SideBar::Slide SideBar::flipHandle(DQSprite* handle, const char* awaySound) {
 
     if (handle->getUserString() == kPanelInView.state) {
         takeLook(handle, kPanelAway);
+        shiftHandle(handle, notchMargin());
         if (awaySound) Common::sound.play(awaySound);
         return Slide::Away;
     }
     if (handle->getUserString() != kPanelAway.state) return Slide::None;
 
     takeLook(handle, kPanelInView);
+    shiftHandle(handle, 0);
     Common::sound.play("Dressup:001");
     return Slide::Back;
 }
@@ -129,7 +144,7 @@ SideBar::Slide SideBar::flipHandle(DQSprite* handle, const char* awaySound) {
 void SideBar::slide(DQSprite* panel, Slide way) {
     if (!panel || way == Slide::None) return;
 
-    const float distance = way == Slide::Away ? panel->getContentSize().width : 0;
+    const float distance = way == Slide::Away ? panel->getContentSize().width + notchMargin() : 0;
     slideTo(panel, panel->getSavedPosition() + Vec2(distance, 0));
 }
 

@@ -63,7 +63,7 @@ void resetHandle(DQSprite* handle, const DQBase::TouchCallback& onClick);
 /// For the handle's click: turns it round, plays the sound, and answers which way the panel must go. `None` within a
 /// second of the last turn. A null `awaySound` is silence; coming back sounds the same everywhere.
 Slide flipHandle(DQSprite* handle, const char* awaySound);
-/// Slides a panel its own width to the right of its rest, or back to its rest.
+/// Slides a panel just off the right edge of the screen, or back to its rest.
 void slide(DQSprite* panel, Slide way);
 /// Slides a figure to the middle of the window while the panel is away, or back to its rest.
 void makeRoom(DQSprite* figure, Slide way);

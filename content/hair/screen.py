@@ -21,6 +21,8 @@ _PORTRAIT_SCALE = 0.8
 _VIEW = frame.FINISHED_VIEWS["hair"]
 _POSE = ((_VIEW[0] + _VIEW[2] / 2) / _PORTRAIT_SCALE, (_VIEW[1] + 160) / _PORTRAIT_SCALE)
 
+_HANDLE_Y = 90  # by her shoulder: on the narrowest screen a higher one would cover her ear
+
 _TRAY_SIZE = (290, 216)
 _TRAYS = ((1036, 572), (1036, 350), (1036, 128))  # shampoo; shower, then comb; conditioner, then dryer
 _SPOTS = ((-52, -50), (52, 30), (-36, 126))  # in doll units, as are the drops
@@ -149,7 +151,7 @@ def _side_bars(pack):
     def bar(name, handle, window, colour, *below):
         # It swallows touches, or a tap beside the carousel would start a stroke of the brush.
         return side_bars.bar(pack, name, handle, side_bars.window(pack, window, 270, 630, colour), *below,
-                             colour=colour, swallow=True)
+                             colour=colour, handle_y=_HANDLE_Y, swallow=True)
 
     shelf = share(0.5, 0, 17, 140)
     kit = join(at(-84, 4, tools.scissors(), rotate=-36, scale=0.85), at(76, 0, tools.comb(), rotate=-30, scale=0.66),

@@ -177,7 +177,7 @@ def build(pack):
                for number in range(1, len(STONES) + 1) for heat in (1, 2, 3)}
     for name, drawing in pieces.items():
         pack.picture(file(name), PIECE_SIZE, PIECE_SIZE, drawing, centred=True)
-    for name, d, colour in (("iceChoose", circle(0, 0, 33), BLUE), ("stoneChoose", ellipse(0, 0, 39, 29), ORANGE)):
+    for name, d, colour in (("iceChoose", circle(0, 0, 33), BLUE), ("stoneChoose", ellipse(0, 0, 39, 29), VIOLET)):
         pack.picture(file(name), SLOT_SIZE, SLOT_SIZE, _slot(d, colour), centred=True)
 
 

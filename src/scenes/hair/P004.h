@@ -168,6 +168,7 @@ private:
     bool spreadConditioner(DQSprite* applicator, DQTouchEvent* event);
     /// Paints or rinses. When that finishes the job it says so with sound and sparkles, and answers true.
     bool extendConditionerStroke(DQTouchEvent* event);
+    void endConditionerStroke(const DQTouchEvent* event);
     void checkDryerEvent(DQSprite* dryer, DQTouchEvent* event);
     void checkCombEvent(DQSprite* comb, DQTouchEvent* event);
     void countPass(int& passes, Head result, DQSprite* tool, DQTouchEvent* event);

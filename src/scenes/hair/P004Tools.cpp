@@ -156,6 +156,12 @@ bool P004::extendConditionerStroke(DQTouchEvent* event) {
     return true;
 }
 
+void P004::endConditionerStroke(const DQTouchEvent* event) {
+    // The checks of a drag skip cells, and the next stroke forgets this one: count it in full while it is there.
+    conditionerCanvas_->getDrawnFinishedPercent(kConditionerTarget, /*force=*/true);
+    conditionerCanvas_->doDrawnEnded(event->touch, /*commit=*/true);
+}
+
 void P004::checkDryerEvent(DQSprite* dryer, DQTouchEvent* event) {
     if (DQUtils::canClick("dryerHair", kPassMs) && isOver(hairLayer_, event, kDryerReach))
         countPass(dryerPassCount_, Head::Dry, dryer, event);
@@ -209,14 +215,14 @@ P004::Callback P004::putDownShower(DQSprite* shower, DQTouchEvent* event, bool i
     stopShowerParticle();
     playHairWaterAni();
     shower->loadSpriteTexture(kShowerAtRest);
-    if (!isClearBubbleState()) conditionerCanvas_->doDrawnEnded(event->touch, true);
+    if (!isClearBubbleState()) endConditionerStroke(event);
 
     if (!isDone) return nullptr;
     return [this] { isClearBubbleState() ? openApplicatorStep() : openDryerStep(); };
 }
 
 P004::Callback P004::putDownApplicator(DQTouchEvent* event, bool isDone) {
-    conditionerCanvas_->doDrawnEnded(event->touch, true);
+    endConditionerStroke(event);
     stopParticle("hairShuaziParticle");
 
     if (!isDone) return nullptr;

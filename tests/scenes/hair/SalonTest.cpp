@@ -1,6 +1,8 @@
+#include "app/Common.h"
 #include "app/config/Tables.h"
 #include "engine/core/Text.h"
 #include "engine/render/Image.h"
+#include "engine/scene/Director.h"
 #include "framework/DQSprite.h"
 #include "player/Stored.h"
 #include "scenes/doll/ModelLayer.h"
@@ -143,6 +145,23 @@ TEST_F(Salon, TheWashRunsInItsOrderAndTheWishEarnsThreeStarsThatOutlastARestart)
     EXPECT_NEAR(savedCrown().r, dyed.r, 40);
 }
 
+TEST_F(Salon, ConditionerBrushedOnAndRinsedOffInShortStrokesAddsUp) {
+    startIn(GameNumber::Hair);
+    ASSERT_TRUE(child.turnHer() && child.shampoo() && child.rub() && child.rinseFoam());
+    // Each is too quick for the check that runs during a drag.
+    const auto sweep = [&](const char* tool, Vec2 reach, const char* signOfSuccess) {
+        const Vec2 tray = Driver::boxOf(game.find(tool)).middle();
+        for (float drop = 0; drop <= 420 && !shows(signOfSuccess); drop += 70) {
+            const Vec2 finger = kCrown - Vec2(0, drop) - reach;
+            game.stroke({tray, finger + Vec2(180, 0), finger - Vec2(180, 0)}, 0.6);
+            game.wait(0.8);
+        }
+        return shows(signOfSuccess);
+    };
+    ASSERT_TRUE(sweep("conditionerApplie", {-61, 70}, "useButton02"));
+    EXPECT_TRUE(sweep("shower", {-158, 32}, "dryer"));
+}
+
 TEST_F(Salon, AHalfPaintedColourEarnsTwoStars) {
     startIn(GameNumber::Hair);
     ASSERT_TRUE(child.wash() && child.pickStyle(wish().hair) && child.press("next"));
@@ -175,7 +194,9 @@ TEST_F(Salon, EveryStyleCanBeColouredOnTheNarrowestScreenAndLeavingKeepsTheSaved
     const std::vector<int> look = player().getPlayerModelDressVectorInt();
 
     goTo(GameNumber::Hair);
+    child.onScribble = [&](const std::string& tool) { snap("hair-narrow-" + tool); };
     ASSERT_TRUE(child.wash());
+    child.onScribble = nullptr;
     for (int style = 1; style <= kStyleCount; ++style) {
         SCOPED_TRACE(style);
         ASSERT_TRUE(child.pickStyle(style) && child.press("next"));
@@ -198,9 +219,13 @@ TEST_F(Salon, TheBrushComesAndGoesWithItsColourAndItsPanel) {
     startIn(GameNumber::Hair);
     ASSERT_TRUE(child.wash() && child.pickStyle(wish().hair) && child.press("next"));
     const Color4 natural = pixel(kCrown + Vec2(150, 0));
+    const Node* bar = game.find("scrollBg007");
     const auto slideAwayAndBack = [&] {
         EXPECT_TRUE(child.press("hairColorCloseButton"));
         EXPECT_FALSE(shows("applie02") || shows("highlights"));
+        // The bar leaves the screen altogether, and its handle stays clear of the notch.
+        EXPECT_NEAR(bar->toWorldSpace({}).x, Director::instance().getVisibleRect().maxX(), 0.5);
+        EXPECT_LT(game.find("hairColorCloseButton")->toWorldSpace({}).x, Common::getVisibleRect().maxX() - 50);
         snap("hair-panel-away");
         EXPECT_TRUE(child.press("hairColorCloseButton"));
     };

@@ -15,8 +15,8 @@ namespace {
 constexpr double kPointsPerSecond = 800;
 /// A zig and a zag together drop further than the paint is wide, so one scribble leaves gaps.
 constexpr float kZigZagDrop = 70;
-/// Every move repaints the canvases, so few and long ones keep a test quick.
-constexpr int kFramesPerMove = 5;
+/// The brush is judged only when it is let go, so one move from turn to turn paints as much as many.
+constexpr int kFramesPerBrushMove = 40;
 /// Of the brush, with the finger still on the screen.
 constexpr float kLowestReach = 110;
 constexpr int kMostScribbles = 8;
@@ -87,7 +87,8 @@ bool HairPlayer::paint() {
     // The tallest and the widest styles reach this far beyond the hair that was washed.
     const Rect washed = hair();
     const Rect area{washed.minX() - 40, kLowestReach, washed.size.width + 80, washed.maxY() + 85 - kLowestReach};
-    return scribble("applie02", {-140, 70}, area, [&] { return chimes() > before; });
+    return scribble(
+        "applie02", {-140, 70}, area, [&] { return chimes() > before; }, kFramesPerBrushMove);
 }
 
 // ---- Looking and scribbling ----
@@ -108,17 +109,18 @@ Rect HairPlayer::hair() const {
     return layer ? Rect{layer->toWorldSpace({}), layer->getContentSize()} : Rect{};
 }
 
-bool HairPlayer::scribble(const std::string& tool, Vec2 reach, Rect area, const std::function<bool()>& isDone) {
+bool HairPlayer::scribble(const std::string& tool, Vec2 reach, Rect area, const std::function<bool()>& isDone,
+                          int framesPerMove) {
     for (int tries = 0; tries < kMostScribbles; ++tries) {
         if (!waitToUse(tool)) return false;
         Vec2 finger = Driver::boxOf(game_.find(tool)).middle();
         const auto slideTo = [&](Vec2 to) {
             const Vec2 from = std::exchange(finger, to);
             const double seconds = std::hypot(to.x - from.x, to.y - from.y) / kPointsPerSecond;
-            const int moves = 1 + static_cast<int>(seconds * 60 / kFramesPerMove);
+            const int moves = 1 + static_cast<int>(seconds * 60 / framesPerMove);
             for (int move = 1; move <= moves; ++move) {
                 game_.move(mix(from, to, static_cast<float>(move) / static_cast<float>(moves)));
-                game_.wait((kFramesPerMove - 1) / 60.0);
+                game_.wait((framesPerMove - 1) / 60.0);
             }
         };
 

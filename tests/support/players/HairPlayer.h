@@ -41,11 +41,15 @@ public:
     std::function<void(const std::string& tool)> onScribble;
 
 private:
+    /// Every move repaints the canvases, so few and long ones keep a test quick.
+    static constexpr int kFramesPerMove = 5;
+
     bool shows(const std::string& name) const;
     bool isUsable(const std::string& name) const;
     bool waitToUse(const std::string& name);
     /// Takes the tool, zig-zags its tip down the area, and lets go; again and again until `isDone`.
-    bool scribble(const std::string& tool, engine::Vec2 reach, engine::Rect area, const std::function<bool()>& isDone);
+    bool scribble(const std::string& tool, engine::Vec2 reach, engine::Rect area, const std::function<bool()>& isDone,
+                  int framesPerMove = kFramesPerMove);
     engine::Rect hair() const;
 
     Driver& game_;

@@ -1,6 +1,7 @@
 #include "app/GRUtils.h"
 #include "app/config/Tables.h"
 #include "engine/core/Text.h"
+#include "engine/scene/Director.h"
 #include "framework/DQSprite.h"
 #include "layout/DQLayerJson.h"
 #include "player/UnlockUtils.h"
@@ -315,7 +316,7 @@ TEST_F(Makeup, JewelleryComesOffAtASecondTapAndThePanelSlidesAside) {
     const Rect docked = Driver::boxOf(sprite("jewelryChoose"));
     tap("closeButton");
     game.wait(1.1);
-    EXPECT_NEAR(Driver::boxOf(sprite("jewelryChoose")).minX(), docked.maxX(), 0.5);
+    EXPECT_NEAR(Driver::boxOf(sprite("jewelryChoose")).minX(), Director::instance().getVisibleRect().maxX(), 0.5);
     tap("closeButton");
     game.wait(0.5);
     EXPECT_NEAR(Driver::boxOf(sprite("jewelryChoose")).minX(), docked.minX(), 0.5);

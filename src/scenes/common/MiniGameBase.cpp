@@ -2,6 +2,7 @@
 
 #include "bridge/DQUtils.h"
 #include "engine/action/Actions.h"
+#include "engine/core/Log.h"
 #include "framework/DQSprite.h"
 #include "layout/DQLayerJson.h"
 #include "player/PlayerData.h"
@@ -38,7 +39,9 @@ ModelLayer* MiniGameBase::addDoll(ModelStyle style) {
 }
 
 std::vector<int> MiniGameBase::getLockTypes(int group) const {
-    return group >= 0 && group < std::ssize(toolStateTable_) ? toolStateTable_[group] : std::vector<int>{};
+    if (group >= 0 && group < std::ssize(toolStateTable_)) return toolStateTable_[group];
+    log("GR : no tool states for group %i", group);
+    return {};
 }
 
 void MiniGameBase::initSceneJson(const char* file) {

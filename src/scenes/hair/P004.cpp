@@ -131,11 +131,9 @@ void P004::initTouchLayers() {
 }
 
 bool P004::initWithModel() {
-    const int modelNo = isMatchMode_ ? PlayerData::getInstance()->getMatchSelectModelNoInt() : ModelLayer::kCustomer;
-    doll_ = ModelLayer::create(ModelStyle::Half, true, modelNo);
+    doll_ = addDoll(ModelStyle::Half);
     if (!doll_) return false;
 
-    doll_->standInFor(findSprite("model"));
     doll_->setModelCanvasStyle(ModelCanvasStyle::DrawnHair);
     doll_->setVisibleWithModelHair(false);
     // So that the first pick is a change, even when it is the style that she came in.

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "app/Common.h"
-#include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/scene/ParticleEmitter.h"
 #include "framework/DQSprite.h"
@@ -31,12 +30,6 @@ constexpr int kFirstBrushParticle = 2;
 constexpr int kLastBrushParticle = 6;
 constexpr Vec2 kBristles{0, 30};
 constexpr int kBrushParticleZ = 10;
-
-std::vector<int> lockTypesOf(const std::vector<std::vector<int>>& table, int group) {
-    if (group >= 0 && group < std::ssize(table)) return table[static_cast<std::size_t>(group)];
-    log("P004 : no tool states for group %i", group);
-    return {};
-}
 
 }  // namespace
 
@@ -68,7 +61,7 @@ void P004::createSelectUILayer(const std::string& name) {
                                        ? format("game/p004_hair/hairColor/colorThum/hairthum%03i_", selectedStyle_ + 1)
                                        : "game/p004_hair/hair/hairthum/hairthum";
     selectLayer_ = SelectUILayer::create(window, group, thumbnails, UIStyle::Horizontal, kItemSpace,
-                                         lockTypesOf(toolStateTable_, colors ? selectedStyle_ + 1 : 0), 1);
+                                         getLockTypes(colors ? selectedStyle_ + 1 : 0), 1);
     if (!selectLayer_) return;
 
     SideBar::mountCarousel(selectLayer_, window, colors ? kColorCarousel : kStyleCarousel,

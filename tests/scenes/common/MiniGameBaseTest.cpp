@@ -311,4 +311,22 @@ TEST_F(Frame, ToolsHaveNumbersAndScores) {
     EXPECT_THAT(game.takeEvents().missing, ElementsAre("noSuchTool"));
 }
 
+TEST_F(Frame, ACompetitionPercentageStopsAtFullMarksAndNeedsAFullScore) {
+    enter(GameNumber::Hair);
+    player().setMatchStyle(MatchStyle::None);
+    const int worth = ConfigDataTemplateXml<ToolInitCountAndBuyGold>::require("hairStyle003").toolBaseScore;
+    ASSERT_GT(worth, 0);
+
+    using Games = ConfigDataTemplateXml<MiniGameGoldAndExp>;
+    MiniGameGoldAndExp::InitData();
+    const std::pair<int, float> percentageByFullScore[] = {{8 * worth, 25}, {2 * worth, 100}, {worth, 100}, {0, 0}};
+    for (const auto& [fullScore, percentage] : percentageByFullScore) {
+        Games::mapdata["hair"].matchFullScore = fullScore;
+        player().removeMatchMiniGameScorePercentage();  // The store keeps only the best.
+        screen->storeMatchPercentage({"hairStyle003", "hairStyle003"});
+        EXPECT_FLOAT_EQ(player().getMatchMiniGameScorePercentage(MiniGame::Hair), percentage) << "of " << fullScore;
+    }
+    Games::Release();
+}
+
 }  // namespace

@@ -17,8 +17,6 @@ constexpr const char* kBrush = "pen/solid_brush.png";
 // A little smaller than the brush, so that no bare rim is left between old paint and new.
 constexpr float kWipeSize = 0.943f;
 constexpr int kCanvasZ = 1000;
-// A stamp at every point would look no smoother, and costs several times as much to draw.
-constexpr int kStampsPerBrushWidth = 20;
 
 void clear(RenderTexture* texture) { texture->clear(0, 0, 0, 0); }
 
@@ -29,15 +27,10 @@ void drawHidden(RenderTexture* texture, Node* node, Vec2 shift) {
     node->setVisible(false);
 }
 
-void sizePen(DQPen* pen, float size) {
-    pen->setPenSize(size);
-    pen->setDrawStep(std::max(1, pen->getPenTextureSize() / kStampsPerBrushWidth));
-}
-
 void givePen(DQCanvas* canvas, const std::string& file, float size) {
     DQPen* pen = DQPen::create(file);
     if (!pen) return;
-    sizePen(pen, size);
+    pen->setPenSize(size);
     canvas->setPen(pen);
 }
 
@@ -157,7 +150,7 @@ void GRCanvasLayer::changePen(const std::string& file) {
 
 void GRCanvasLayer::setPenSize(float factor) {
     for (const DQCanvas* canvas : strokeCanvases())
-        if (DQPen* pen = canvas->getPen()) sizePen(pen, pen->getPenSize() * factor);
+        if (DQPen* pen = canvas->getPen()) pen->setPenSize(pen->getPenSize() * factor);
 }
 
 // ---- A stroke ----

@@ -150,7 +150,7 @@ void P002::savedDIYDressEnter() {
     if (!sign || !design) return startDelayTimeAutoRunScene(kIdleSeconds);
 
     bgScrollLayer_->setEnabled(false, true);
-    bgScrollLayer_->setPosition(getScrollToCentre(sign->getPositionX()));
+    bgScrollLayer_->setPosition(getScrollToCentre(bgScrollLayer_->toNodeSpace(sign->getPositionWorld()).x));
     const Vec2 onSign = sign->getPositionWorld() + Vec2(0, sign->getContentSize().height / 2);
     design->setName("newDesign");
     design->setPosition(onSign);

@@ -146,9 +146,7 @@ bool P008::rulerOnTouchAble(Node* /*sender*/, DQTouchEvent* event) {
 }
 
 void P008::rulerOnTouchEnded(Node* /*sender*/, DQTouchEvent* /*event*/) {
-    const Node* body = sceneJson_->getSubNode("surveyCheckLayer");
-    const bool onHer =
-        body && body->getBoundingBox().contains(body->getParent()->toNodeSpace(ruler_->getPositionWorld()));
+    const bool onHer = GRUtils::isContainsPoint(sceneJson_->getSubNode("surveyCheckLayer"), ruler_->getPositionWorld());
 
     ruler_->stopAllActions();
     if (onHer && surveyCount_ < std::ssize(kMeasurements)) {

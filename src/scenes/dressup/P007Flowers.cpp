@@ -35,7 +35,7 @@ constexpr float kDropIntervalSeconds = 0.1f;
 
 std::string toolKeyOf(const Node* flower) { return format("handFlower%03i", flower->getTag()); }
 
-/// Without a path it does nothing, which leaves the flower where the layout has it.
+/// Null without a path, which leaves the flower where the layout has it.
 Action* travel(std::size_t count) {
     const auto paths = DQUtils::readBezierPonitsFromPlist(kPathFile, kPathSpacing, kPathSamples);
     if (paths.empty() || paths.front().empty()) return nullptr;
@@ -138,8 +138,7 @@ void P007::makeToolOnTouchEnded(Node* tool, DQTouchEvent* event) {
 }
 
 bool P007::isMoveToModel(DQSprite* flower) const {
-    const Node* model = sceneJson_->getSubNode("model");
-    return model && model->getBoundingBox().contains(model->getParent()->toNodeSpace(flower->getPositionWorld()));
+    return GRUtils::isContainsPoint(sceneJson_->getSubNode("model"), flower->getPositionWorld());
 }
 
 void P007::giveFlower(DQSprite* flower) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/Common.h"
+#include "app/GRUtils.h"
 #include "engine/action/Actions.h"
 #include "engine/core/Text.h"
 #include "framework/DQSprite.h"
@@ -138,8 +139,7 @@ void P006::putOnEye(DQSprite* eye) {
 }
 
 bool P006::isSelectedEyeWithMove(const DQSprite* eye) const {
-    const Node* area = sceneJson_->getSubNode("eyeCheckLayer");
-    return area && area->getBoundingBox().contains(area->getParent()->toNodeSpace(eye->getPositionWorld()));
+    return GRUtils::isContainsPoint(sceneJson_->getSubNode("eyeCheckLayer"), eye->getPositionWorld());
 }
 
 void P006::setVisibleWithEyeSelectedState(int number, bool selected, bool resetOthers) const {

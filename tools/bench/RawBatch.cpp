@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/render/Image.h"
+#include "engine/render/Vertex.h"
 
 using namespace engine;
 
@@ -41,6 +42,17 @@ GLuint buildProgram() {
 
 }  // namespace
 
+Ref<Image> RawBatch::makePicture(int width, int height) {
+    Ref<Image> image = Image::create(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const Color3 color{static_cast<uint8_t>(8 * x), static_cast<uint8_t>(8 * y), 200};
+            image->setPixel(x, y, premultiplied(color, 200));
+        }
+    }
+    return image;
+}
+
 RawBatch::RawBatch(const Image& picture, Size window)
     : picture_(picture.getWidth(), picture.getHeight()), window_(window), program_(buildProgram()) {
     glGenTextures(1, &texture_);
@@ -76,6 +88,7 @@ void RawBatch::draw() {
     glUseProgram(program_);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glEnable(GL_BLEND);
+    glBlendEquation(GL_FUNC_ADD);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (GLuint attribute : {kPosition, kUv}) glEnableVertexAttribArray(attribute);
     glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Corner), &corners_.front().position);

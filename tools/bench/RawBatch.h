@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 class Image;
@@ -13,6 +14,9 @@ class Image;
 /// engine's renderer involved.
 class RawBatch {
 public:
+    /// See-through but inked from edge to edge, so that a renderer has no pixel and no blending to skip.
+    static engine::Ref<engine::Image> makePicture(int width, int height);
+
     RawBatch(const engine::Image& picture, engine::Size window);
     ~RawBatch();
     RawBatch(const RawBatch&) = delete;

@@ -24,18 +24,6 @@ constexpr int kSpriteSide = 32;
 constexpr int kWarmUpFrames = 10;
 constexpr int kFrames = 120;
 
-/// See-through but inked from edge to edge, so that the engine has no pixel and no blending to skip.
-Ref<Image> makePicture() {
-    Ref<Image> image = Image::create(kSpriteSide, kSpriteSide);
-    for (int y = 0; y < kSpriteSide; ++y) {
-        for (int x = 0; x < kSpriteSide; ++x) {
-            const Color3 color{static_cast<uint8_t>(8 * x), static_cast<uint8_t>(8 * y), 200};
-            image->setPixel(x, y, premultiplied(color, 200));
-        }
-    }
-    return image;
-}
-
 std::vector<Vec2> scatterPlaces() {
     Random random;
     std::vector<Vec2> places(kSpriteCount);
@@ -121,7 +109,7 @@ bool measureSprites(Figures& figures, std::string& error) {
     };
 
     const AutoreleaseScope scope;
-    const Ref<Image> picture = makePicture();
+    const Ref<Image> picture = RawBatch::makePicture(kSpriteSide, kSpriteSide);
     const std::vector<Vec2> places = scatterPlaces();
     View view;
     view.setFrameSize({kWidth, kHeight});

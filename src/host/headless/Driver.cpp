@@ -71,18 +71,17 @@ bool Driver::waitUntil(const std::function<bool()>& condition, double seconds) {
 }
 
 void Driver::down(Vec2 point, int finger) {
-    dispatcher().touchDown(finger, point);
-    step();
+    stepAfter([&] { dispatcher().touchDown(finger, point); });
 }
 
 void Driver::move(Vec2 point, int finger) {
-    dispatcher().touchMove(finger, point);
-    step();
+    stepAfter([&] { dispatcher().touchMove(finger, point); });
 }
 
 void Driver::up(int finger) {
-    if (const std::optional<Vec2> place = placeOfFinger(finger)) dispatcher().touchUp(finger, *place);
-    step();
+    stepAfter([&] {
+        if (const std::optional<Vec2> place = placeOfFinger(finger)) dispatcher().touchUp(finger, *place);
+    });
 }
 
 bool Driver::isDown(int finger) const { return placeOfFinger(finger).has_value(); }

@@ -29,7 +29,8 @@ bool HeadlessHost::start(const Options& options, std::unique_ptr<Application> ap
     return launch(platform_, error);
 }
 
-void HeadlessHost::step() {
+void HeadlessHost::stepAfter(const std::function<void()>& input) {
+    input();
     Director& director = Director::instance();
     director.waitForLoaders();
     Clock::advance(1.0 / kFramesPerSecond);

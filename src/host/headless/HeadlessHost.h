@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -28,14 +29,16 @@ public:
 
     /// Records from here on, so also what the application logs as it is made.
     HeadlessHost() { startRecording(); }
-    ~HeadlessHost();
+    virtual ~HeadlessHost();
 
     /// Launches the application; its first scene is running after the next `step`. On failure `error` says why.
     bool start(const Options& options, std::unique_ptr<engine::Application> application, std::string& error);
 
     /// Lets one frame's time pass, delivers the platform's reports and runs the frame, unless the game has stopped its
     /// loop. Nothing is drawn on the screen, but off-screen passes are real.
-    void step();
+    void step() {
+        stepAfter([] {});
+    }
 
     /// Draws what the player would see and reads the screen back, top row first.
     engine::Ref<engine::Image> screenshot();
@@ -46,6 +49,10 @@ public:
     /// What happened since the start or the last `takeEvents`.
     Events events() const;
     Events takeEvents();
+
+protected:
+    /// Gives the game its input and steps. All that the game does in a frame happens in here, where it can be timed.
+    virtual void stepAfter(const std::function<void()>& input);
 
 private:
     void startRecording();

@@ -48,9 +48,9 @@ void DQLayer::visit(Renderer& renderer, const Affine& parentToTarget) {
     // The area takes the same road as the pictures, so it fits them on the screen and in a capture alike.
     const Rect area = (clipInParentSpace_ ? parentToTarget : parentToTarget * getNodeToParent()).apply(clipRect_);
     const Ref<DQLayer> self(this);
-    renderer.addCustom([self, &renderer, area] { self->beginClip(renderer, area); }, getGlobalZOrder());
+    renderer.addScissorChange([self, &renderer, area] { self->beginClip(renderer, area); }, getGlobalZOrder());
     DQProtectedHost::visit(renderer, parentToTarget);
-    renderer.addCustom([self, &renderer] { self->endClip(renderer); }, getGlobalZOrder());
+    renderer.addScissorChange([self, &renderer] { self->endClip(renderer); }, getGlobalZOrder());
 }
 
 void DQLayer::beginClip(Renderer& renderer, const Rect& areaInTarget) {

@@ -122,7 +122,7 @@ void ModelSprite::drawMeshes(const Mat4& modelToClip) const {
         program.use();
 
         const ModelData::Vertex& first = mesh.triangles.front();
-        glBindTexture(GL_TEXTURE_2D, mesh.texture ? mesh.texture->getHandle() : 0);
+        mesh.texture ? mesh.texture->bind() : glBindTexture(GL_TEXTURE_2D, 0);
         glVertexAttribPointer(Program::kPosition, 3, GL_FLOAT, GL_FALSE, sizeof first, &first.position);
         glVertexAttribPointer(Program::kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.uv);
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(mesh.triangles.size()));

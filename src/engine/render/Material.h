@@ -13,6 +13,12 @@ struct Material {
     Program* program = nullptr;  ///< Null is the standard program.
     BlendFunc blend = kBlendPremultiplied;
 
+    bool isStandard() const;
+    /// Whether transparent black, drawn with it, leaves the target as it is.
+    bool ignoresTransparentPixels(BlendEquation equation) const;
+    /// Whether an opaque pixel, drawn with it, replaces what was there.
+    bool coversWhereOpaque(BlendEquation equation) const;
+
     bool operator==(const Material&) const = default;
 };
 

@@ -156,7 +156,7 @@ void Program::use() const {
     GLenum unit = GL_TEXTURE0;
     for (const Sampler& sampler : samplers_) {
         glActiveTexture(++unit);
-        glBindTexture(GL_TEXTURE_2D, sampler.texture ? sampler.texture->getHandle() : 0);
+        sampler.texture ? sampler.texture->bind() : glBindTexture(GL_TEXTURE_2D, 0);
     }
     glActiveTexture(GL_TEXTURE0);
 }

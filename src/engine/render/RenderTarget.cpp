@@ -40,6 +40,7 @@ RenderTarget* RenderTarget::create(int width, int height, bool withDepthStencil)
     auto* target = make<RenderTarget>(texture, withDepthStencil);
     if (!target->rebuild()) return nullptr;
     clearWhole(target->frameBuffer_);
+    texture->noteCleared();
     return target;
 }
 

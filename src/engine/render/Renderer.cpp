@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Batcher.h"
+#include "engine/render/Culler.h"
 #include "engine/render/Font.h"
 #include "engine/render/Image.h"
 #include "engine/render/Program.h"
@@ -19,7 +20,7 @@
 namespace engine {
 
 struct Renderer::Command {
-    enum class Kind { Quads, Triangles, Custom, Pass };
+    enum class Kind { Quads, Triangles, ScissorChange, Custom, Pass };
 
     Kind kind;
     float z = 0;
@@ -30,17 +31,18 @@ struct Renderer::Command {
     size_t firstIndex = 0, indexCount = 0;
     std::function<void()> custom;
     std::unique_ptr<Pass> pass;
+    std::optional<PixelBox> clip;  ///< The scissor box that its shapes are drawn with, if any.
+};
+
+struct Renderer::Queue {
+    std::vector<Command> commands;
+    std::vector<Quad> quads;
+    std::vector<Vertex> vertices;
+    std::vector<uint16_t> indices;
 };
 
 /// What is to be drawn into one target, and the state it is being drawn in.
 struct Renderer::Pass {
-    struct Queue {
-        std::vector<Command> commands;
-        std::vector<Quad> quads;
-        std::vector<Vertex> vertices;
-        std::vector<uint16_t> indices;
-    };
-
     Ref<RenderTarget> target;  ///< Null for the screen.
     std::optional<Color4F> clearColor;
     bool immediate = false;
@@ -52,6 +54,8 @@ struct Renderer::Pass {
     PixelBox scissorBox;
     BlendEquation equation = BlendEquation::Add;
     bool depthIsCleared = false;
+
+    Texture* getTexture() const { return target ? target->getTexture() : nullptr; }
 };
 
 namespace {
@@ -74,6 +78,11 @@ void clearWhole(Color4F color, GLbitfield buffers) {
     glClear(buffers);
 }
 
+void applyClip(const std::optional<PixelBox>& box) {
+    if (box) glScissor(box->x, box->y, std::max(box->width, 0), std::max(box->height, 0));
+    (box ? glEnable : glDisable)(GL_SCISSOR_TEST);
+}
+
 }  // namespace
 
 Renderer::Renderer() : batcher_(std::make_unique<Batcher>()) {
@@ -84,7 +93,7 @@ Renderer::~Renderer() = default;
 
 /// The command that new shapes join: the last one when they can simply extend it, else a new one.
 Renderer::Command& Renderer::commandFor(const Material& material, float globalZ, bool ofQuads) {
-    Pass::Queue& queue = openPasses_.back()->queue;
+    Queue& queue = openPasses_.back()->queue;
     if (ofQuads && !queue.commands.empty()) {
         Command& last = queue.commands.back();
         if (last.kind == Command::Kind::Quads && last.z == globalZ && last.material == material) return last;
@@ -114,7 +123,7 @@ void Renderer::addTriangles(std::span<const Vertex> vertices, std::span<const ui
     command.count = vertices.size();
     command.indexCount = indices.size();
 
-    Pass::Queue& queue = openPasses_.back()->queue;
+    Queue& queue = openPasses_.back()->queue;
     for (const Vertex& vertex : vertices) queue.vertices.push_back(transformed(vertex, toTarget));
     queue.indices.insert(queue.indices.end(), indices.begin(), indices.end());
     runIfImmediate();
@@ -124,6 +133,12 @@ void Renderer::addCustom(std::function<void()> command, float globalZ) {
     if (!command) return;
     openPasses_.back()->queue.commands.push_back(
         {.kind = Command::Kind::Custom, .z = globalZ, .custom = std::move(command)});
+    runIfImmediate();
+}
+
+void Renderer::addScissorChange(std::function<void()> command, float globalZ) {
+    openPasses_.back()->queue.commands.push_back(
+        {.kind = Command::Kind::ScissorChange, .z = globalZ, .custom = std::move(command)});
     runIfImmediate();
 }
 
@@ -175,6 +190,10 @@ void Renderer::run(Pass& pass) {
         // The window's depth buffer is left to the few nodes that use it: clearing it would cost every frame.
         clearWhole(*color, GL_COLOR_BUFFER_BIT | (pass.target ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0));
         applyScissor();
+        if (Texture* texture = pass.getTexture()) {
+            const bool isBlank = color->r == 0 && color->g == 0 && color->b == 0 && color->a == 0;
+            isBlank ? texture->noteCleared() : texture->forgetContents();
+        }
     }
     runCommands(pass);
     aimAt(outer);
@@ -182,27 +201,24 @@ void Renderer::run(Pass& pass) {
 
 void Renderer::runCommands(Pass& pass) {
     // The queue is taken away first, so that a custom command may queue more.
-    Pass::Queue queue = std::exchange(pass.queue, {});
+    Queue queue = std::exchange(pass.queue, {});
     if (!std::ranges::is_sorted(queue.commands, {}, &Command::z)) {
         std::ranges::stable_sort(queue.commands, {}, &Command::z);
     }
 
-    const bool rasterises = pass.target || (screenRasterising_ && !pass.viewport.isEmpty());
-    for (const Command& command : queue.commands) {
-        if (command.custom) {
-            batcher_->flush();
-            command.custom();
-        } else if (command.pass) {
-            run(*command.pass);
-        } else if (rasterises && command.kind == Command::Kind::Quads) {
-            batcher_->addQuads(std::span(queue.quads).subspan(command.first, command.count), command.material);
-        } else if (rasterises) {
-            batcher_->addTriangles(std::span(queue.vertices).subspan(command.first, command.count),
-                                   std::span(queue.indices).subspan(command.firstIndex, command.indexCount),
-                                   command.material);
+    // Shapes wait for as long as they can, so that those in front may spare drawing those behind.
+    auto waiting = queue.commands.begin();
+    for (auto command = waiting; command != queue.commands.end(); ++command) {
+        command->clip = getClip();
+        if (command->kind == Command::Kind::ScissorChange) {
+            command->custom();
+        } else if (command->custom || command->pass) {
+            drawShapes({std::exchange(waiting, command + 1), command}, queue);
+            command->pass ? run(*command->pass) : command->custom();
+            if (command->custom && pass.target) pass.getTexture()->forgetContents();
         }
     }
-    batcher_->flush();
+    drawShapes({waiting, queue.commands.end()}, queue);
 
     // The storage goes back to the pass, which saves growing it again in every frame.
     queue.commands.clear();
@@ -212,21 +228,64 @@ void Renderer::runCommands(Pass& pass) {
     if (pass.queue.commands.empty()) pass.queue = std::move(queue);
 }
 
-void Renderer::aimAt(Pass& pass) {
+void Renderer::drawShapes(std::span<Command> commands, const Queue& queue) {
+    if (commands.empty() || current_->viewport.isEmpty() || !(current_->target || screenRasterising_)) return;
+
+    cull(commands, queue);
+    std::optional<PixelBox> clip = getClip();
+    for (const Command& command : commands) {
+        if (command.count == 0) continue;
+        if (command.clip != clip) {
+            batcher_->flush();
+            applyClip(clip = command.clip);
+        }
+        if (command.kind == Command::Kind::Quads) {
+            batcher_->addQuads(std::span(pieces_).subspan(command.first, command.count), command.material);
+        } else {
+            batcher_->addTriangles(std::span(queue.vertices).subspan(command.first, command.count),
+                                   std::span(queue.indices).subspan(command.firstIndex, command.indexCount),
+                                   command.material);
+        }
+    }
     batcher_->flush();
-    batcher_->setTarget(pass.area, pass.viewport, pass.equation);
-    if (pass.target) pass.target->getTexture()->outdateMipmaps();
+    applyScissor();
+}
+
+/// Points each command of quads at what is left of them in `pieces_`, and empties those of triangles that cannot show.
+void Renderer::cull(std::span<Command> commands, const Queue& queue) {
+    Culler culler(current_->area, current_->viewport, current_->equation);
+    pieces_.clear();
+    for (auto command = commands.rbegin(); command != commands.rend(); ++command) {
+        if (command->kind == Command::Kind::Quads) {
+            const auto quads = std::span(queue.quads).subspan(command->first, command->count);
+            command->first = pieces_.size();
+            culler.cut(quads, command->material, command->clip, pieces_);
+            command->count = pieces_.size() - command->first;
+            std::ranges::reverse(std::span(pieces_).last(command->count));
+        } else if (!culler.canShow(std::span(queue.vertices).subspan(command->first, command->count),
+                                   command->material)) {
+            command->count = 0;
+        }
+    }
+}
+
+void Renderer::aimAt(Pass& pass) {
     current_ = &pass;
+    aimBatcher();
     glBindFramebuffer(GL_FRAMEBUFFER, pass.target ? pass.target->getHandle() : 0);
     glViewport(pass.viewport.x, pass.viewport.y, pass.viewport.width, pass.viewport.height);
     applyScissor();
 }
 
-void Renderer::applyScissor() const {
-    const PixelBox& box = current_->scissorBox;
-    glScissor(box.x, box.y, std::max(box.width, 0), std::max(box.height, 0));
-    (current_->scissorEnabled ? glEnable : glDisable)(GL_SCISSOR_TEST);
+void Renderer::aimBatcher() {
+    batcher_->setTarget(current_->getTexture(), current_->area, current_->viewport, current_->equation);
 }
+
+std::optional<PixelBox> Renderer::getClip() const {
+    return current_->scissorEnabled ? std::optional(current_->scissorBox) : std::nullopt;
+}
+
+void Renderer::applyScissor() const { applyClip(getClip()); }
 
 bool Renderer::isScissorEnabled() const { return current_->scissorEnabled; }
 
@@ -253,7 +312,7 @@ Rect Renderer::toTargetPixels(const Rect& points) const {
 
 void Renderer::setBlendEquation(BlendEquation equation) {
     current_->equation = equation;
-    batcher_->setTarget(current_->area, current_->viewport, equation);
+    aimBatcher();
 }
 
 Rect Renderer::getTargetArea() const { return current_->area; }

@@ -41,6 +41,9 @@ public:
                       const Affine& toTarget, float globalZ = 0);
     /// Calls `command` after everything before it has been drawn. It must hold whatever it touches (capture a Ref).
     void addCustom(std::function<void()> command, float globalZ = 0);
+    /// A custom command that does nothing but read and set the scissor. Shapes are culled across it, which they cannot
+    /// be across any other.
+    void addScissorChange(std::function<void()> command, float globalZ = 0);
 
     /// Sends what is queued from now until `popTarget()` into `target`, one pixel a point, unclipped, and sorted by
     /// itself. Passes nest. They run in order of arrival, before anything is drawn on the screen. An `immediate` pass
@@ -88,19 +91,25 @@ public:
 
 private:
     struct Command;
+    struct Queue;
     struct Pass;
 
     Command& commandFor(const Material& material, float globalZ, bool ofQuads);
     void runIfImmediate();
     void run(Pass& pass);
     void runCommands(Pass& pass);
+    void drawShapes(std::span<Command> commands, const Queue& queue);
+    void cull(std::span<Command> commands, const Queue& queue);
     void aimAt(Pass& pass);
+    void aimBatcher();
+    std::optional<PixelBox> getClip() const;
     void applyScissor() const;
 
     std::unique_ptr<Batcher> batcher_;
     std::vector<std::unique_ptr<Pass>> openPasses_;    ///< The screen's pass, then each pass pushed on it.
     std::vector<std::unique_ptr<Pass>> closedPasses_;  ///< Off-screen passes that wait for `render()`.
     Pass* current_;                                    ///< The pass that the device is aimed at.
+    std::vector<Quad> pieces_;                         ///< What culling leaves of the quads being drawn.
     PixelBox window_;
     float screenScale_ = 1;
     bool screenRasterising_ = true;

@@ -3,14 +3,19 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/render/Image.h"
+#include "engine/render/Vertex.h"
 
 namespace engine {
 namespace {
+
+/// Below this many screen pixels to a picture's pixel, linear filtering skips so many that thin lines break up.
+constexpr float kShrunkBelow = 0.36f;
 
 bool fitsDevice(int width, int height) {
     if (std::min(width, height) > 0 && std::max(width, height) <= Texture::getMaxSize()) return true;
@@ -27,35 +32,9 @@ bool hasMipmapsOfAnySize() {
     return has;
 }
 
-bool isAllOpaque(const Image& image) {
-    const uint8_t* bytes = image.getData();
-    for (size_t alpha = 3; alpha < image.getDataLength(); alpha += Image::kBytesPerPixel) {
-        if (bytes[alpha] != kOpaque) return false;
-    }
-    return true;
-}
-
-PixelBox findInk(const Image& image) {
-    const int width = image.getWidth();
-    int left = width, right = 0, top = image.getHeight(), bottom = 0;
-    const uint8_t* row = image.getData();
-    const auto isBlank = [&row](ptrdiff_t x) {
-        uint32_t pixel = 0;
-        std::memcpy(&pixel, row + x * Image::kBytesPerPixel, sizeof pixel);
-        return pixel == 0;
-    };
-    for (int y = 0; y < image.getHeight(); ++y, row += static_cast<ptrdiff_t>(width) * Image::kBytesPerPixel) {
-        int first = 0, end = width;
-        while (first < end && isBlank(first)) ++first;
-        if (first == end) continue;
-        while (isBlank(end - 1)) --end;
-
-        left = std::min(left, first);
-        right = std::max(right, end);
-        top = std::min(top, y);
-        bottom = y + 1;
-    }
-    return left < right ? PixelBox{left, top, right - left, bottom - top} : PixelBox{};
+void setFilters(GLint shrinking, GLint enlarging) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrinking);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, enlarging);
 }
 
 }  // namespace
@@ -65,8 +44,7 @@ Texture* Texture::create(const Image& image) {
 
     auto* texture = make<Texture>(image.getWidth(), image.getHeight());
     texture->allocate(image.getData());
-    texture->opaque_ = isAllOpaque(image);
-    texture->inkBounds_ = findInk(image);
+    texture->ink_ = InkMap(image);
     return texture;
 }
 
@@ -84,22 +62,35 @@ int Texture::getMaxSize() {
     return size;
 }
 
-Texture::Texture(int width, int height) : width_(width), height_(height) { forgetContents(); }
+Texture::Texture(int width, int height) : width_(width), height_(height), ink_(width, height) {}
 
 Texture::~Texture() { glDeleteTextures(1, &handle_); }
 
 void Texture::allocate(const void* pixels) {
     glDeleteTextures(1, &handle_);
     glGenTextures(1, &handle_);
-    setSmooth(true);
+    glBindTexture(GL_TEXTURE_2D, handle_);
+    setFilters(GL_LINEAR, GL_LINEAR);
+    reading_ = Reading::Filtered;
+    smooth_ = true;
     setRepeating(false);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
+void Texture::noteCleared() {
+    hasMipmaps_ = false;
+    // A map tells nothing about the tiles beyond its edges.
+    if (!repeating_) ink_.clear();
+}
+
+void Texture::noteDrawnIn(const Rect& pixels) {
+    hasMipmaps_ = false;
+    ink_.addInk(pixels);
+}
+
 void Texture::forgetContents() {
-    outdateMipmaps();
-    opaque_ = false;
-    inkBounds_ = {0, 0, width_, height_};
+    hasMipmaps_ = false;
+    ink_ = InkMap(width_, height_);
 }
 
 Rect Texture::toTextureCoordinates(const Rect& pixels) const {
@@ -108,25 +99,37 @@ Rect Texture::toTextureCoordinates(const Rect& pixels) const {
             pixels.size.height / size.height};
 }
 
-void Texture::bind(bool shrunk) {
+/// Only a whole picture counts: in a mipmap, the frames of a sheet would run into each other.
+bool Texture::isShrunkOn(const Quad& quad, float pixelsPerPoint) const {
+    const Vec2 span = quad.topRight.uv - quad.bottomLeft.uv;
+    if (std::abs(span.x) != 1 || std::abs(span.y) != 1) return false;
+
+    const Size limit = getContentSize() * (kShrunkBelow / pixelsPerPoint);
+    return quad.bottomLeft.position.distanceTo(quad.bottomRight.position) < limit.width &&
+           quad.bottomLeft.position.distanceTo(quad.topLeft.position) < limit.height;
+}
+
+void Texture::bind(Reading reading) {
     glBindTexture(GL_TEXTURE_2D, handle_);
-    const bool needsMipmaps = shrunk && smooth_ && hasMipmapsOfAnySize();
-    if (needsMipmaps && !std::exchange(hasMipmaps_, true)) glGenerateMipmap(GL_TEXTURE_2D);
-    if (needsMipmaps != std::exchange(readsMipmaps_, needsMipmaps)) {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, needsMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    if (!smooth_) reading = Reading::PixelForPixel;
+    if (reading == Reading::Shrunk && !hasMipmapsOfAnySize()) reading = Reading::Filtered;
+    if (reading == Reading::Shrunk && !std::exchange(hasMipmaps_, true)) glGenerateMipmap(GL_TEXTURE_2D);
+    if (reading == std::exchange(reading_, reading)) return;
+
+    switch (reading) {
+        case Reading::Filtered: return setFilters(GL_LINEAR, GL_LINEAR);
+        case Reading::PixelForPixel: return setFilters(GL_NEAREST, GL_NEAREST);
+        case Reading::Shrunk: return setFilters(GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR);
     }
 }
 
 void Texture::setSmooth(bool smooth) {
     smooth_ = smooth;
-    readsMipmaps_ = false;
-    glBindTexture(GL_TEXTURE_2D, handle_);
-    for (GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
-        glTexParameteri(GL_TEXTURE_2D, filter, smooth ? GL_LINEAR : GL_NEAREST);
-    }
+    bind();
 }
 
 void Texture::setRepeating(bool repeating) {
+    repeating_ = repeating;
     glBindTexture(GL_TEXTURE_2D, handle_);
     for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
         glTexParameteri(GL_TEXTURE_2D, axis, repeating ? GL_REPEAT : GL_CLAMP_TO_EDGE);

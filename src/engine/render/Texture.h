@@ -2,11 +2,12 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Object.h"
-#include "engine/render/PixelBox.h"
+#include "engine/render/InkMap.h"
 
 namespace engine {
 
 class Image;
+struct Quad;
 
 /// A picture on the graphics device, one point a pixel, filtered linearly and clamped at its edges. Main thread only.
 /// Files come through the TextureCache.
@@ -40,31 +41,42 @@ public:
     /// texture that draws into this one needs its `dq_renderTextureChanged()` afterwards.
     void dq_replaceTextureFromImage(const Image& image);
 
-    /// Binds it for drawing. When it is `shrunk` to a fraction of its size it is read through mipmaps, which are made
-    /// at the first need, unless it is not smooth or the device cannot make them.
-    void bind(bool shrunk);
-    /// Tells it that its pixels are changing behind its back, as a render target's do.
-    void outdateMipmaps() { hasMipmaps_ = false; }
+    /// How a smooth texture is read.
+    enum class Reading {
+        Filtered,
+        /// Each of its pixels falls on one of the target's. Filtering would change nothing and double the cost.
+        PixelForPixel,
+        /// At a fraction of its size: through mipmaps, which are made at the first need if the device can make them.
+        Shrunk,
+    };
+    void bind(Reading reading = Reading::Filtered);
+    /// Whether a quad shows it so small that thin lines would break up without mipmaps.
+    bool isShrunkOn(const Quad& quad, float pixelsPerPoint) const;
+
+    const InkMap& getInk() const { return ink_; }
+
+    // Whoever changes its pixels behind its back, as a render target's are changed, says how.
+
+    void noteCleared();
+    /// In pixels from the start of its first row.
+    void noteDrawnIn(const Rect& pixels);
+    /// Nothing is known of them any more.
+    void forgetContents();
 
     /// The GL texture name.
     unsigned getHandle() const { return handle_; }
-    /// True when every pixel is known to be opaque.
-    bool isOpaque() const { return opaque_; }
-    /// Every pixel outside this box is known to be transparent black.
-    const PixelBox& getInkBounds() const { return inkBounds_; }
 
 private:
     void allocate(const void* pixels);
-    void forgetContents();
 
     int width_;
     int height_;
     unsigned handle_ = 0;
-    bool opaque_ = false;
     bool smooth_ = true;
+    bool repeating_ = false;
     bool hasMipmaps_ = false;
-    bool readsMipmaps_ = false;
-    PixelBox inkBounds_;
+    Reading reading_ = Reading::Filtered;
+    InkMap ink_;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
 
@@ -25,8 +27,16 @@ struct Quad {
     /// The vertex a share `s` of the way to the right and `t` of the way up, in the colour of the bottom left one.
     Vertex at(float s, float t) const;
 
+    Rect bounds() const;
+    /// Whether its edges and its picture's both run along the target's. It may be mirrored.
+    bool isUpright() const;
+    bool isOneColor() const;
+
     void setColor(Color4 color) { bottomLeft.color = bottomRight.color = topLeft.color = topRight.color = color; }
 };
+
+/// The smallest rectangle around their positions.
+Rect boundsOf(std::span<const Vertex> vertices);
 
 /// The vertex colour that tints by `color` and fades to `opacity`.
 constexpr Color4 premultiplied(Color3 color, uint8_t opacity) {

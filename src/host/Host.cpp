@@ -1,5 +1,7 @@
 #include "host/Host.h"
 
+#include <malloc.h>
+
 #include <utility>
 
 #include "engine/audio/Mixer.h"
@@ -18,10 +20,19 @@ namespace {
 /// Pictures are saved when the queue is drawn, and must be on disk before a commit calls them valid.
 void finishSavingPictures() { Director::instance().renderer().render(); }
 
+/// Left to itself, the allocator soon puts pictures on its heap, where the holes they leave stay resident.
+void keepPicturesOffTheHeap() {
+    constexpr int kSmallestPictureBytes = 512 << 10;
+    constexpr int kSpareHeapBytes = 4 << 20;  // More than a frame takes and gives back.
+    mallopt(M_MMAP_THRESHOLD, kSmallestPictureBytes);
+    mallopt(M_TRIM_THRESHOLD, kSpareHeapBytes);
+}
+
 }  // namespace
 
 bool Host::prepare(const Options& options, Window::Kind kind, std::unique_ptr<Application> application,
                    std::string& error) {
+    keepPicturesOffTheHeap();
     if (!Files::createFolder(options.saveFolder)) {
         error = "cannot make the save folder " + options.saveFolder + ": choose another with --save-dir";
         return false;

@@ -3,6 +3,7 @@
 #include "app/GRUtils.h"
 #include "bridge/DQUtils.h"
 #include "engine/core/Text.h"
+#include "engine/render/TextureCache.h"
 #include "framework/DQSprite.h"
 #include "layout/DQLayerJson.h"
 #include "scenes/competition/P009.h"
@@ -94,8 +95,9 @@ DQSprite* P009::getRandomPkShowModel(DQLayerJson* dollLayout) {
 void P009::changeRandomModelDress(DQSprite* doll, const char* part, const char* picture) {
     auto* sprite = dynamic_cast<DQSprite*>(doll->getChildByName(part));
     if (!sprite) return;
-    if (GRUtils::isFileExists(picture))
-        sprite->loadSpriteTexture(picture);
-    else
-        sprite->setVisible(false);
+    if (!GRUtils::isFileExists(picture)) return sprite->setVisible(false);
+
+    sprite->loadSpriteTexture(picture);
+    // Her clothes leave with her: kept in the cache, ten rivals' would outweigh any other screen.
+    TextureCache::instance().removeTexture(sprite->getTexture());
 }

@@ -68,10 +68,10 @@ void TimedDriver::stepAfter(const std::function<void()>& input) {
     if (!wasBetweenScreens) Director::instance().waitForLoaders();
     const Cost cost = costOf([&] { Driver::stepAfter(input); });
     frames_.push_back({cost, wasTouched || isDown(), wasBetweenScreens || isBetweenScreens()});
-    takeEvents();  // They would count as the game's memory.
 }
 
 TimedDriver::Recording TimedDriver::takeRecording() {
+    takeEvents();  // They would count as the game's memory.
     const std::vector<Cost> layers = std::exchange(layers_, {});
     Recording recording{std::exchange(frames_, {}), medianOf(layers)};
     for (size_t index = 0; index < recording.frames.size(); ++index) {

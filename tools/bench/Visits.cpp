@@ -2,6 +2,7 @@
 
 #include "app/config/Tables.h"
 #include "engine/core/Text.h"
+#include "framework/DQBase.h"
 #include "host/headless/Driver.h"
 #include "player/PlayerData.h"
 #include "player/Stored.h"
@@ -22,6 +23,7 @@ constexpr int kGold = 9000;
 constexpr int kVisitAfterPrompts = 3;
 /// Long enough for a dialog to come in and celebrate.
 constexpr double kDialogSeconds = 4;
+constexpr double kReactionSeconds = 1;
 
 PlayerData& player() { return *PlayerData::getInstance(); }
 
@@ -33,7 +35,13 @@ bool watch(Driver& game) {
 }
 
 bool press(Driver& game, const char* name) {
-    return game.waitUntil([&] { return game.find(name) != nullptr; }) && watch(game) && game.tap(name);
+    const auto isUsable = [&] {
+        const DQBase* button = DQBase::convertToDQBase(game.find(name));
+        return button && button->isEnabled() && button->nodeInstance()->getScaleX() > 0;
+    };
+    if (!game.waitUntil(isUsable)) return false;
+    game.wait(kReactionSeconds);
+    return game.tap(name);
 }
 
 bool playWelcome(Driver& game) { return press(game, "info") && watch(game); }
@@ -41,12 +49,13 @@ bool playWelcome(Driver& game) { return press(game, "info") && watch(game); }
 /// Scrolls the shop to and fro, and hands in the task for its reward and postcard.
 bool playHub(Driver& game) {
     if (game.find("bigTaskShowLayer") && !press(game, "closeButton")) return false;
-    game.wait(1);
+    game.wait(kReactionSeconds);
     const Vec2 left(250, 40), right(1100, 40);
     for (int swipe = 0; swipe < 2; ++swipe) game.drag(right, left, 1.5);
     for (int swipe = 0; swipe < 2; ++swipe) game.drag(left, right, 1.5);
 
-    if (!game.tap("taskBar") || !press(game, "completeButton") || !watch(game)) return false;
+    if (!game.tap("taskBar") || !press(game, "completeButton")) return false;
+    game.wait(kReactionSeconds);
     game.tap("bottom02");  // With stars missing, she is asked whether she is sure.
     return press(game, "button") && press(game, "preserveButton") && watch(game);
 }

@@ -24,8 +24,8 @@ namespace {
 
 constexpr const char* kTitle = "Velandra";
 constexpr const char* kIconFile = "appIcon.png";
-/// Out of sight there is nothing to do but notice the way back.
-constexpr double kBackgroundInterval = 0.1;
+/// Out of sight the game sleeps until an event comes. Only a signal that another thread took does not wake it.
+constexpr int kLongestSleepMs = 1000;
 
 }  // namespace
 
@@ -124,7 +124,11 @@ void DesktopHost::showFrame() {
 }
 
 void DesktopHost::waitForNextFrame() {
-    const double interval = isInBackground() ? kBackgroundInterval : Director::instance().getFrameInterval();
+    if (isInBackground()) {
+        SDL_WaitEventTimeout(nullptr, kLongestSleepMs);
+        return;
+    }
+    const double interval = Director::instance().getFrameInterval();
     // Counted from the last deadline, so that where the display paces the frames there is nothing left to wait for.
     const double now = Clock::seconds();
     nextFrameTime_ = std::max(nextFrameTime_ + interval, now);

@@ -9,6 +9,8 @@ from ui import labels, pieces, widgets
 from . import effects, games
 
 _SIZE = (968, 580)
+# The card shrinks into its corner by this box, which is narrow to leave the customer's feet in sight.
+_BODY = (528, 580)
 _PITCH = 174
 _EVERYWHERE = dict(size=(2800, 768), anchor=(0.5, 0.5))
 _SPEECH = (470, 170)
@@ -16,18 +18,18 @@ _SPEECH = (470, 170)
 
 def build(pack):
     columns = [_column(pack, game, i) for i, game in enumerate(games.TASK)]
-    big = layer("bigTaskShowLayer", (0, 0), columns,
+    big = layer("bigTaskShowLayer", ((_BODY[0] - _SIZE[0]) / 2, 0), pieces.panel(pack, "taskPanel", _SIZE), columns,
                 pieces.ribbon(pack, "ribbon", share(0.5, 1, 0, -28), "taskLaber", width=480),
                 pieces.pill(pack, "completeButton", share(0.5, 0, 0, 62), "completeButtonLaber", sign="tick",
                             size=(300, 96)),
                 pieces.close_button(pack, "closeButton"), size=_SIZE)
     # Drawn at half size, so that it is still crisp when the card has shrunk to a quarter.
-    cover = pieces.drawn(pack, "cover", (484, 290), _cover(), mid(),
-                         labels.bright("smallTitle", "", mid(0, 72), ROSE, 30, scale=2), scale=2)
-    small = layer("smallTaskSHowLayer", (0, 0), cover, size=_SIZE, visible=False)
+    cover = pieces.drawn(pack, "cover", (_BODY[0] / 2, _BODY[1] / 2), _cover(), mid(),
+                         labels.bright("smallTitle", "", mid(0, 94), ROSE, 28, scale=1.6), scale=2)
+    small = layer("smallTaskSHowLayer", (0, 0), cover, size=_BODY, visible=False)
     pack.layout("game/json/p103_task.json", Layout(
         layer("taskTouchLayer", mid(), **_EVERYWHERE),
-        pieces.panel(pack, "taskBar", _SIZE, mid(-_SIZE[0] / 2, -336), big, small, anchor=(0, 0))))
+        pieces.drawn(pack, "taskBar", _BODY, "", mid(-_BODY[0] / 2, -336), big, small, anchor=(0, 0))))
 
     pack.layout("game/json/talk.json", Layout(
         layer("talkTouchLayer", mid(), **_EVERYWHERE),  # the frames shrink to nothing, and the talk still needs a tap
@@ -54,11 +56,10 @@ def _column(pack, game, index):
 
 
 def _cover():
-    face = widgets.box(478, 284, 34)
-    return join(shape(face, ROSE, gloss=0, edge=WHITE, line=6),
-                shape(paths.rect(-222, -14, 444, 140, 24), WHITE, gloss=0, edge=PINK, line=4),
-                (at(86 * (i - 2), 56, widgets.icon(game.icon, 84)) for i, game in enumerate(games.TASK)),
-                motifs.heart(-192, -76, 24, PINK), motifs.heart(192, -76, 24, PINK))
+    places = [(-74, -4), (0, -4), (74, -4), (-42, 80), (42, 80)]
+    return join(shape(widgets.box(258, 284, 34), ROSE, gloss=0, edge=WHITE, line=6),
+                shape(paths.rect(-116, -52, 232, 180, 24), WHITE, gloss=0, edge=PINK, line=4),
+                (at(x, y, widgets.icon(game.icon, 78)) for (x, y), game in zip(places, games.TASK)))
 
 
 def _speech(pack, number, colour, side, anchor):

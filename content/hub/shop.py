@@ -17,7 +17,11 @@ FOLDER = "game/p002_main/"
 
 _START, _STRIP, _STRIPS = -480, 1500, 4
 _LENGTH = _STRIP * _STRIPS
-_HORIZON, _STALL_FLOOR, _SIGN_Y = 600, 644, 226  # a higher sign would push a new design off the screen
+_HORIZON, _STALL_FLOOR, _SIGN_Y = 600, 644, 200
+# A new design is shown about the middle of a sign's picture. Empty space under the disc keeps it on the screen.
+_SIGN_SIZE, _DISC_ABOVE_MIDDLE = 132, 48
+# The customer is placed while her layer is here, and then slides left with the shop: this makes up for that slide.
+_CUSTOMER_LAYER_X = -40
 
 _STALLS = {games.MAKEUP: 1490, games.DRESSUP: 1850, games.HAIR: 3070, games.NAIL: 3430, games.SPA: 3790,
            games.DESIGNER: 4150, games.COMPETITION: 4510}
@@ -40,17 +44,19 @@ def build(pack):
                                view=(left, 0, width, 768))
         strips.append(sprite(f"shop{i + 1}", picture, (left, 0), anchor=(0, 0)))
     for name, played in (("005", False), ("005_2", True)):
-        pack.picture(f"{FOLDER}{name}.png", 132, 132, _sign(played), centred=True)
+        pack.picture(f"{FOLDER}{name}.png", _SIGN_SIZE, _SIGN_SIZE + 2 * _DISC_ABOVE_MIDDLE,
+                     at(0, -_DISC_ABOVE_MIDDLE, _sign(played)), centred=True)
     for number, dress in enumerate((13, 2, 18), 2):
         pack.picture(f"{FOLDER}003_{number}.png", 320, 420, at(0, 200, furniture.gown(dress, 396)), centred=True)
     garden = pack.picture(FOLDER + "garden.png", *_GARDEN_SIZE, _garden())
 
     # The new doll's sparkles play in the middle of her layer, so the layer is moved to have her there.
-    customer = group("customerPlace", (-430, -50), sprite("customerModel", "base/none.png", (680, 304), scale=0.88))
+    customer = group("customerPlace", (-430 - _CUSTOMER_LAYER_X, -50),
+                     sprite("customerModel", "base/none.png", (680, 304), scale=0.88))
     pack.layout("game/json/p002_main.json", Layout(
         layer("bgLayer", (0, 0), sprite("garden", garden, (-300, 768 - _GARDEN_TOP), anchor=(0, 1))),
         scroll("bgScrollLayer", (0, 0), group("shop", (0, 0), strips), _entries(pack), _playthings(pack), clip=False),
-        layer("customerModelLayer", (0, 0), customer),
+        layer("customerModelLayer", (_CUSTOMER_LAYER_X, 0), customer),
         layer("touchLayer", mid(), size=(2800, 768), anchor=(0.5, 0.5))))
 
 
@@ -62,8 +68,8 @@ def _entries(pack):
     trophy = props.trophy(pack)
     on_podium = _up(_STALLS[games.COMPETITION], _STALL_FLOOR - stalls.PODIUM_TOP)
     return [[layer(game.name + "Layer", _up(x, _STALL_FLOOR + 40), size=(stalls.WIDTH + 20, 560), anchor=(0.5, 0)),
-             sprite(game.sign, FOLDER + "005.png", _up(x, _SIGN_Y),
-                    pieces.icon(pack, game.name + "SignIcon", game.icon, size=92))]
+             sprite(game.sign, FOLDER + "005.png", _up(x, _SIGN_Y + _DISC_ABOVE_MIDDLE),
+                    pieces.icon(pack, game.name + "SignIcon", game.icon, mid(0, _DISC_ABOVE_MIDDLE), size=92))]
             for game, x in _STALLS.items()] + [
         skeleton(name, trophy, on_podium, play=props.TROPHY_IDLE, visible=name == "matchSpine")
         for name in ("matchSpine", "matchSpine_zh")]

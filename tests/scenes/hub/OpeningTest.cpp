@@ -135,6 +135,7 @@ TEST_F(HubOpening, ASavedDesignFliesIntoTheDressupSign) {
     EXPECT_FALSE(g_isSavedDIYDress);
     EXPECT_NEAR(middleOf("dressupSign").x, 1363 / 2.0, 1);
     EXPECT_NEAR(middleOf("newDesign").x, 1363 / 2.0, 1);
+    EXPECT_LT(Driver::boxOf(game.find("newDesign")).maxY(), 768);
 
     hub.playFromShop("dressup");
     EXPECT_FALSE(shows("newDesign"));

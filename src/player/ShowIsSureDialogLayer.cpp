@@ -2,10 +2,18 @@
 
 #include "app/Common.h"
 #include "app/config/Tables.h"
+#include "engine/action/Actions.h"
 #include "player/GameDialog.h"
 #include "player/LayoutHelpers.h"
 
 using namespace engine;
+
+namespace {
+
+/// By then the dialog has played its closing animation, and removed itself.
+constexpr float kSecondsToClose = 1;
+
+}  // namespace
 
 ShowIsSureDialogLayer* ShowIsSureDialogLayer::showDialog() { return makeAndInit<ShowIsSureDialogLayer>(); }
 
@@ -27,8 +35,10 @@ bool ShowIsSureDialogLayer::init() {
     addChild(dialog_);
     dialog_->setOnOk([this] { okButtonOnClick(nullptr, nullptr); });
     dialog_->setOnCancel([this] { cancelButtonOnClick(nullptr, nullptr); });
-    // The layer may stay for as long as its screen does; the dialog's pictures need not.
-    dialog_->setOnDialogClose([this](KVModalDialog*) { dialog_ = nullptr; });
+    dialog_->setOnDialogClose([this](KVModalDialog*) {
+        dialog_ = nullptr;
+        runAction(sequence(delay(kSecondsToClose), removeSelf()));
+    });
     dialog_->popIn();
     return true;
 }

@@ -12,7 +12,7 @@ class GameDialog;
 ///     auto* dialog = ShowIsSureDialogLayer::ask(this, "gotoDIY:message", "gotoDIY:ok", "gotoDIY:cancel");
 ///     if (dialog) dialog->setOkButtonClickCallBack([dialog] { dialog->closeDialog(); });
 ///
-/// The back key closes it without a sound or a callback. Once closed, the layer stays in its parent, empty.
+/// The back key closes it without a sound or a callback. Once closed, the layer leaves its parent.
 class ShowIsSureDialogLayer : public DQLayer {
 public:
     using Callback = std::function<void()>;

@@ -17,6 +17,8 @@ namespace {
 /// Below this many screen pixels to a picture's pixel, linear filtering skips so many that thin lines break up.
 constexpr float kShrunkBelow = 0.36f;
 
+int texturesAlive = 0;
+
 bool fitsDevice(int width, int height) {
     if (std::min(width, height) > 0 && std::max(width, height) <= Texture::getMaxSize()) return true;
     log("A texture cannot be %d x %d pixels", width, height);
@@ -62,9 +64,14 @@ int Texture::getMaxSize() {
     return size;
 }
 
-Texture::Texture(int width, int height) : width_(width), height_(height), ink_(width, height) {}
+int Texture::liveCount() { return texturesAlive; }
 
-Texture::~Texture() { glDeleteTextures(1, &handle_); }
+Texture::Texture(int width, int height) : width_(width), height_(height), ink_(width, height) { ++texturesAlive; }
+
+Texture::~Texture() {
+    glDeleteTextures(1, &handle_);
+    --texturesAlive;
+}
 
 void Texture::allocate(const void* pixels) {
     glDeleteTextures(1, &handle_);

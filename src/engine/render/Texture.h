@@ -19,6 +19,8 @@ public:
     static Texture* createTarget(int width, int height);
     /// The longest side the device allows.
     static int getMaxSize();
+    /// How many textures exist, for finding leaks.
+    static int liveCount();
 
     Texture(int width, int height);
     ~Texture() override;

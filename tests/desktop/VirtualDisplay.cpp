@@ -9,12 +9,23 @@
 #include <cstdlib>
 
 #include "engine/io/Files.h"
+#include "engine/render/Image.h"
+#include "support/Matchers.h"
+#include "support/Shell.h"
 
 namespace {
 
 constexpr size_t kWidth = 1600;
 constexpr size_t kHeight = 900;
 constexpr size_t kBytesPerPixel = 4;
+constexpr int kSamplePitch = 16;
+
+/// The server's screen lives in a file: a header, then the rows from the top, blue first.
+engine::Color3 pixelOf(const std::string& screen, int x, int y) {
+    const size_t at = screen.size() - (kWidth * (kHeight - y) - x) * kBytesPerPixel;
+    const auto channel = [&](size_t index) { return static_cast<std::uint8_t>(screen.at(at + index)); };
+    return {channel(2), channel(1), channel(0)};
+}
 
 }  // namespace
 
@@ -56,10 +67,32 @@ VirtualDisplay::~VirtualDisplay() {
     waitpid(server_, nullptr, 0);
 }
 
-engine::Color3 VirtualDisplay::pixel(int x, int y) const {
-    // The server's screen lives in this file: a header, then the rows from the top, blue first.
-    const std::string file = engine::Files::instance().read(folder_.path("Xvfb_screen0")).value();
-    const size_t at = file.size() - (kWidth * (kHeight - y) - x) * kBytesPerPixel;
-    const auto channel = [&](size_t index) { return static_cast<std::uint8_t>(file.at(at + index)); };
-    return {channel(2), channel(1), channel(0)};
+std::string VirtualDisplay::readScreen() const {
+    return engine::Files::instance().read(folder_.path("Xvfb_screen0")).value();
+}
+
+engine::Color3 VirtualDisplay::pixel(int x, int y) const { return pixelOf(readScreen(), x, y); }
+
+double VirtualDisplay::likenessTo(const engine::Image& picture) const {
+    const std::string screen = readScreen();
+    int alike = 0, samples = 0;
+    for (int y = 0; y < picture.getHeight(); y += kSamplePitch) {
+        for (int x = 0; x < picture.getWidth(); x += kSamplePitch, ++samples) {
+            const auto shown = engine::withAlpha(pixelOf(screen, x, y));
+            alike += testing::Value(shown, IsColor(picture.getPixel(x, y)));
+        }
+    }
+    return static_cast<double>(alike) / samples;
+}
+
+std::string xdotool(const std::string& commands) {
+    const ShellResult result = shell("timeout 60 xdotool " + commands);
+    EXPECT_EQ(result.status, 0) << commands;
+    return result.lines.empty() ? "" : result.lines.front();
+}
+
+std::string focusGameWindow() {
+    std::string window = xdotool("search --sync --name '^Velandra$'");
+    xdotool("windowmove --sync " + window + " 0 0 windowfocus --sync " + window);
+    return window;
 }

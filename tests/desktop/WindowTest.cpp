@@ -73,20 +73,13 @@ private:
     Lines& heard_;
 };
 
-std::string xdotool(const std::string& commands) {
-    const ShellResult result = shell("timeout 60 xdotool " + commands);
-    EXPECT_EQ(result.status, 0) << commands;
-    return result.lines.empty() ? "" : result.lines.front();
-}
-
 class RealWindow : public testing::Test {
 protected:
     void SetUp() override {
         std::string error;
         const Options options{.saveFolder = saveFolder.path(), .assetFolder = paths::asset(), .size = {800, 400}};
         ASSERT_TRUE(host.start(options, std::make_unique<Stage>(heard), error)) << error;
-        window = xdotool("search --sync --name '^Velandra$'");
-        xdotool("windowmove --sync " + window + " 0 0 windowfocus --sync " + window);
+        window = focusGameWindow();
         ASSERT_TRUE(shows(5, 5, kPink));
     }
 

@@ -1,16 +1,14 @@
 """The result of a customer's whole task: each mini-game's stars, the task's own, and the reward."""
 
+from hub import games
 from lib.layout import mid, share, sprite
-from lib.palette import BLUE, GOLD, LILAC, MINT, PEACH, PINK, ROSE
+from lib.palette import GOLD, LILAC, MINT, ROSE
 from ui import labels, pieces
 
 from . import celebration
 
 SIZE = (900, 612)
 SMALL_STAR = 0.35  # The scale that the game leaves a lit star at.
-# From left to right, as the game lights them: node prefix, icon and colour.
-GAMES = (("makeup", "makeup", PINK), ("dressup", "dress", LILAC), ("hair", "hair", PEACH), ("nail", "nail", BLUE),
-         ("spa", "spa", MINT))
 
 
 def build(pack):
@@ -18,17 +16,16 @@ def build(pack):
         SIZE, celebration.rays(pack), pieces.panel(pack, "panel", SIZE),
         celebration.stars(f"taskStar{i:03}" for i in (1, 2, 3)),
         sprite("taskWords", "game/ui/task/star009.png", share(0.5, 1, 0, -130)),
-        [_game(pack, *game, mid(158 * (i - 2), 24)) for i, game in enumerate(GAMES)],
+        [_game(pack, game, mid(158 * (i - 2), 24)) for i, game in enumerate(games.TASK)],
         _reward(pack, "lv", "experience", LILAC, -150), _reward(pack, "gold", "coin", GOLD, 150),
         pieces.pill(pack, "button", share(0.5, 0, 0, 84), "taskLabel", sign="tick", colour=MINT)))
 
 
-def _game(pack, prefix, sign, colour, at):
-    stars = [sprite(f"{prefix}Star{i:03}", pieces.STAR_UNLIT, mid(44 * (i - 2), -52), scale=SMALL_STAR)
+def _game(pack, game, at):
+    stars = [sprite(f"{game.name}Star{i:03}", pieces.STAR_UNLIT, mid(44 * (i - 2), -52), scale=SMALL_STAR)
              for i in (1, 2, 3)]
-    return pieces.well(pack, f"{prefix}Well", (152, 184), at, pieces.icon(pack, "icon", sign, mid(0, 28), size=108),
-                       stars,
-                       colour=colour)
+    return pieces.well(pack, f"{game.name}Well", (152, 184), at,
+                       pieces.icon(pack, "icon", game.icon, mid(0, 28), size=108), stars, colour=game.colour)
 
 
 def _reward(pack, name, sign, colour, x):

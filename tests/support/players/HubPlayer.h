@@ -44,12 +44,12 @@ public:
     void discardPostcard() { tapWhenReady("openedButton"); }
 
     /// Waits until the node is visible and enabled, and a moment more for it to come to rest.
+    void waitFor(const std::string& name);
     void tapWhenReady(const std::string& name);
 
 private:
     bool shows(const std::string& name) const { return game_.find(name) != nullptr; }
     bool isReady(const std::string& name) const;
-    void waitFor(const std::string& name);
     void leave();
 
     Driver& game_;

@@ -20,11 +20,13 @@ namespace {
 /// Pictures are saved when the queue is drawn, and must be on disk before a commit calls them valid.
 void finishSavingPictures() { Director::instance().renderer().render(); }
 
-/// Left to itself, the allocator soon puts pictures on its heap, where the holes they leave stay resident.
-void keepPicturesOffTheHeap() {
-    constexpr int kSmallestPictureBytes = 512 << 10;
-    constexpr int kSpareHeapBytes = 4 << 20;  // More than a frame takes and gives back.
-    mallopt(M_MMAP_THRESHOLD, kSmallestPictureBytes);
+/// Has each screen's pictures reuse the memory of the last one's, on whichever thread they are decoded. Fresh pages
+/// would make loading up to three times as slow, and a heap for each thread would hold a fifth more memory.
+void shareOneHeap() {
+    constexpr int kLargestPictureBytes = 32 << 20;
+    constexpr int kSpareHeapBytes = 128 << 20;
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, kLargestPictureBytes);
     mallopt(M_TRIM_THRESHOLD, kSpareHeapBytes);
 }
 
@@ -32,7 +34,7 @@ void keepPicturesOffTheHeap() {
 
 bool Host::prepare(const Options& options, Window::Kind kind, std::unique_ptr<Application> application,
                    std::string& error) {
-    keepPicturesOffTheHeap();
+    shareOneHeap();
     if (!Files::createFolder(options.saveFolder)) {
         error = "cannot make the save folder " + options.saveFolder + ": choose another with --save-dir";
         return false;

@@ -66,6 +66,12 @@ double busiestMedian(const std::vector<double>& samples) {
     return busiest;
 }
 
+/// What loading adds to the frames of the loading screen, of which the cheapest does nothing but draw the curtain.
+double beyondTheCurtain(const std::vector<double>& samples) {
+    return std::accumulate(samples.begin(), samples.end(), 0.0) -
+           percentile(samples, 0) * static_cast<double>(samples.size());
+}
+
 ScreenCost costOf(const VisitRecording& visit, double Cost::*clock) {
     const auto isShown = [](const Frame& frame) { return !frame.isLoading; };
     const auto load = samplesOf(visit.arrival, clock, [](const Frame& frame) { return frame.isLoading; });
@@ -80,15 +86,17 @@ ScreenCost costOf(const VisitRecording& visit, double Cost::*clock) {
             .busiest = busiestMedian(all),
             .p99 = std::max(percentile(all, 0.99), touchedP99),
             .longest = percentile(all, 1),
-            .load = std::accumulate(load.begin(), load.end(), 0.0)};
+            .load = beyondTheCurtain(load)};
 }
 
 double megabytesOf(const rusage& usage) { return static_cast<double>(usage.ru_maxrss) / 1024; }
 
+/// The game's peak so far: this process's, less the picture that a layer is timed with.
 double peakMegabytes() {
+    const auto [width, height] = Options().size;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return megabytesOf(usage);
+    return megabytesOf(usage) - width * height * Image::kBytesPerPixel / (1 << 20);
 }
 
 /// The peak of a process that opens a window and draws one small picture. 0 when it fails.

@@ -89,6 +89,7 @@ void drawSceneGraph(Node& root, const View& view, int frame) {
     for (int index = 0; index < kSpriteCount; ++index) root.getChildren()[index]->setRotation(turnOf(index, frame));
 
     Renderer& renderer = Director::instance().renderer();
+    renderer.setScreenRasterising(true);
     renderer.beginFrame(view);
     root.visit(renderer, {});
     renderer.endFrame();

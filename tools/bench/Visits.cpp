@@ -102,8 +102,8 @@ constexpr Visit kVisits[] = {
     {GameNumber::Makeup, "makeup", playMakeup},
     {GameNumber::Dressup, "dressup", playDressup},
     {GameNumber::Designer, "designer", playDesigner},
-    {GameNumber::Hub, "hub", playHub},
     {GameNumber::Competition, "competition", playCompetition},
+    {GameNumber::Hub, "hub", playHub},  // Last: handing in the task clears the doll and the match.
 };
 
 }  // namespace

@@ -108,8 +108,11 @@ void Culler::cut(std::span<const Quad> quads, const Material& material, const st
             pieces.push_back(*quad);
         } else if (const std::optional<Quad> inked = ink ? partOf(*quad, &Vertex::uv, *ink) : *quad) {
             const bool isLarge = pixels.size.width * pixels.size.height >= kFewestCellsToCut * cellArea;
-            isLarge && inked->isUpright() ? cutAlongCells(*inked, material, clipPixels, pieces)
-                                          : pieces.push_back(*inked);
+            if (isLarge && inked->isUpright()) {
+                cutAlongCells(*inked, material, clipPixels, pieces);
+            } else {
+                pieces.push_back(*inked);
+            }
         }
     }
 }

@@ -115,6 +115,18 @@ TEST_F(Painting, AHeightFactorKeepsToTheUpperRows) {
     EXPECT_EQ(paint->getDrawnFinishedPercent("top", true), 1);
 }
 
+TEST_F(Painting, AFineGridLeavesOutTheCellsOnTheFarEdgeAndCanBeFinished) {
+    // 405 points wide: the middles of the last column of 10-point cells lie on the mask's right edge.
+    paint->setCheckDividedRectSize(10, 10);
+    paint->createCheckDividedRect(mask, "fine", 30, false, 1);
+    EXPECT_EQ(paint->getCanvasInfo("fine")->initialCount, 20 * 20 + 10 * 40);
+
+    paintFoot();
+    paint->getDrawnFinishedPercent("fine", true);
+    paintUpperArm();
+    EXPECT_EQ(paint->getDrawnFinishedPercent("fine", true), 1);
+}
+
 TEST_F(Painting, ErasingWipesAndCounts) {
     paint->drawnSpriteAllThingToRender("wall", true);
     paint->setCanvasBlendFuncState(false);

@@ -89,6 +89,7 @@ TEST_F(Makeup, FollowingTheHintHandPutsOnAnEyeAndPaintsTheLiner) {
 
     skip(1);
     ASSERT_TRUE(shows("hand01"));
+    snap("makeup-liner-hint");
     game.stroke({from, to, to}, 2);
     game.wait(0.5);
     EXPECT_FALSE(shows("hand01"));

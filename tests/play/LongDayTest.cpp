@@ -49,8 +49,9 @@ protected:
             ASSERT_NO_FATAL_FAILURE(hub.welcomeCustomer()) << "customer " << customer;
             late = measure(customer);
             if (customer > kWarmUpCustomers) continue;
-            // Some customers are made of a few more pictures than others.
-            early = {late.residentMegabytes, std::max(early.textures, late.textures), late.nodes};
+            // Some customers are made of a few more, or larger, pictures than others.
+            early = {std::max(early.residentMegabytes, late.residentMegabytes), std::max(early.textures, late.textures),
+                     late.nodes};
         }
         EXPECT_EQ(late.nodes, early.nodes);
         EXPECT_LE(late.textures, (1 + kMostGrowth) * early.textures);

@@ -1,5 +1,7 @@
 #include "engine/scene/Director.h"
 
+#include <malloc.h>
+
 #include <utility>
 
 #include "engine/action/Scheduler.h"
@@ -40,7 +42,10 @@ void Director::startFrameLoop() {
     Store::instance().setCommitAtOnce(false);
 }
 
-void Director::purgeCachedData() { renderer().purgeUnusedResources(); }
+void Director::purgeCachedData() {
+    renderer().purgeUnusedResources();
+    malloc_trim(0);
+}
 
 void Director::runFrame() {
     if (!frameLoopRunning_) return;

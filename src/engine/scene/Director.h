@@ -48,7 +48,8 @@ public:
     void end() { ended_ = true; }
     bool hasEnded() const { return ended_; }
 
-    /// Drops the textures, sprite frames and fonts that nothing uses.
+    /// Drops the textures, sprite frames and fonts that nothing uses, and gives the memory that they held back to the
+    /// system: the allocator keeps freed pictures on its heap, which would otherwise grow with each screen's mix.
     void purgeCachedData();
 
     // For hosts.

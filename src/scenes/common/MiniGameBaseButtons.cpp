@@ -102,7 +102,19 @@ void MiniGameBase::showGotoMainDialog(bool isMatch) {
 }
 
 void MiniGameBase::backSceneOkButtonOnClick(Node* /*sender*/, DQTouchEvent* /*event*/) {
-    if (isMatchMode_ && getGameNumber() == GameNumber::Competition)
-        PlayerData::getInstance()->setIsMatchGameState(false);
+    PlayerData* player = PlayerData::getInstance();
+    // Left unfinished, the hair or the make-up falls back to the painting that was saved before.
+    switch (getGameNumber()) {
+        case GameNumber::Hair:
+            isMatchMode_ ? player->resumeMatchModelDrawnHairSprite(true) : player->resumeOldModelDrawnHairSprite(true);
+            break;
+        case GameNumber::Makeup:
+            isMatchMode_ ? player->resumeMatchModelMakeupSprite(true) : player->resumeOldModelMakeupSprite(true);
+            break;
+        case GameNumber::Competition:
+            if (isMatchMode_) player->setIsMatchGameState(false);
+            break;
+        default: break;
+    }
     Loading::gotoScene(screenBehind(getGameNumber(), isMatchMode_));
 }

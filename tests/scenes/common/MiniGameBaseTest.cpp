@@ -7,6 +7,7 @@
 #include "framework/DQVScrollLayer.h"
 #include "host/Game.h"
 #include "layout/DQLayerJson.h"
+#include "player/Stored.h"
 #include "scenes/common/FrameTest.h"
 #include "scenes/common/SceneFlags.h"
 
@@ -86,15 +87,23 @@ TEST_F(Frame, ACompetitionHasNoTaskPictureAndStartsAfterASecond) {
 }
 
 TEST_F(Frame, HomeAsksAndThenLeadsBackToWhereThePlayerCameFrom) {
+    // A painting left unfinished gives way to the one saved before it.
+    const stored::Flag paintings[] = {stored::kHasCustomerHair, stored::kHasCustomerMakeup, stored::kHasMatchHair,
+                                      stored::kHasMatchMakeup};
     const struct {
         GameNumber from;
         bool match, fromDressup;
         GameNumber to;
-    } ways[] = {{GameNumber::Hair, false, false, GameNumber::Hub},
-                {GameNumber::Makeup, true, false, GameNumber::Competition},
-                {GameNumber::Designer, false, true, GameNumber::Dressup},
-                {GameNumber::Designer, false, false, GameNumber::Hub}};
+        const stored::Flag* revived;
+    } ways[] = {{GameNumber::Hair, false, false, GameNumber::Hub, &stored::kHasCustomerHair},
+                {GameNumber::Hair, true, false, GameNumber::Competition, &stored::kHasMatchHair},
+                {GameNumber::Makeup, false, false, GameNumber::Hub, &stored::kHasCustomerMakeup},
+                {GameNumber::Makeup, true, false, GameNumber::Competition, &stored::kHasMatchMakeup},
+                {GameNumber::Designer, false, true, GameNumber::Dressup, nullptr},
+                {GameNumber::Designer, false, false, GameNumber::Hub, nullptr}};
     player().setMatchMessageKey("match001:0");
+    player().setMatchNoInt(1, true);
+    player().setMatchSelectModelNoInt(2, true);
     for (const auto& way : ways) {
         player().setIsMatchGameState(way.match);
         g_isFromDressSceneToDIY = way.fromDressup;
@@ -103,10 +112,14 @@ TEST_F(Frame, HomeAsksAndThenLeadsBackToWhereThePlayerCameFrom) {
         press("bottom01");
         EXPECT_FALSE(isGameLoading());
 
+        for (const stored::Flag& painting : paintings) stored::write(painting, false);
         g_isMiniGameFaild = true;
         pressBackKey();
         tap("bottom02");
         EXPECT_FALSE(g_isMiniGameFaild);
+        for (const stored::Flag& painting : paintings)
+            EXPECT_EQ(stored::read(painting), way.revived && std::string_view(painting.key) == way.revived->key)
+                << painting.key;
         waitForScene(way.to);
     }
 }

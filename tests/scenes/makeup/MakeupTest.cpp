@@ -9,6 +9,7 @@
 #include "scenes/makeup/MakeupBrush.h"
 #include "scenes/makeup/P006.h"
 #include "support/GameTest.h"
+#include "support/players/HubPlayer.h"
 #include "support/players/MakeupPlayer.h"
 
 using namespace engine;
@@ -88,6 +89,7 @@ TEST_F(Makeup, FollowingTheHintHandPutsOnAnEyeAndPaintsTheLiner) {
 
     skip(1);
     ASSERT_TRUE(shows("hand01"));
+    snap("makeup-liner-hint");
     game.stroke({from, to, to}, 2);
     game.wait(0.5);
     EXPECT_FALSE(shows("hand01"));
@@ -155,11 +157,27 @@ TEST_F(Makeup, TheFirstRunsGuideLeadsToTheTableAndItsStarsBackToTheHub) {
         const auto* slot = dynamic_cast<const DQSprite*>(game.find("makeupStar_s003"));
         return slot && slot->getSpriteFileName().ends_with("star004.png");
     };
+    // The hub's doll has her painted lips on.
+    const auto wearsHerPaint = [&] {
+        return std::ranges::any_of(game.nodes(), [](const NodeInfo& node) {
+            return node.picture && node.picture->ends_with("MakeupmodelLip.png");
+        });
+    };
     EXPECT_FALSE(thirdStarIsLit());
     EXPECT_TRUE(game.waitUntil(thirdStarIsLit, 4));
     snap("makeup-back-in-the-hub");
-    EXPECT_THAT(game.nodes(), testing::Contains(testing::Field(
-                                  &NodeInfo::picture, testing::Optional(testing::EndsWith("MakeupmodelLip.png")))));
+    HubPlayer hub(game);
+    hub.closeCard();
+    EXPECT_TRUE(wearsHerPaint());
+    snap("makeup-painted-in-the-hub");
+
+    launch();
+    goTo(GameNumber::Hub);
+    hub.openCard();
+    EXPECT_TRUE(thirdStarIsLit());
+    hub.closeCard();
+    EXPECT_TRUE(wearsHerPaint());
+    snap("makeup-painted-after-a-restart");
 }
 
 TEST_F(Makeup, AWishWithPricesIsWonOnANarrowScreen) {

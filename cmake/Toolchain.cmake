@@ -25,6 +25,12 @@ if(VELANDRA_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+option(VELANDRA_SANITIZE_THREADS "Build with the thread sanitizer" OFF)
+if(VELANDRA_SANITIZE_THREADS)
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer $<$<CXX_COMPILER_ID:GNU>:-Wno-tsan>)
+    add_link_options(-fsanitize=thread)
+endif()
+
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
     # Presets with the same flags share their objects, although they build in different folders.

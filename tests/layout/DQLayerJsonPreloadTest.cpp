@@ -135,6 +135,9 @@ TEST_F(Preloader, ManyRequestsRaceTheMainThreadAndEachCompletesOnce) {
         director().runFrame();
         DQSkeletonDataCache::getInstance()->removeUnusedSkeletonData();
         TextureCache::instance().addImage(completed % 2 ? "art/flag.png" : "art/frame.png");
+        // The cache changes while the workers look in it for the skeletons' pages.
+        TextureCache::instance().forgetTexture("art/red.png");
+        TextureCache::instance().addImage("art/red.png");
     }
     EXPECT_EQ(completed, kRequests);
 }

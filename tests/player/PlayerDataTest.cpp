@@ -55,6 +55,8 @@ TEST_F(Progress, SurvivesARestartInItsStoredFormats) {
     player().setRandomThreeMatchStyle({4, 0, 2});
     player().setDIYDressString({101, 205, -1}, true);
     player().setPlayerMallName("Zoë's '%s' 가게", true);
+    player().setCustomerModelNoInt(3, true);
+    player().setPlayerModelDressVectorInt({2, -1, 0, 4, 1, 1, -1, 2, 1, -1, 0, 3, 1}, true);
     restart();
     player().initData();
 
@@ -68,6 +70,7 @@ TEST_F(Progress, SurvivesARestartInItsStoredFormats) {
     EXPECT_EQ(store().getString("randomThreeMatchStyle"), "004!000!002!");
     EXPECT_EQ(store().getString("DIYDress"), "101!205!-01!#");
     EXPECT_EQ(player().getPlayerMallName(), "Zoë's '%s' 가게");
+    EXPECT_EQ(store().getString("playerModelDress"), "002!-01!000!004!001!001!-01!002!001!-01!000!003!001!");
 }
 
 TEST_F(Progress, AShortListKeepsWhatIsIntact) {

@@ -77,10 +77,13 @@ TEST_F(Progress, AShortListKeepsWhatIsIntact) {
     store().setString("playerMiniGameStarCountKey", "002!x");
     store().setString("matchMiniGameScorePercentage", "");
     store().setString("modelDefaultThreeThing", "001!two!003!");
+    store().setString("DIYDress", "101!205!301!#102!#");
     EXPECT_EQ(player().getPlayerTaskStar(MiniGame::Dressup), 0);
     EXPECT_EQ(player().getMatchMiniGameScorePercentage(MiniGame::Dressup), 0);
     EXPECT_THAT(player().getModelDefaultThreeThing(), ElementsAre(1, 0, 3));
-    for (const char* key : {"playerMiniGameStarCountKey", "matchMiniGameScorePercentage", "modelDefaultThreeThing"})
+    EXPECT_THAT(player().getDIYDressIntVectorByDIYNo(0), ElementsAre(101, 205, 301));
+    for (const char* key :
+         {"playerMiniGameStarCountKey", "matchMiniGameScorePercentage", "modelDefaultThreeThing", "DIYDress"})
         EXPECT_TRUE(logged(key)) << key;
 
     player().setPlayerTaskStar(MiniGame::Dressup, 1, true);

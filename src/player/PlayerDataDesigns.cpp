@@ -19,7 +19,7 @@ void writeDesigns(const std::vector<Design>& designs, bool flush) {
     write(kDesigns, text, flush);
 }
 
-/// Later designs move up when one is deleted, and a stored doll must follow hers.
+/// Later designs move up when one goes, and a stored doll must follow hers.
 void followRemoval(const Text& doll, int removedNumber) {
     std::vector<int> dress = readInts(doll);
     if (std::ssize(dress) < ModelDressStyle::kCount) return;
@@ -30,6 +30,12 @@ void followRemoval(const Text& doll, int removedNumber) {
     if (worn == removed) dress[ModelDressStyle::kDress] = kFirstDress;
     worn = worn == removed ? PlayerData::kNone : worn - 1;
     writeInts(doll, dress, false);
+}
+
+void drop(std::vector<Design>& designs, int number) {
+    designs.erase(designs.begin() + number);
+    followRemoval(kCustomerDress, number);
+    followRemoval(kMatchDress, number);
 }
 
 }  // namespace
@@ -58,8 +64,7 @@ Design PlayerData::getDIYDressIntVectorByDIYNo(int number) const {
 
 void PlayerData::setDIYDressString(const Design& design, bool flush) {
     std::vector<Design> designs = getAllDIYDressIntVector();
-    // The oldest makes room, and the stored dolls keep their numbers.
-    if (std::ssize(designs) >= kMaxDesigns) designs.erase(designs.begin());
+    if (std::ssize(designs) >= kMaxDesigns) drop(designs, 0);
     designs.push_back(design);
     writeDesigns(designs, flush);
 }
@@ -67,8 +72,6 @@ void PlayerData::setDIYDressString(const Design& design, bool flush) {
 void PlayerData::removeDIYDressByNo(int number) {
     std::vector<Design> designs = getAllDIYDressIntVector();
     if (number < 0 || number >= std::ssize(designs)) return;
-    designs.erase(designs.begin() + number);
-    followRemoval(kCustomerDress, number);
-    followRemoval(kMatchDress, number);
+    drop(designs, number);
     writeDesigns(designs, true);
 }

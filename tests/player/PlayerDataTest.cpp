@@ -166,7 +166,7 @@ TEST_F(Progress, PostcardSlotsGoRoundAndCanBeGivenBack) {
     EXPECT_EQ(player().getPhotoSprite(2), nullptr);
 }
 
-TEST_F(Progress, DollsFollowADeletionButNotTheOldestMakingRoom) {
+TEST_F(Progress, DollsKeepTheirDesignWhenOthersGo) {
     for (int code = 1; code <= 8; ++code) player().setDIYDressString({code, code, code}, true);
     player().setCustomerModelNoInt(1, true);
     player().setMatchSelectModelNoInt(1, true);
@@ -175,16 +175,14 @@ TEST_F(Progress, DollsFollowADeletionButNotTheOldestMakingRoom) {
 
     player().setDIYDressString({9, 9, 9}, true);
     EXPECT_EQ(player().getSavedDIYDressCount(), 8);
-    EXPECT_THAT(player().getDIYDressIntVectorByDIYNo(0), ElementsAre(2, 2, 2));
-    EXPECT_EQ(player().getMatchModelDressVectorInt(), wearing(2));
+    EXPECT_EQ(player().getMatchModelDressVectorInt(), wearing(1));
 
     player().removeDIYDressByNo(8);
     player().removeDIYDressByNo(0);
-    EXPECT_EQ(player().getPlayerModelDressVectorInt(), wearing(3));
-    EXPECT_THAT(player().getDIYDressIntVectorByDIYNo(2), ElementsAre(5, 5, 5));
+    EXPECT_EQ(player().getPlayerModelDressVectorInt(), wearing(2));
+    EXPECT_THAT(player().getDIYDressIntVectorByDIYNo(1), ElementsAre(4, 4, 4));
     EXPECT_THAT(player().getDIYDressIntVectorByDIYNo(7), ElementsAre());
 
-    player().removeDIYDressByNo(0);
     std::vector<int> firstDress = wearing(-1);
     firstDress[ModelDressStyle::kDress] = 0;
     EXPECT_EQ(player().getMatchModelDressVectorInt(), firstDress);

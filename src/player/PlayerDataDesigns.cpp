@@ -10,6 +10,7 @@ namespace {
 using Design = PlayerData::Design;
 
 constexpr const char* kDesignEnd = "#";
+constexpr int kCodesPerDesign = 3;  // Coat, dress and drape.
 constexpr int kFirstDress = 0;
 
 void writeDesigns(const std::vector<Design>& designs, bool flush) {
@@ -52,7 +53,7 @@ int PlayerData::getSavedDIYDressCount() const { return static_cast<int>(getAllDI
 std::vector<Design> PlayerData::getAllDIYDressIntVector() const {
     std::vector<Design> designs;
     for (const std::string& item : getDIYEveryDressStringVector())
-        if (!item.empty()) designs.push_back(GRUtils::getIntVertorByString(item, kItemEnd));
+        if (!item.empty()) designs.push_back(intsOf(item, kDesigns.key, kCodesPerDesign));
     return designs;
 }
 

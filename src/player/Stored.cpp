@@ -12,12 +12,11 @@ using engine::Store;
 namespace stored {
 namespace {
 
-std::vector<std::string> readItems(const Text& value, int length) {
-    const std::string text = read(value);
+std::vector<std::string> itemsOf(const std::string& text, const char* key, int length) {
     std::vector<std::string> items;
     DQUtils::split(text, kItemEnd, items);
     if (std::ssize(items) < length || text.find_first_not_of("0123456789-.!") != std::string::npos)
-        engine::log("PlayerData: \"%s\" is short or garbled", value.key);
+        engine::log("PlayerData: \"%s\" is short or garbled", key);
     return items;
 }
 
@@ -44,15 +43,18 @@ void write(const Text& value, const std::string& text, bool flush) {
     if (flush) Store::instance().flush();
 }
 
-std::vector<int> readInts(const Text& value, int length) {
+std::vector<int> readInts(const Text& value, int length) { return intsOf(read(value), value.key, length); }
+
+std::vector<int> intsOf(const std::string& text, const char* key, int length) {
     std::vector<int> list;
-    for (const std::string& item : readItems(value, length)) list.push_back(std::atoi(item.c_str()));
+    for (const std::string& item : itemsOf(text, key, length)) list.push_back(std::atoi(item.c_str()));
     return list;
 }
 
 std::vector<float> readReals(const Text& value, int length) {
     std::vector<float> list;
-    for (const std::string& item : readItems(value, length)) list.push_back(std::strtof(item.c_str(), nullptr));
+    for (const std::string& item : itemsOf(read(value), value.key, length))
+        list.push_back(std::strtof(item.c_str(), nullptr));
     return list;
 }
 

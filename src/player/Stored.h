@@ -35,6 +35,8 @@ inline constexpr const char* kItemEnd = "!";
 /// A list as it stands; the empty text reads as the list of one 0. One that is garbled, or has fewer than `length`
 /// items, is logged.
 std::vector<int> readInts(const Text& value, int length = 0);
+/// The same for a list within a stored value, such as one design of "DIYDress".
+std::vector<int> intsOf(const std::string& text, const char* key, int length);
 std::vector<float> readReals(const Text& value, int length);
 void writeInts(const Text& value, const std::vector<int>& list, bool flush = true);
 

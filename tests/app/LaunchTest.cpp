@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "app/CGMovie.h"
 #include "app/Common.h"
 #include "app/GRUtils.h"
@@ -43,6 +45,19 @@ TEST_F(Launch, TellsThePlatformInOrderAndShowsTheWelcomeScreenAfterThreeSeconds)
     game.wait(0.15);
     EXPECT_THAT(takeCodes(), ElementsAre(kSplashFinished));
     EXPECT_EQ(currentGameScene(), 1);
+}
+
+TEST_F(Launch, AFirstStartClearsThePaintingsBeforeTheBridgeIsStarted) {
+    Store::instance().setBool("initPlayerData", false);
+    player().setPlayerGoldCount(70, true);
+    const std::string oldPainting = saveFolder.write("playerModelMakeupmodelLip.png", "old");
+    restart(createGame());
+
+    EXPECT_FALSE(std::filesystem::exists(oldPainting));
+    EXPECT_EQ(player().getPlayerGoldCount(), 0);
+    std::vector<int> codes;
+    for (const auto& [code, text] : game.takeEvents().bridge) codes.push_back(code);
+    EXPECT_LT(std::ranges::find(codes, kTemporaryFolder), std::ranges::find(codes, kAnnounceNativeVersion));
 }
 
 TEST_F(Launch, OnlyALongAbsenceStartsANewSession) {

@@ -55,6 +55,8 @@ TEST_F(Progress, SurvivesARestartInItsStoredFormats) {
     player().setRandomThreeMatchStyle({4, 0, 2});
     player().setDIYDressString({101, 205, -1}, true);
     player().setPlayerMallName("Zoë's '%s' 가게", true);
+    player().setCustomerModelNoInt(3, true);
+    player().setPlayerModelDressVectorInt({2, -1, 0, 4, 1, 1, -1, 2, 1, -1, 0, 3, 1}, true);
     restart();
     player().initData();
 
@@ -68,16 +70,20 @@ TEST_F(Progress, SurvivesARestartInItsStoredFormats) {
     EXPECT_EQ(store().getString("randomThreeMatchStyle"), "004!000!002!");
     EXPECT_EQ(store().getString("DIYDress"), "101!205!-01!#");
     EXPECT_EQ(player().getPlayerMallName(), "Zoë's '%s' 가게");
+    EXPECT_EQ(store().getString("playerModelDress"), "002!-01!000!004!001!001!-01!002!001!-01!000!003!001!");
 }
 
 TEST_F(Progress, AShortListKeepsWhatIsIntact) {
     store().setString("playerMiniGameStarCountKey", "002!x");
     store().setString("matchMiniGameScorePercentage", "");
     store().setString("modelDefaultThreeThing", "001!two!003!");
+    store().setString("DIYDress", "101!205!301!#102!#");
     EXPECT_EQ(player().getPlayerTaskStar(MiniGame::Dressup), 0);
     EXPECT_EQ(player().getMatchMiniGameScorePercentage(MiniGame::Dressup), 0);
     EXPECT_THAT(player().getModelDefaultThreeThing(), ElementsAre(1, 0, 3));
-    for (const char* key : {"playerMiniGameStarCountKey", "matchMiniGameScorePercentage", "modelDefaultThreeThing"})
+    EXPECT_THAT(player().getDIYDressIntVectorByDIYNo(0), ElementsAre(101, 205, 301));
+    for (const char* key :
+         {"playerMiniGameStarCountKey", "matchMiniGameScorePercentage", "modelDefaultThreeThing", "DIYDress"})
         EXPECT_TRUE(logged(key)) << key;
 
     player().setPlayerTaskStar(MiniGame::Dressup, 1, true);

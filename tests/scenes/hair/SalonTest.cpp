@@ -18,9 +18,20 @@ namespace {
 constexpr int kTask = 81;
 constexpr int kStyleCount = 10;
 constexpr int kNoColor = 1;
+constexpr int kColorCount = 4;
 /// On the screen: the top of her head, which every style covers, and a bare place to start a stroke from.
 constexpr Vec2 kCrown{474, 550};
 constexpr Vec2 kWall{760, 560};
+
+/// Which cells of the coverage grid a colour's picture fills, at the front or at the back.
+std::vector<bool> cellsOf(int style, int color, const char* side) {
+    const engine::Ref<Image> mask =
+        Image::load(format("game/p004_hair/hairColor/hairColor/hair%03i_%03i%s.png", style, color, side));
+    std::vector<bool> cells;
+    for (int y = 25; mask && y < mask->getHeight(); y += 50)
+        for (int x = 25; x < mask->getWidth(); x += 50) cells.push_back(mask->getPixel(x, y).a > 30);
+    return cells;
+}
 
 class Salon : public GameTest {
 protected:
@@ -184,7 +195,8 @@ TEST_F(Salon, AnotherStyleEarnsOneStarAndASecondVisitShowsNoHints) {
     EXPECT_FALSE(game.waitUntil([&] { return shows("hand01"); }, 3));
 }
 
-// The content build proves that every colour's picture has cells to cover. The colours of a style share one shape.
+// The content build proves that every colour's picture has cells to cover. The colours of a style share one shape, so
+// the colour painted here stands for them all.
 TEST_F(Salon, EveryStyleCanBeColouredOnTheNarrowestScreenAndLeavingKeepsTheSavedColour) {
     options.size = {1024, 768};
     launch();
@@ -199,10 +211,18 @@ TEST_F(Salon, EveryStyleCanBeColouredOnTheNarrowestScreenAndLeavingKeepsTheSaved
     child.onScribble = nullptr;
     for (int style = 1; style <= kStyleCount; ++style) {
         SCOPED_TRACE(style);
+        const int painted = kNoColor + 1 + style % 3;
         ASSERT_TRUE(child.pickStyle(style) && child.press("next"));
-        ASSERT_TRUE(child.pickColor(2 + style % 3) && child.paint());
+        ASSERT_TRUE(child.pickColor(painted) && child.paint());
         snap(format("hair-style%02i", style));
         ASSERT_TRUE(child.press("back"));
+
+        for (const char* side : {"", "_s"}) {
+            const std::vector<bool> covered = cellsOf(style, painted, side);
+            ASSERT_FALSE(covered.empty());
+            for (int color = kNoColor + 1; color <= kColorCount; ++color)
+                EXPECT_TRUE(cellsOf(style, color, side) == covered) << "colour " << color << side;
+        }
     }
 
     tap("home");

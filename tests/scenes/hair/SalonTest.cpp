@@ -1,9 +1,12 @@
+#include <algorithm>
+
 #include "app/Common.h"
 #include "app/config/Tables.h"
 #include "engine/core/Text.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Director.h"
 #include "framework/DQSprite.h"
+#include "layout/DQLayerJson.h"
 #include "player/Stored.h"
 #include "scenes/doll/ModelLayer.h"
 #include "scenes/hair/P004.h"
@@ -154,6 +157,40 @@ TEST_F(Salon, TheWashRunsInItsOrderAndTheWishEarnsThreeStarsThatOutlastARestart)
     EXPECT_THAT(pictureOf("modelDrawnHair"), EndsWith("modelDrawnHair.png"));
     EXPECT_EQ(savedCrown().a, 255);
     EXPECT_NEAR(savedCrown().r, dyed.r, 40);
+}
+
+TEST_F(Salon, AFingerThatFollowsAHintHandPutsTheToolToWork) {
+    const auto placeOf = [&](const std::string& name) {
+        const DQLayerJson* layout = PBase::current()->getSceneJson();
+        return layout->toWorldSpace(layout->getSubSprite(name)->getSavedPosition());
+    };
+    const auto follow = [&](const std::string& number) {
+        waitFor("hand" + number, 8);
+        game.drag(placeOf("hand" + number), placeOf("handMove" + number), 1);
+        game.wait(0.5);
+    };
+    const auto bubbles = [&] {
+        const Node* hair = PBase::current()->getSceneJson()->getSubLayer("hairTouchLayer");
+        return std::ranges::count_if(hair->getChildren(), [](const Node* child) {
+            const auto* bubble = dynamic_cast<const DQSprite*>(child);
+            return bubble && bubble->getSpriteFileName() == "game/p004_hair/bubble.png";
+        });
+    };
+    startIn(GameNumber::Hair);
+    ASSERT_TRUE(child.turnHer());
+    follow("01");
+    EXPECT_TRUE(shows("shampoo01") || shows("shampoo02") || shows("shampoo03"));
+
+    ASSERT_TRUE(child.shampoo() && child.rub());
+    const auto lather = bubbles();
+    follow("02");
+    EXPECT_LT(bubbles(), lather);
+
+    ASSERT_TRUE(child.rinseFoam());
+    const Vec2 tip = placeOf("handMove03") + Vec2(-61, 70);
+    const Color4 bare = pixel(tip);
+    follow("03");
+    EXPECT_NE(pixel(tip), bare);
 }
 
 TEST_F(Salon, ConditionerBrushedOnAndRinsedOffInShortStrokesAddsUp) {

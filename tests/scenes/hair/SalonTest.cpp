@@ -1,9 +1,12 @@
+#include <algorithm>
+
 #include "app/Common.h"
 #include "app/config/Tables.h"
 #include "engine/core/Text.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Director.h"
 #include "framework/DQSprite.h"
+#include "layout/DQLayerJson.h"
 #include "player/Stored.h"
 #include "scenes/doll/ModelLayer.h"
 #include "scenes/hair/P004.h"
@@ -18,9 +21,20 @@ namespace {
 constexpr int kTask = 81;
 constexpr int kStyleCount = 10;
 constexpr int kNoColor = 1;
+constexpr int kColorCount = 4;
 /// On the screen: the top of her head, which every style covers, and a bare place to start a stroke from.
 constexpr Vec2 kCrown{474, 550};
 constexpr Vec2 kWall{760, 560};
+
+/// Which cells of the coverage grid a colour's picture fills, at the front or at the back.
+std::vector<bool> cellsOf(int style, int color, const char* side) {
+    const engine::Ref<Image> mask =
+        Image::load(format("game/p004_hair/hairColor/hairColor/hair%03i_%03i%s.png", style, color, side));
+    std::vector<bool> cells;
+    for (int y = 25; mask && y < mask->getHeight(); y += 50)
+        for (int x = 25; x < mask->getWidth(); x += 50) cells.push_back(mask->getPixel(x, y).a > 30);
+    return cells;
+}
 
 class Salon : public GameTest {
 protected:
@@ -145,6 +159,40 @@ TEST_F(Salon, TheWashRunsInItsOrderAndTheWishEarnsThreeStarsThatOutlastARestart)
     EXPECT_NEAR(savedCrown().r, dyed.r, 40);
 }
 
+TEST_F(Salon, AFingerThatFollowsAHintHandPutsTheToolToWork) {
+    const auto placeOf = [&](const std::string& name) {
+        const DQLayerJson* layout = PBase::current()->getSceneJson();
+        return layout->toWorldSpace(layout->getSubSprite(name)->getSavedPosition());
+    };
+    const auto follow = [&](const std::string& number) {
+        waitFor("hand" + number, 8);
+        game.drag(placeOf("hand" + number), placeOf("handMove" + number), 1);
+        game.wait(0.5);
+    };
+    const auto bubbles = [&] {
+        const Node* hair = PBase::current()->getSceneJson()->getSubLayer("hairTouchLayer");
+        return std::ranges::count_if(hair->getChildren(), [](const Node* child) {
+            const auto* bubble = dynamic_cast<const DQSprite*>(child);
+            return bubble && bubble->getSpriteFileName() == "game/p004_hair/bubble.png";
+        });
+    };
+    startIn(GameNumber::Hair);
+    ASSERT_TRUE(child.turnHer());
+    follow("01");
+    EXPECT_TRUE(shows("shampoo01") || shows("shampoo02") || shows("shampoo03"));
+
+    ASSERT_TRUE(child.shampoo() && child.rub());
+    const auto lather = bubbles();
+    follow("02");
+    EXPECT_LT(bubbles(), lather);
+
+    ASSERT_TRUE(child.rinseFoam());
+    const Vec2 tip = placeOf("handMove03") + Vec2(-61, 70);
+    const Color4 bare = pixel(tip);
+    follow("03");
+    EXPECT_NE(pixel(tip), bare);
+}
+
 TEST_F(Salon, ConditionerBrushedOnAndRinsedOffInShortStrokesAddsUp) {
     startIn(GameNumber::Hair);
     ASSERT_TRUE(child.turnHer() && child.shampoo() && child.rub() && child.rinseFoam());
@@ -184,7 +232,8 @@ TEST_F(Salon, AnotherStyleEarnsOneStarAndASecondVisitShowsNoHints) {
     EXPECT_FALSE(game.waitUntil([&] { return shows("hand01"); }, 3));
 }
 
-// The content build proves that every colour's picture has cells to cover. The colours of a style share one shape.
+// The content build proves that every colour's picture has cells to cover. The colours of a style share one shape, so
+// the colour painted here stands for them all.
 TEST_F(Salon, EveryStyleCanBeColouredOnTheNarrowestScreenAndLeavingKeepsTheSavedColour) {
     options.size = {1024, 768};
     launch();
@@ -199,10 +248,18 @@ TEST_F(Salon, EveryStyleCanBeColouredOnTheNarrowestScreenAndLeavingKeepsTheSaved
     child.onScribble = nullptr;
     for (int style = 1; style <= kStyleCount; ++style) {
         SCOPED_TRACE(style);
+        const int painted = kNoColor + 1 + style % 3;
         ASSERT_TRUE(child.pickStyle(style) && child.press("next"));
-        ASSERT_TRUE(child.pickColor(2 + style % 3) && child.paint());
+        ASSERT_TRUE(child.pickColor(painted) && child.paint());
         snap(format("hair-style%02i", style));
         ASSERT_TRUE(child.press("back"));
+
+        for (const char* side : {"", "_s"}) {
+            const std::vector<bool> covered = cellsOf(style, painted, side);
+            ASSERT_FALSE(covered.empty());
+            for (int color = kNoColor + 1; color <= kColorCount; ++color)
+                EXPECT_TRUE(cellsOf(style, color, side) == covered) << "colour " << color << side;
+        }
     }
 
     tap("home");

@@ -92,6 +92,31 @@ TEST_P(SpaStyle, IsWonWithAFifthOfTheTimeToSpare) {
 
 INSTANTIATE_TEST_SUITE_P(, SpaStyle, testing::Range(1, 7));
 
+class SpaInWindow : public Spa, public testing::WithParamInterface<Size> {};
+
+// Between them these styles use every tool, here in the windows narrower and wider than the one above.
+TEST_P(SpaInWindow, EveryToolCanBeReached) {
+    options.size = GetParam();
+    launch();
+    for (const int style : {2, 3, 6}) {
+        SCOPED_TRACE(style);
+        // Leaving the spa forgets its style, so that is done before choosing the next.
+        goTo(GameNumber::Welcome);
+        g_randomSpaStyleInt = style;
+        goTo(GameNumber::SpaTreatment);
+        ASSERT_EQ(g_randomSpaStyleInt, style);
+        int shots = 0;
+        child.onWorking = [&](const std::string& tool) {
+            snap(format("spa-%.0f-%i-%02i-%s", GetParam().width, style, ++shots, tool.c_str()));
+        };
+        ASSERT_TRUE(child.play());
+        EXPECT_EQ(stars(), 3);
+        EXPECT_GE(secondsLeft(), kTotalSeconds / 5);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, SpaInWindow, testing::Values(Size(1024, 768), Size(2436, 1125)));
+
 class SpaTimeOut : public Spa, public testing::WithParamInterface<std::pair<int, int>> {};
 
 TEST_P(SpaTimeOut, GivesStarsByTheToolsFinished) {

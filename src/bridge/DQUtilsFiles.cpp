@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 #include "bridge/DQUtils.h"
 #include "bridge/FolderListing.h"
@@ -47,7 +48,11 @@ std::string DQUtils::getTemporaryFolderPath() { return callaction_retstr(ActionC
 int DQUtils::deleteFile(const std::string& path) { return std::remove(path.c_str()); }
 
 bool DQUtils::copyFile(const std::string& source, const std::string& target) {
-    // Read whole and replaced in one step, so that even a copy onto itself loses nothing.
+    // Onto itself there is nothing to do, and a rewrite would only put a new file in the old one's place.
+    std::error_code unknown;
+    if (std::filesystem::equivalent(Files::instance().fullPath(source), target, unknown)) return true;
+
+    // Read whole and replaced in one step, so that a failure leaves the target as it was.
     const std::optional<std::string> bytes = Files::instance().read(source);
     return bytes && Files::write(target, *bytes);
 }

@@ -67,12 +67,13 @@ bool DQBase::touchBegan(const Touch& touch) {
 }
 
 void DQBase::touchMoved(const Touch& touch) {
-    if (!isHolding(touch)) return;
+    // A touch that is ending still keeps track of its finger, though nothing follows it any more.
+    if (phase_ == Phase::Idle || touch.id != gesture_.touchId) return;
 
     const Ref<Node> keepAlive(node_);
     // Taken before the hooks, which may move the parent.
     const Vec2 inParent = locationInParent(touch);
-    if (gesture_.secondFinger != SecondFinger::Pinching) {
+    if (holdsTouch() && gesture_.secondFinger != SecondFinger::Pinching) {
         isClick_ = isClick_ && staysATap(touch.location);
         if (moveAble_) {
             drag(touch);

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "bridge/DQUtils.h"
 #include "engine/action/Actions.h"
 #include "engine/io/Files.h"
@@ -21,8 +23,10 @@ TEST_F(Disk, EveryLevelOfAWritableFolderIsMade) {
 TEST_F(Disk, ACopyNeverCostsTheTargetItsContent) {
     const std::string target = scratch.write("target", "precious and long");
     EXPECT_FALSE(DQUtils::copyFile(scratch.path("absent"), target));
+    std::filesystem::create_hard_link(target, scratch.path("alias"));
     EXPECT_TRUE(DQUtils::copyFile(target, target));
     EXPECT_EQ(Files::instance().read(target), "precious and long");
+    EXPECT_TRUE(std::filesystem::equivalent(target, scratch.path("alias"))) << "the file itself is left alone";
 
     EXPECT_TRUE(DQUtils::copyFile(scratch.write("source", "new"), target));
     EXPECT_EQ(Files::instance().read(target), "new");

@@ -247,7 +247,11 @@ TEST_F(Gestures, AForcedEndIsReportedOnceInTheNextFrame) {
     DQSprite* tool = addTool();
     tool->setOnMoving([&](Node*, DQTouchEvent* event) { tool->endThisTouch(event->touch); });
     Vec2 endedAt;
-    tool->setOnMoveEnded([&](Node*, DQTouchEvent* event) { endedAt = event->touch->location; });
+    float lastStep = 0;
+    tool->setOnMoveEnded([&](Node*, DQTouchEvent* event) {
+        endedAt = event->touch->location;
+        lastStep = event->stepX;
+    });
 
     game.down(kMiddle);
     events().touchMove(0, {450, 300});
@@ -256,6 +260,7 @@ TEST_F(Gestures, AForcedEndIsReportedOnceInTheNextFrame) {
     game.step();
     EXPECT_THAT(heard, ElementsAre("ended"));
     EXPECT_THAT(endedAt, IsAt({450, 300}));
+    EXPECT_EQ(lastStep, -150) << "the finger went on to 600 after the end was forced at 450";
 
     // The old finger is still down, and must not steer or end the touch of a new one.
     game.down({450, 300}, 1);

@@ -27,12 +27,6 @@ TEST_F(Competition, FreeItemsWinFirstPlaceWhileTheCustomerWaitsUntouched) {
     MakeupPlayer artist(game);
     ASSERT_TRUE(artist.waitForEyes() && artist.chooseEye(2) && artist.next() && artist.next() && artist.next());
     ASSERT_TRUE(artist.paintLips(1) && artist.next() && game.tap("next"));
-    const auto customer = [] {
-        return std::tuple(player().getCustomerModelNoInt(), player().getPlayerTaskModelNoInt(),
-                          player().getPlayerModelDressString(), player().getModelDefaultThreeThing(),
-                          player().getPlayerTaskStarVectorInt(), stored::read(stored::kHasCustomerMakeup),
-                          stored::read(stored::kHasCustomerHair));
-    };
     game.wait(3);
     const auto waiting = customer();
     const auto herPictures = picturesIn(saveFolder.path());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <tuple>
 
 #include "app/config/Tables.h"
 #include "engine/scene/ProgressNode.h"
@@ -51,6 +52,14 @@ protected:
         EXPECT_EQ(player().getMatchMessageKey(), "");
         EXPECT_EQ(player().getMatchStyle(), MatchStyle::None);
         EXPECT_THAT(player().getMatchMiniGameScorePercentage(), testing::Each(0));
+    }
+
+    /// All that is stored of the customer who waits in the shop.
+    static auto customer() {
+        return std::tuple(player().getCustomerModelNoInt(), player().getPlayerTaskModelNoInt(),
+                          player().getPlayerModelDressString(), player().getModelDefaultThreeThing(),
+                          player().getPlayerTaskStarVectorInt(), stored::read(stored::kHasCustomerMakeup),
+                          stored::read(stored::kHasCustomerHair));
     }
 
     static const MatchMeassage& firstOffer() { return ConfigDataTemplateXml<MatchMeassage>::require("match001:1"); }

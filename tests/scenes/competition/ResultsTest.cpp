@@ -87,6 +87,7 @@ TEST_F(Competition, ThePrizeIsPaidOnceHoweverSheLeaves) {
 TEST_F(Competition, QuittingBeforeTheClaimResumesTheMatch) {
     const Scores scores{100, 30, 0, 100};
     resume(scores);
+    const auto waiting = customer();
     const std::function<bool()> stops[] = {
         [] { return true; },
         [&] { return her.press("makeupButton") && her.waitToUse("camera"); },
@@ -101,6 +102,7 @@ TEST_F(Competition, QuittingBeforeTheClaimResumesTheMatch) {
         EXPECT_THAT((Scores{barOf("hair"), barOf("nail"), barOf("makeup"), barOf("dressup")}), scores);
         EXPECT_EQ(player().getMatchSelectModelNoInt(), kBody);
         EXPECT_EQ(player().getPlayerGoldCount(), 0);
+        EXPECT_EQ(customer(), waiting);
     }
 }
 

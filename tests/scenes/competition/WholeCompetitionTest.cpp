@@ -3,6 +3,7 @@
 #include <map>
 
 #include "scenes/competition/CompetitionTest.h"
+#include "support/players/DressupPlayer.h"
 #include "support/players/MakeupPlayer.h"
 
 using namespace testing;
@@ -26,12 +27,6 @@ TEST_F(Competition, FreeItemsWinFirstPlaceWhileTheCustomerWaitsUntouched) {
     MakeupPlayer artist(game);
     ASSERT_TRUE(artist.waitForEyes() && artist.chooseEye(2) && artist.next() && artist.next() && artist.next());
     ASSERT_TRUE(artist.paintLips(1) && artist.next() && game.tap("next"));
-    const auto customer = [] {
-        return std::tuple(player().getCustomerModelNoInt(), player().getPlayerTaskModelNoInt(),
-                          player().getPlayerModelDressString(), player().getModelDefaultThreeThing(),
-                          player().getPlayerTaskStarVectorInt(), stored::read(stored::kHasCustomerMakeup),
-                          stored::read(stored::kHasCustomerHair));
-    };
     game.wait(3);
     const auto waiting = customer();
     const auto herPictures = picturesIn(saveFolder.path());
@@ -65,6 +60,28 @@ TEST_F(Competition, FreeItemsWinFirstPlaceWhileTheCustomerWaitsUntouched) {
     const auto pictures = picturesIn(saveFolder.path());
     for (const auto& [name, bytes] : herPictures)
         EXPECT_TRUE(pictures.contains(name) && pictures.at(name) == bytes) << name;
+}
+
+TEST_F(Competition, APoorPlayWinsALowPlaceAndItsSmallPrizeOnce) {
+    startIn(GameNumber::Competition);
+    ASSERT_TRUE(her.enter(1, kBody) && her.press("dressupButton"));
+    waitForScene(GameNumber::Dressup);
+    DressupPlayer dresser(game);
+    ASSERT_TRUE(dresser.waitForSideBar() && dresser.wear(P007::kDresses, 1) && dresser.goToFlowers() &&
+                dresser.finish());
+    waitForScene(GameNumber::Competition);
+    EXPECT_THAT(player().getMatchMiniGameScorePercentage(MiniGame::Dressup), AllOf(Gt(0), Lt(match::kFullMarks)));
+
+    ASSERT_TRUE(her.goOnStage() && her.skip() && her.waitToUse("button"));
+    snap("poor");
+    EXPECT_THAT(std::stoi(textOf("matchNumber")), AllOf(Ge(30), Le(79)));
+    EXPECT_EQ(textOf("matchName"), firstOffer().getTitle4);
+    ASSERT_TRUE(her.claim());
+    tap("button");
+    waitForScene(GameNumber::Hub);
+    EXPECT_EQ(player().getPlayerGoldCount(), firstOffer().getGoldCount4);
+    EXPECT_EQ(player().getPlayerExpCount(), firstOffer().getExpCount4);
+    expectNoMatch();
 }
 
 }  // namespace

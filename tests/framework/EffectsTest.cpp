@@ -126,6 +126,10 @@ TEST_F(Effects, EachAgreesWithItsFormulaAndKeepsItsOwnSettings) {
         {"baked", inRow(GRShaderSprite::create(flat(kBrick), -100, -50, 0)), fromHsl(t.h - 100 / 360.0, t.s / 2, t.l)},
         {"baked lighter", inRow(GRShaderSprite::create(flat(kRed), 180, 0, 50)), {128, 255, 255, 255}},
         {"baked darker", inRow(GRShaderSprite::create(flat(kRed), 0, 0, -75)), {64, 0, 0, 255}},
+        {"baked as it was", inRow(GRShaderSprite::create(flat(kBrick), 0, 0, 0)), kBrick},
+        {"baked grey", inRow(GRShaderSprite::create(flat(kBrick), 0, -100, 0)), fromHsl(t.h, 0, t.l)},
+        {"baked white", inRow(GRShaderSprite::create(flat(kBrick), 0, 0, 100)), {255, 255, 255, 255}},
+        {"baked black", inRow(GRShaderSprite::create(flat(kBrick), 0, 0, -100)), {0, 0, 0, 255}},
     };
 
     // The blurs and mosaics, across a picture that is black on the left and red on the right.

@@ -288,8 +288,6 @@ public:
     static inline bool s_isCaptureScreen = false;
     static inline bool s_isCaptureScreenFrameSize = false;
     static inline engine::Vec2 s_isCaptureScreenOffset;
-    /// What a node that places its children by its absolute position must add to it. Zero outside a capture.
-    static inline engine::Vec2 s_parallaxVisitOffset;
 
     /// Photographs the part of `node` under `rect` (the visible rectangle when it has no width), at one pixel per point
     /// or, with `screenPixels`, at the size it has on the screen.

@@ -7,6 +7,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/ParallaxNode.h"
 #include "engine/scene/RenderTexture.h"
 
 using namespace engine;
@@ -37,7 +38,7 @@ public:
         DQUtils::s_isCaptureScreen = true;
         DQUtils::s_isCaptureScreenFrameSize = screenPixels;
         DQUtils::s_isCaptureScreenOffset = node->getPosition();
-        DQUtils::s_parallaxVisitOffset = -node->getPosition();
+        ParallaxNode::setVisitOffset(-node->getPosition());
     }
 
     ~CapturePose() {
@@ -46,7 +47,7 @@ public:
         node_->setScale(scale_.x, scale_.y);
 
         DQUtils::s_isCaptureScreen = false;
-        DQUtils::s_parallaxVisitOffset = {};
+        ParallaxNode::setVisitOffset({});
     }
 
     CapturePose(const CapturePose&) = delete;

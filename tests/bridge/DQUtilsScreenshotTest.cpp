@@ -3,6 +3,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/ColorLayer.h"
+#include "engine/scene/ParallaxNode.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -64,6 +65,26 @@ TEST_F(Screenshot, IsUnpremultipliedOnlyOnce) {
     image->setPixel(0, 0, {100, 50, 25, 128});
     for (int i = 0; i < 2; ++i) DQUtils::saveLastScreenShot(false, true);
     EXPECT_EQ(image->getPixel(0, 0), (Color4{199, 99, 49, 128}));
+}
+
+TEST_F(Screenshot, ShowsParallaxChildrenWhereTheScreenDoes) {
+    // A patch that stays put however the scenery moves, and one that goes along with it.
+    auto* scenery = add(ParallaxNode::create(), {300, 0});
+    scenery->addChild(ColorLayer::create(kRed, 20, 20), 0, {0, 0}, {100, 100});
+    scenery->addChild(ColorLayer::create(kBlue, 20, 20), 0, {1, 1}, {40, 300});
+    scenery->setPosition(500, 0);
+    EXPECT_THAT(pixel({110, 110}), IsColor(kRed));
+    EXPECT_THAT(pixel({550, 310}), IsColor(kBlue));
+
+    DQUtils::captureScreen(scene(), {50, 50, 600, 400}, false);
+    const Image* picture = DQUtils::getLastScreenShotImage();
+    ASSERT_TRUE(picture);
+    const auto shown = [picture](Vec2 world) {
+        return picture->getPixel(static_cast<int>(world.x) - 50, picture->getHeight() - static_cast<int>(world.y) + 50);
+    };
+    EXPECT_THAT(shown({110, 110}), IsColor(kRed));
+    EXPECT_THAT(shown({550, 310}), IsColor(kBlue));
+    EXPECT_EQ(ParallaxNode::getVisitOffset(), Vec2());
 }
 
 TEST_F(Screenshot, AFileCanStandInAndBeSavedOverItself) {

@@ -1,11 +1,14 @@
 #include <algorithm>
 #include <array>
+#include <string>
+#include <vector>
 
 #include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/ColorLayer.h"
 #include "framework/effects/DQSpriteShaderBlur.h"
 #include "framework/effects/DQSpriteShaderColorHSL.h"
+#include "framework/effects/DQSpriteShaderGray.h"
 #include "framework/effects/DQSpriteShaderMosaic.h"
 #include "framework/effects/GRShaderSprite.h"
 #include "framework/effects/MaskEffects.h"
@@ -96,13 +99,17 @@ private:
     int sprites_ = 0;
 };
 
-TEST_F(Effects, EachColourEffectAgreesWithItsFormulaAndKeepsItsOwnSettings) {
+TEST_F(Effects, EachAgreesWithItsFormulaAndKeepsItsOwnSettings) {
     const Hsl t = hslOf(kBrick), m = hslOf(kSteel);
-    const struct {
-        const char* name;
+    const Rgb brick = rgbOf(kBrick);
+    const double grey = 0.299 * brick[0] + 0.587 * brick[1] + 0.114 * brick[2];
+    struct Case {
+        std::string name;
         Node* sprite;
         Color4 expected;
-    } cases[] = {
+        int x = 9;
+    };
+    std::vector<Case> cases = {
         {"hue", masked<DQSpriteShaderHue>(kSteel), fromHsl(m.h, t.s, t.l)},
         {"hue, another mask", masked<DQSpriteShaderHue>({0, 255, 0, 255}), fromHsl(1 / 3.0, t.s, t.l)},
         {"hue, clear mask", masked<DQSpriteShaderHue>({0, 0, 0, 0}), kBrick},
@@ -115,14 +122,17 @@ TEST_F(Effects, EachColourEffectAgreesWithItsFormulaAndKeepsItsOwnSettings) {
          perChannel([](double a, double b) { return a < 0.5 ? 2 * a * b : 1 - 2 * (1 - a) * (1 - b); })},
         {"colorhsl", dyed(kSteel.rgb(), 0.5f, 2), fromHsl(m.h, m.s * t.s * 0.5, t.l * m.l * 2)},
         {"colorhsl, black", dyed(kBlack, 1, 1), {0, 0, 0, 255}},
+        {"gray", inRow(DQSpriteShaderGray::create(flat(kBrick))), opaque({grey, grey, grey})},
         {"baked", inRow(GRShaderSprite::create(flat(kBrick), -100, -50, 0)), fromHsl(t.h - 100 / 360.0, t.s / 2, t.l)},
         {"baked lighter", inRow(GRShaderSprite::create(flat(kRed), 180, 0, 50)), {128, 255, 255, 255}},
         {"baked darker", inRow(GRShaderSprite::create(flat(kRed), 0, 0, -75)), {64, 0, 0, 255}},
+        {"baked as it was", inRow(GRShaderSprite::create(flat(kBrick), 0, 0, 0)), kBrick},
+        {"baked grey", inRow(GRShaderSprite::create(flat(kBrick), 0, -100, 0)), fromHsl(t.h, 0, t.l)},
+        {"baked white", inRow(GRShaderSprite::create(flat(kBrick), 0, 0, 100)), {255, 255, 255, 255}},
+        {"baked black", inRow(GRShaderSprite::create(flat(kBrick), 0, 0, -100)), {0, 0, 0, 255}},
     };
-    for (const auto& [name, sprite, expected] : cases) EXPECT_THAT(column(sprite, 9), IsColor(expected)) << name;
-}
 
-TEST_F(Effects, BlursAndMosaicsAverageTheirSamples) {
+    // The blurs and mosaics, across a picture that is black on the left and red on the right.
     constexpr int kEdge = 24;
     const std::string edge = picture([](int x, int) { return x < kEdge ? Color4{0, 0, 0, 255} : kRed; });
     // What linear filtering reads at x, counted in pixels from the picture's left side.
@@ -154,13 +164,16 @@ TEST_F(Effects, BlursAndMosaicsAverageTheirSamples) {
     wide->setBlurSampleNum(1);
     coarse->setMosaic(-3);
     fine->setMosaic(4);
-
     for (const int x : {17, 22, 25, 29, 37}) {
-        EXPECT_THAT(column(quick, x), IsColor(blurred(x, 5, 3))) << x;
-        EXPECT_THAT(column(soft, x), IsColor(blurred(x, 5, 3))) << x;
-        EXPECT_THAT(column(wide, x), IsColor(blurred(x, 12, 4.5))) << x;
-        EXPECT_THAT(column(coarse, x), IsColor(tiled(x, 12))) << x;
-        EXPECT_THAT(column(fine, x), IsColor(tiled(x, 4))) << x;
+        cases.push_back({"blurQuick", quick, blurred(x, 5, 3), x});
+        cases.push_back({"blur, reloaded", soft, blurred(x, 5, 3), x});
+        cases.push_back({"blur, 12 in 4.5", wide, blurred(x, 12, 4.5), x});
+        cases.push_back({"mosaic", coarse, tiled(x, 12), x});
+        cases.push_back({"mosaic of 4", fine, tiled(x, 4), x});
+    }
+
+    for (const auto& [name, sprite, expected, x] : cases) {
+        EXPECT_THAT(column(sprite, x), IsColor(expected)) << name << ", column " << x;
     }
 }
 

@@ -83,4 +83,42 @@ TEST_F(OlderLayouts, WithSheetsPicturesAreFrameNames) {
     EXPECT_FALSE(DQLayerJson1x::create("none.json"));
 }
 
+TEST_F(OlderLayouts, DamagedFilesGiveNullOrWhatCanBeBuilt) {
+    const auto image = [](const std::string& options) {
+        return R"({"widgetTree": {"classname": "Panel", "options": {}, "children": [{"classname": "ImageView",
+            "options": {"classname": "ImageView", "name": "ball", )" +
+               options + "}}]}";
+    };
+    const auto moving = [&](const std::string& frames) {
+        return image("\"x\": 1") +
+               R"(, "animation": {"actionlist": [{"name": "roll", "actionnodelist": [{"name": "ball",
+            "actionframelist": )" +
+               frames + "}]}]}}";
+    };
+    const std::pair<std::string, bool> files[] = {
+        {R"({"widgetTree": {"children": [)", false},
+        {"[]", true},
+        {R"({"widgetTree": [], "animation": [], "textures": "sheet.plist", "texturesPng": 7})", true},
+        {R"({"widgetTree": {"children": {"classname": "ImageView"}}, "animation": {"actionlist": {"name": 1}}})", true},
+        {image(R"("fileNameData": "art/red.png", "colorR": "red", "opacity": [], "visible": 0)") + "}", true},
+        {image(R"("fileNameData": {"path": 5}, "ignoreSize": false, "width": "wide")") + "}", true},
+        {R"({"widgetTree": {"children": [{"classname": "KVSpineView", "options": {"classname": "KVSpineView",
+            "customProperty": "{\"JsonFile\": "}}]}})",
+         true},
+        {moving(R"([{"frameid": "ten", "positionx": null}, {"frameid": -5, "tweenType": "back"}, 3])"), true},
+        {moving(R"({"frameid": 5})"), true},
+    };
+    for (const auto& [text, builds] : files) {
+        scratch.write("damaged.json", text);
+        DQLayerJson1x* damaged = DQLayerJson1x::create("damaged.json");
+        EXPECT_EQ(damaged != nullptr, builds) << text;
+        if (!damaged) continue;
+        add(damaged);
+        damaged->playAllAnimation();
+        game.wait(1);
+        damaged->removeFromParent();
+    }
+    game.takeEvents();
+}
+
 }  // namespace

@@ -1,6 +1,9 @@
 #include "app/BuildOptions.h"
 
+#include "bridge/BridgeCodes.h"
+
 #include "support/GameTest.h"
+#include "support/players/HubPlayer.h"
 
 // These run twice: in the ordinary builds, where every option is off, and in the `options` preset, where all are on.
 
@@ -8,9 +11,12 @@ namespace {
 
 class BuildOptions : public GameTest {
 protected:
-    void tapTheLevelBadge() {
+    void openAScene() {
         startIn(GameNumber::Makeup);
         game.wait(7);
+    }
+    void tapTheLevelBadge() {
+        openAScene();
         tap("levelFrame");
         game.wait(1);
     }
@@ -56,6 +62,19 @@ TEST_F(BuildOptions, OnlyADeveloperBuildHasAWayIntoTheMenu) {
     game.wait(1);
     tap("P003Spa");
     waitForScene(GameNumber::SpaTreatment);
+}
+
+TEST_F(BuildOptions, TheHubsMenuOpensTheDeveloperMenuOnlyInADeveloperBuild) {
+    game.platform().setAnswer(ActionCode::kIsMoreGamesEnabled, "1");
+    becomeReturningPlayer();
+    startIn(GameNumber::Hub);
+    game.wait(7);
+    ASSERT_EQ(shows("menuMoreGames"), !IS_CHINA_AUDIT);
+    if (IS_CHINA_AUDIT) return;
+
+    tap("menuMoreGames");
+    game.wait(1);
+    EXPECT_EQ(shows("P002Main"), DEBUG_APP);
 }
 
 }  // namespace

@@ -34,6 +34,16 @@ void main() {
 
 constexpr const char* kFragmentSource = "varying lowp vec4 v_color; void main() { gl_FragColor = v_color; }";
 
+/// One program for every such node, kept for the life of the process.
+Program* linesProgram() {
+    static Program* const program = [] {
+        Program* made = Program::create(kVertexSource, kFragmentSource);
+        if (made) made->retain();
+        return made;
+    }();
+    return program;
+}
+
 Color4 toBytes(Color4F color) {
     const auto byte = [](float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * kOpaque); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
@@ -49,7 +59,7 @@ const void* offset(std::size_t bytes) {
 DrawNode3D* DrawNode3D::create() { return makeAndInit<DrawNode3D>(); }
 
 bool DrawNode3D::init() {
-    setProgram(Program::create(kVertexSource, kFragmentSource));
+    setProgram(linesProgram());
     ensureCapacity(kFirstCapacity);
     remakeBuffer();
     Director::instance().events().addCustomListener(

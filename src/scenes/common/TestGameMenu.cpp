@@ -55,7 +55,7 @@ constexpr Cheat kCheats[] = {
      }},
     {"AddEXP", "EXP", 10,
      [](PlayerData& player, PlayerMessageLayer& bar, int amount) {
-         player.addPlayerExpCount(amount);
+         player.setPlayerExpCount(player.getPlayerExpCount() + amount, true);
          bar.refreshPlayerEXPMessage(true);
      }},
     {"AddLevel", "Level", 1,

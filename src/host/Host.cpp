@@ -15,6 +15,12 @@
 
 using namespace engine;
 
+#ifdef __SANITIZE_ADDRESS__
+/// Leaks of libraries that are not ours. SDL talks to the desktop through D-Bus, whose library leaks when no bus is
+/// running; Mesa's software rasteriser loses a little memory of its own on some draws.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\nleak:swrast_dri.so\n"; }
+#endif
+
 namespace {
 
 /// Pictures are saved when the queue is drawn, and must be on disk before a commit calls them valid.

@@ -20,6 +20,9 @@ namespace {
 
 /// The rest is what moves, and the customer, who is drawn by lot.
 constexpr double kLikeness = 0.7;
+/// A screen that has changed for good stays unlike its old sight through all these looks.
+constexpr int kLooksAway = 5;
+constexpr auto kBetweenLooks = std::chrono::milliseconds(300);
 
 /// The program cannot be asked what it shows. So each move is first rehearsed on the headless host, which tells what
 /// she must see before it, and where to click.
@@ -63,13 +66,22 @@ protected:
         return true;
     }
 
-    /// A button may still be on its way in, so she clicks until the screen changes.
+    /// A button may still be on its way in, so she clicks until the screen changes for good: what moves on it may
+    /// make it unlike the sight for a moment.
     bool clickAway(const Move& move) const {
         for (int clicks = 0; clicks < 60; ++clicks) {
             xdotool(format("mousemove %.0f %.0f click 1 sleep 1", move.pointer.x, move.pointer.y));
-            if (display_.likenessTo(*move.sight) < kLikeness) return true;
+            if (staysUnlike(*move.sight)) return true;
         }
         return false;
+    }
+
+    bool staysUnlike(const Image& sight) const {
+        for (int looks = 0; looks < kLooksAway; ++looks) {
+            if (display_.likenessTo(sight) >= kLikeness) return false;
+            std::this_thread::sleep_for(kBetweenLooks);
+        }
+        return true;
     }
 
 private:

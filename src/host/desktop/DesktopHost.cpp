@@ -15,11 +15,6 @@
 
 using namespace engine;
 
-#ifdef __SANITIZE_ADDRESS__
-/// SDL talks to the desktop through D-Bus, whose library leaks when no bus is running.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
-#endif
-
 namespace {
 
 constexpr const char* kTitle = "Velandra";

@@ -174,6 +174,35 @@ TEST_F(RenderTextures, ArePixelForPointAndUprightWhateverTheWindow) {
     EXPECT_EQ(pixel({105, 95}), kSnow);
 }
 
+TEST_F(RenderTextures, ACaptureLeavesOutTheAncestorsAndLeavesThemNothingToRemember) {
+    Node* shelf = add(Node::create(), {100, 60});
+    shelf->setScale(2);
+    shelf->setRotation(90);
+    Sprite* doll = spriteOf(*quarters());
+    doll->setPosition(5, 0);
+    doll->setVisible(false);
+    shelf->addChild(doll);
+    game.step();
+
+    // As a touch handler takes a picture of a hidden part.
+    RenderTexture* canvas = RenderTexture::create(40, 40);
+    doll->setVisible(true);
+    canvas->begin();
+    doll->visit(renderer(), {});
+    canvas->end();
+    doll->setVisible(false);
+    const Ref<Image> picture = canvas->newImage();
+    EXPECT_EQ(picture->getPixel(10, 25), kRed) << "at its own place, a pixel a point, upright";
+    EXPECT_EQ(picture->getPixel(20, 35), kSnow);
+    EXPECT_EQ(picture->getPixel(2, 25), kClear);
+
+    // Doubled and turned a quarter clockwise by its shelf, the picture has red at its top right.
+    doll->setVisible(true);
+    EXPECT_THAT(doll->toWorldSpace({}), IsAt({100, 50}));
+    EXPECT_EQ(pixel({130, 40}), kRed);
+    EXPECT_EQ(pixel({110, 40}), kBlue);
+}
+
 TEST_F(RenderTextures, QueuedWorkLandsInOrderEvenWhenItsNodesAreGone) {
     Ref<Texture> picture;
     RenderTexture* copy = RenderTexture::create(20, 20);

@@ -1,5 +1,6 @@
 #include "engine/action/Actions.h"
 #include "engine/core/Clock.h"
+#include "engine/input/EventDispatcher.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/FadeTransition.h"
 #include "support/EngineTest.h"
@@ -143,12 +144,21 @@ TEST_F(Scenes, AFadeGoesThroughBlackAndHandsOver) {
     EXPECT_FALSE(old->isRunning());
 }
 
-TEST_F(Scenes, NoTimePassesWhileTheLoopIsStopped) {
+TEST_F(Scenes, WhileTheLoopIsStoppedNoTimePassesButFingersAreHeard) {
     Node* node = add(Node::create());
     node->runAction(moveBy(1, {60, 0}));
+    Diary heard;
+    auto* finger = make<TouchListener>();
+    finger->began = [&](const Touch&) { return heard.emplace_back("down"), true; };
+    finger->ended = [&](const Touch&) { heard.emplace_back("up"); };
+    director().events().addListener(finger, node);
+
     game.wait(0.5);
     director().stopFrameLoop();
+    game.down({1, 1});
     game.wait(10);
+    game.up();
+    EXPECT_THAT(heard, ElementsAre("down", "up"));
     director().startFrameLoop();
     game.step();
     EXPECT_THAT(node->getPosition(), IsAt({30, 0}));

@@ -16,7 +16,6 @@
 #include "player/PlayerData.h"
 #include "support/EngineTest.h"
 #include "support/Shell.h"
-#include "support/players/HubPlayer.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -31,11 +30,13 @@ constexpr int kRounds = 100;
 constexpr int kFirstPlayedScene = 2;
 constexpr int kLastScene = 10;
 constexpr double kMonkeySeconds = 4;
+constexpr int kShots = 3;
 /// Lasting progress: none of it is ever taken back in play.
 constexpr const char* kLevel = "playerLevelCount";
 constexpr const char* kExp = "playerExpCount";
 constexpr const char* kBought = "goldUnlockString";
-constexpr const char* kReadBack = "get playerLevelCount\nget playerExpCount\nget goldUnlockString\n";
+constexpr const char* kReadBack =
+    "get playerLevelCount\nget playerExpCount\nget goldUnlockString\nget goMainSceneTime\n";
 constexpr const char* kToTheHub = "wait 7\ntap playSk\nwait 6\n";
 
 int fromEnvironment(const char* name, int fallback) {
@@ -52,8 +53,10 @@ struct Progress {
     long long level = 1;
     long long exp = 0;
     std::set<std::string> bought;
+    long long visits = 1;
 
     bool isAtLeast(const Progress& earlier) const {
+        if (visits < earlier.visits) return false;
         if (level != earlier.level) return level > earlier.level;
         return exp >= earlier.exp && std::ranges::includes(bought, earlier.bought);
     }
@@ -75,11 +78,10 @@ std::set<std::string> itemsOf(const std::string& list) {
 
 class Killed : public EngineTest {
 protected:
-    /// A player who has been here before, with gold to spend.
+    /// A new player, with gold to spend.
     Killed() {
         PlayerData::getInstance()->initData();
         PlayerData::getInstance()->setPlayerGoldCount(kGold, true);
-        becomeReturningPlayer();
         game.stop();
     }
 
@@ -95,7 +97,9 @@ protected:
         std::string script = kToTheHub;
         for (int round = 0; round < kRounds; ++round) {
             const int scene = std::uniform_int_distribution(kFirstPlayedScene, kLastScene)(random);
-            script += format("goto %i\nwait 3\nmonkey %g\n%s", scene, kMonkeySeconds, kReadBack);
+            // The screen is saved as the game saves its pictures, so that some kills come in the middle of one.
+            script += format("goto %i\nwait 3\nmonkey %g\nshot %s\n%s", scene, kMonkeySeconds,
+                             saveFolder.path(format("shot%02i.png", round % kShots)).c_str(), kReadBack);
         }
         const ShellResult result =
             shell(format("timeout -s KILL %.2f %s <%s 2>/dev/null", seconds, command(seed).c_str(),
@@ -108,7 +112,7 @@ protected:
     static Progress lastReadBack(const std::string& script, const std::vector<std::string>& answers) {
         const std::vector<std::string> commands = splitAt(script, '\n');
         Progress progress;
-        for (std::size_t line = 0; line + 2 < std::min(commands.size(), answers.size()); ++line) {
+        for (std::size_t line = 0; line + 3 < std::min(commands.size(), answers.size()); ++line) {
             if (commands[line] != "get playerLevelCount") continue;
             progress = readBack(answers, line);
         }
@@ -122,6 +126,9 @@ protected:
             progress.level = level->getInt("value");
         if (const auto exp = value(first + 1); exp && !(*exp)["value"].isNull()) progress.exp = exp->getInt("value");
         if (const auto bought = value(first + 2)) progress.bought = itemsOf(bought->getString("value"));
+        if (const auto visits = value(first + 3); visits && !(*visits)["value"].isNull()) {
+            progress.visits = visits->getInt("value");
+        }
         return progress;
     }
 
@@ -133,7 +140,7 @@ protected:
             shell(format("timeout 120 %s <%s 2>%s", command(0).c_str(),
                          shellWord(scratch.write("again", script)).c_str(), shellWord(errors).c_str()));
         ASSERT_EQ(result.status, 0) << "kill " << kill << ": " << contentsOf(errors);
-        ASSERT_EQ(result.lines.size(), 7u);
+        ASSERT_EQ(result.lines.size(), 8u);
         EXPECT_THAT(result.lines[3], testing::HasSubstr(R"("scene":2,"loading":false)")) << "kill " << kill;
         EXPECT_TRUE(readBack(result.lines, 4).isAtLeast(committed)) << "kill " << kill << ": progress was lost";
         EXPECT_FALSE(fs::exists(saveFolder.path("store.db.damaged"))) << "kill " << kill;
@@ -163,8 +170,8 @@ TEST_F(Killed, ComesBackToTheHubWithAllItsProgressAndWholePictures) {
         const double seconds = std::uniform_real_distribution(kEarliestKill, kLatestKill)(moments);
         const Progress committed = playUntilKilled(firstSeed * 1000 + static_cast<unsigned>(kill), seconds);
         ASSERT_NO_FATAL_FAILURE(expectToComeBackWith(committed, kill));
-        std::printf("kill %i after %.2f s: level %lli, %lli exp, %zu bought, %i pictures\n", kill, seconds,
-                    committed.level, committed.exp, committed.bought.size(), pictures_);
+        std::printf("kill %i after %.2f s: level %lli, %lli exp, %zu bought, visit %lli, %i pictures\n", kill, seconds,
+                    committed.level, committed.exp, committed.bought.size(), committed.visits, pictures_);
     }
 }
 

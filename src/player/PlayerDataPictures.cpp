@@ -77,8 +77,13 @@ struct Painting {
     Sprites load() const {
         Sprites sprites;
         if (!read(isValid)) return sprites;
-        for (const char* part : parts)
-            if (DQSprite* sprite = loadSavedPicture(fileOf(part), loadsPremultiplied)) sprites.emplace_back(sprite);
+        for (const char* part : parts) {
+            if (DQSprite* sprite = loadSavedPicture(fileOf(part), loadsPremultiplied)) {
+                sprites.emplace_back(sprite);
+            } else {
+                log("PlayerData :: the saved picture %s is missing", inPictureFolder(fileOf(part)).c_str());
+            }
+        }
         return sprites;
     }
 

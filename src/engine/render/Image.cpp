@@ -3,7 +3,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
@@ -23,7 +25,30 @@ Surface converted(SDL_Surface* surface, Uint32 format) {
     return Surface(surface ? SDL_ConvertSurfaceFormat(surface, format, 0) : nullptr);
 }
 
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1A\n";
+constexpr std::size_t kChunkFrame = 12;  // Its length, its type and, after the data, its check sum.
+
+std::uint32_t bigEndian(std::string_view bytes, std::size_t at) {
+    std::uint32_t number = 0;
+    for (std::size_t index = 0; index < 4; ++index) number = number << 8 | static_cast<std::uint8_t>(bytes[at + index]);
+    return number;
+}
+
+/// Whether a PNG has all its chunks, up to the last. The decoder can go round for ever on one that stops inside a
+/// chunk, reading what it read before. Other formats are left to the decoder.
+bool isWholeIfPng(std::string_view bytes) {
+    if (!bytes.starts_with(kPngSignature)) return true;
+    for (std::size_t at = kPngSignature.size(); bytes.size() - at >= kChunkFrame;) {
+        const std::uint32_t length = bigEndian(bytes, at);
+        if (length > bytes.size() - at - kChunkFrame) return false;
+        if (bytes.substr(at + 4, 4) == "IEND") return true;
+        at += kChunkFrame + length;
+    }
+    return false;
+}
+
 Surface decode(const std::string& bytes) {
+    if (!isWholeIfPng(bytes)) return nullptr;
     startCodecs();
     Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
     if (surface && surface->format->format == SDL_PIXELFORMAT_RGBA32) return surface;

@@ -50,6 +50,23 @@ TEST_F(Textures, BadFilesAreReportedAndLeaveASpriteAsItWas) {
     EXPECT_EQ(sprite->getContentSize(), Size(20, 20));
 }
 
+TEST_F(Textures, APictureCutShortAnywhereIsReportedAtOnce) {
+    save("noise.png", *quarters());
+    const std::string whole = *Files::instance().read("noise.png");
+    // A two-pixel picture, cut inside the chunk of its background colour: once a reader that went round for ever.
+    const std::string inBackground(
+        "\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\0\0\x02\0\0\0\x02\x08\x06\0\0\0\x72\xB6\x0D"
+        "\x24\0\0\0\x06bKGD\0\xFF",
+        43);
+    for (const std::string& cut :
+         {whole.substr(0, whole.size() / 2), whole.substr(0, whole.size() - 1), inBackground}) {
+        scratch.write("cut.png", cut);
+        EXPECT_EQ(Image::load("cut.png"), nullptr) << cut.size();
+        EXPECT_TRUE(logged("\"cut.png\" is damaged")) << cut.size();
+    }
+    game.takeEvents();
+}
+
 TEST_F(Textures, APurgeRereadsRewrittenPicturesAndSparesThoseInUse) {
     save("idle.png", *Image::create(4, 4, kRed));
     save("shown.png", *Image::create(4, 4, kRed));

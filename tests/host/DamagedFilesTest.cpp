@@ -97,8 +97,7 @@ protected:
     /// Plays the road with velandra-drive. A `mounting` script, if any, runs first in a mount namespace of its own;
     /// it has the command as $0, the save folder as $1 and an empty folder as $2.
     Played play(const std::string& arguments, const std::string& mounting = "") const {
-        const std::string drive = shellWord(paths::built("bin/velandra-drive")) + " --save-dir " +
-                                  shellWord(saveFolder.path()) + " " + arguments;
+        const std::string drive = driveCommand() + " --save-dir " + shellWord(saveFolder.path()) + " " + arguments;
         const std::string script = shellWord(scratch.write("road", road()));
         std::string line = format("timeout %i %s <%s", kHangSeconds, drive.c_str(), script.c_str());
         if (!mounting.empty()) {

@@ -86,8 +86,7 @@ protected:
     }
 
     std::string command(unsigned seed) const {
-        return format("%s --seed %u --save-dir %s", shellWord(paths::built("bin/velandra-drive")).c_str(), seed,
-                      shellWord(saveFolder.path()).c_str());
+        return format("%s --seed %u --save-dir %s", driveCommand().c_str(), seed, shellWord(saveFolder.path()).c_str());
     }
 
     /// From the welcome screen to one screen after another, tapping at random, and reading the progress back after

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "support/Paths.h"
+
 ShellResult shell(const std::string& command) {
     ShellResult result;
     std::FILE* output = popen(command.c_str(), "r");
@@ -27,4 +29,13 @@ std::string shellWord(const std::string& text) {
     std::string word = "'";
     for (const char letter : text) word += letter == '\'' ? std::string("'\\''") : std::string(1, letter);
     return word + "'";
+}
+
+std::string driveCommand() {
+#ifdef __SANITIZE_ADDRESS__
+    const std::string prefix = "env ASAN_OPTIONS=detect_leaks=0 ";
+#else
+    const std::string prefix;
+#endif
+    return prefix + shellWord(paths::built("bin/velandra-drive"));
 }

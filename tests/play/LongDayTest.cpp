@@ -15,9 +15,9 @@ using namespace engine;
 
 namespace {
 
-/// Enough to fill the photo wall, and to have been to every mini-game.
-constexpr int kWarmUpCustomers = 5;
-constexpr int kShortDay = 10;
+/// Enough to fill the photo wall, and to have been to every mini-game twice: the heap settles only in the second round.
+constexpr int kWarmUpCustomers = 10;
+constexpr int kShortDay = 15;
 constexpr double kMostGrowth = 0.03;
 
 struct Footprint {

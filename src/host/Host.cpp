@@ -19,6 +19,12 @@ using namespace engine;
 /// Leaks of libraries that are not ours. SDL talks to the desktop through D-Bus, whose library leaks when no bus is
 /// running; Mesa's software rasteriser loses a little memory of its own on some draws.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\nleak:swrast_dri.so\n"; }
+
+/// The leak check follows pointers through the storage each thread keeps for the libraries loaded after start, which
+/// it finds by guessing at the C library's bookkeeping; with this C library it now and then guesses an address that is
+/// not there and dies at exit. Only the GL driver is loaded after start, and its leaks are overlooked above. A program
+/// with options of its own has them instead.
+extern "C" __attribute__((weak)) const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 #endif
 
 namespace {

@@ -31,11 +31,4 @@ std::string shellWord(const std::string& text) {
     return word + "'";
 }
 
-std::string driveCommand() {
-#ifdef __SANITIZE_ADDRESS__
-    const std::string prefix = "env ASAN_OPTIONS=detect_leaks=0 ";
-#else
-    const std::string prefix;
-#endif
-    return prefix + shellWord(paths::built("bin/velandra-drive"));
-}
+std::string driveCommand() { return shellWord(paths::built("bin/velandra-drive")); }

@@ -15,7 +15,5 @@ ShellResult shell(const std::string& command);
 /// A text as one word of a command.
 std::string shellWord(const std::string& text);
 
-/// The command that starts this build's velandra-drive. Under the sanitizers it skips the leak check at exit, whose
-/// tracer now and then faults on the storage that the GL driver's threads leave behind; the tests that start the
-/// program judge its crashes, hangs and reports while it plays, and the leak check runs in every test process.
+/// The command that starts this build's velandra-drive.
 std::string driveCommand();

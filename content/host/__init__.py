@@ -2,7 +2,11 @@
 
 from lib import motifs, paths
 from lib.palette import BLUSH, CREAM, GOLD, LILAC, MINT, PINK, ROSE, WHITE, lighter
-from lib.svg import fill, glow, ground_shadow, linear, mirror, shape, stroke
+from lib.svg import at, fill, glow, ground_shadow, linear, mirror, shape, stroke
+from ui import room, widgets
+
+# The host writes the title on the ribbon, this far above the card's middle; y runs down here.
+TITLE_RIBBON = (800, 110, -262)
 
 
 def card():
@@ -14,7 +18,13 @@ def card():
         glow(0, -15, 230, 170, lighter(GOLD, 0.55)),
         ground_shadow(0, 122, 130, 16, 0.22),
         mirror(motifs.posy(-335, 255, 62, rotate=28)),
+        at(0, TITLE_RIBBON[2], widgets.ribbon(*TITLE_RIBBON[:2])),
     ]
+
+
+def backdrop():
+    """A room of the shop, behind the card; the hint is written on its floor."""
+    return [room.shell(LILAC, "hearts"), room.swags(PINK)]
 
 
 def present():
@@ -39,6 +49,7 @@ def sparkles():
 
 
 def build(pack):
+    pack.picture("host/room.png", room.WIDTH, room.HEIGHT, *backdrop())
     pack.picture("host/card.png", 880, 680, *card(), centred=True)
     pack.picture("host/present.png", 280, 290, *present(), centred=True)
     pack.picture("host/sparkles.png", 580, 260, *sparkles(), centred=True)

@@ -22,6 +22,7 @@ CARD = (500, 690)
 WISH_CORNER = (40, 44)
 WISH_SIZE = (420, 540)
 RESULT_WINDOW = (210, 270)
+RIBBON = (600, 132)
 
 # The part (x, y, w, h) of `finished_layer` that the result dialog shows: what the game changed must end up inside.
 FINISHED_VIEWS = {
@@ -91,8 +92,9 @@ def task_picture(pack, colour=PINK):
     return pieces.drawn(
         pack, "drawingBig", CARD, card, ((SCREEN[0] - CARD[0]) / 2, 40),
         pieces.drawn(pack, "drawingRim", (width + 70, height + 70), rim, window),
-        pieces.drawn(pack, "drawingRibbon", (480, 104), widgets.ribbon(480, 104), share(0.5, 1, 0, -62),
-                     labels.bright("drawingLabel", "", mid(0, 9), size=42)),
+        # Wider than the card, so that its words stay readable once the card is small.
+        pieces.drawn(pack, "drawingRibbon", RIBBON, widgets.ribbon(*RIBBON), share(0.5, 1, 0, -56),
+                     labels.bright("drawingLabel", "", mid(0, RIBBON[1] / 12), size=64)),
         layer("drawing", (0, 0),  # Only while the card is big.
               [particles("drawingTwinkle", effects.TWINKLE, place) for place in (share(0, 0.3), share(1, 0.55))],
               hearts("drawingLabel_01"), hearts("drawingLabelC_01"), dream("drawingLabel_02"),

@@ -78,8 +78,8 @@ def build(pack):
 
 
 def _label_styles():
-    # Code centres each label on its button; the anchor drops a caption to the button's foot.
-    captions = [labels.bright(style, on=colour, size=20, anchor=(0.5, 1.4))
+    # Code centres each label on its button; the anchor drops a caption onto the plate at the button's foot.
+    captions = [labels.bright(style, on=darker(colour, 0.2), size=24, anchor=(0.5, 1.4))
                 for _, colour, style in _CAPTIONED_BUTTONS.values()]
     return Layout(captions, labels.bright("inputOkLabel", on=MINT, size=28, anchor=(0.5, 0.42)),
                   labels.price("priceLabel"),

@@ -38,10 +38,11 @@ def _candy(d, colour, sheen, depth):
 
 
 def round_button(sign=None, colour=ROSE, size=100, captioned=False):
-    """A round button with an `icon`; `captioned` leaves room for a label across its foot."""
+    """A round button with an `icon`; `captioned` lays a plate across its foot, 28 below the middle, for a label."""
     body = _candy(circle(0, -3, 42), colour, ellipse(0, -25, 27, 15), 4)
-    mark = sign and at(0, -11 if captioned else -4, icon(sign, 48 if captioned else 60, colour))
-    return at(0, 0, soft(circle(0, 3, 42), darker(colour, 0.7), 2, 0.3), body, mark, scale=size / 100)
+    mark = sign and at(0, -15 if captioned else -4, icon(sign, 44 if captioned else 60, colour))
+    plate = captioned and shape(rect(-49, 12, 98, 32, 16), darker(colour, 0.2), gloss=0, line=2.5, edge=WHITE)
+    return at(0, 0, soft(circle(0, 3, 42), darker(colour, 0.7), 2, 0.3), body, mark, plate, scale=size / 100)
 
 
 def pill(width=220, height=88, colour=ROSE, sign=None):

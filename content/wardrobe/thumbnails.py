@@ -15,6 +15,9 @@ GOWN_SIZE = (630, 470)  # mostly empty: the carousel overlaps its dresses by 400
 SMALL_SIZE = (170, 170)
 VEIL_SIZE = (218, 280)
 BOUQUET_SIZE = (140, 170)
+# The empty height that a bouquet's picture keeps above its drawing, for the price tag that the stand lays over its
+# top. With the drawings' own margins, the tallest bouquet, lavender, ends just below the tag.
+_BOUQUET_PRICE_ROOM = 30
 STYLE_SIZE = (220, 300)
 COLOUR_SIZE = (84, 84)
 NEW_DESIGN_SIZE = (240, 380)
@@ -72,8 +75,10 @@ def bouquet(pack, path, item, chosen=False):
     drawn = bouquets.loose(item)
     if chosen:
         drawn = haloed(drawn, width=11, colour="#ffe36b") + motifs.sparkle(-96, -96, 28) + motifs.sparkle(100, 76, 22)
-    long = item.name == "white cascade"
-    _framed(pack, path, BOUQUET_SIZE, -136 if long else -156, 264 if long else 184, drawn)
+    top, bottom = (-136, 264) if item.name == "white cascade" else (-156, 184)
+    # Smaller, and as low as before, so that a price leaves the flowers in sight.
+    height = BOUQUET_SIZE[1]
+    _framed(pack, path, BOUQUET_SIZE, bottom - (bottom - top) * height / (height - _BOUQUET_PRICE_ROOM), bottom, drawn)
 
 
 def _on_form(item, colour):

@@ -16,13 +16,14 @@ namespace {
 
 constexpr Color4 kBlush{255, 233, 240, 255};
 constexpr Color4 kLilac{222, 200, 250, 255};
-constexpr Color4 kRose{236, 79, 143, 255};
+constexpr Color4 kRibbonEdge{146, 49, 89, 255};
 constexpr Color4 kInk{107, 58, 82, 255};
+constexpr float kTitleOutline = 3;
 constexpr const char* kFont = "fonts/Quicksand-Bold.ttf";
 
 // Places are measured from the middle of the card, which is laid out for a screen this high.
 constexpr float kLayoutHeight = 768;
-constexpr Vec2 kTitlePlace{0, 205};
+constexpr Vec2 kTitlePlace{0, 271};  ///< On the card's ribbon.
 constexpr Vec2 kPresentPlace{0, 15};
 constexpr Vec2 kHintPlace{0, -340};
 constexpr float kHeartRow = -195;
@@ -41,12 +42,13 @@ Node* addPicture(Node* parent, const std::string& name, Vec2 place) {
     return picture;
 }
 
-void addText(Node* parent, const char* key, float size, Color4 color, Vec2 place) {
+Label* addText(Node* parent, const char* key, float size, Color4 color, Vec2 place) {
     Label* label = Label::createWithTrueType(hostText(key), kFont, size);
-    if (!label) return;
+    if (!label) return nullptr;
     label->setTextColor(color);
     label->setPosition(place);
     parent->addChild(label);
+    return label;
 }
 
 }  // namespace
@@ -55,12 +57,14 @@ WaitingCard::WaitingCard() {
     const AutoreleaseScope scope;
     const Rect visible = Director::instance().getVisibleRect();
     root_ = GradientLayer::create(kBlush, kLilac);
+    const float scale = visible.size.height / kLayoutHeight;
 
+    addPicture(root_, "room", visible.middle())->setScale(scale);
     Node* card = addPicture(root_, "card", visible.middle());
     Node* content = Node::create();
     content->setPosition(card->getContentSize().middle());
     card->addChild(content);
-    card->setScale(visible.size.height / kLayoutHeight);
+    card->setScale(scale);
 
     sparkles_ = addPicture(content, "sparkles", kPresentPlace);
     present_ = addPicture(content, "present", kPresentPlace);
@@ -69,7 +73,8 @@ WaitingCard::WaitingCard() {
         addPicture(content, "heartEmpty", place);
         hearts_.push_back(addPicture(content, "heartFull", place));
     }
-    addText(content, "video_title", 46, kRose, kTitlePlace);
+    if (Label* title = addText(content, "video_title", 42, withAlpha(kWhite), kTitlePlace))
+        title->enableOutline(kRibbonEdge, kTitleOutline);
     addText(content, "video_hint", 24, kInk, kHintPlace);
 }
 

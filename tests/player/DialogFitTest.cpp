@@ -11,6 +11,8 @@ namespace {
 /// Every dialog in both languages and all three shapes of window. With VELANDRA_SHOTS set it saves their pictures.
 class DialogFit : public BarTest, public testing::WithParamInterface<std::tuple<Language, Size>> {
 protected:
+    static constexpr double kVideoSecondsShown = 3.2;
+
     DialogFit() { std::tie(options.language, options.size) = GetParam(); }
 
     /// The nodes must be wholly in view, and those that are labels must lie within the width of their parents.
@@ -49,6 +51,10 @@ TEST_P(DialogFit, NothingIsClippedOrOutOfReach) {
     check("no-gold", {"titleLabel", "label", "bottomLaber01", "bottomLaber02"});
     press("bottom02");
     check("top-up", {"gold_tittle", "gold_now", "gold_nowNumber", "gold_03", "getFree", "getMore", "continueButton"});
+    // The host's card in place of the video, with some hearts filled, and closed before it pays.
+    tap("getFreeButton");
+    check("video", {}, kVideoSecondsShown);
+    game.back();
     game.platform().setAnswer(ActionCode::kIsRewardVideoReady, "0");
     check("top-up-waiting", {"connecting"}, 1.1);
     press("continueButton");

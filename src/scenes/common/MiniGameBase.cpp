@@ -26,6 +26,14 @@ MiniGameBase::MiniGameBase() : isMatchMode_(PlayerData::getInstance()->isMatchGa
 
 MiniGameBase::~MiniGameBase() { UnlockUtils::removeNowLock(false, 0, kTagRemovalSeconds); }
 
+bool MiniGameBase::initWithLayout(const char* file, std::string_view firstStep) {
+    if (!PBase::init()) return false;
+
+    stepName_ = firstStep;
+    initSceneJson(file);
+    return sceneJson_ != nullptr;
+}
+
 DQSprite* MiniGameBase::findSprite(std::string_view name) const {
     return sceneJson_ ? sceneJson_->findSubNode<DQSprite>(name) : nullptr;
 }

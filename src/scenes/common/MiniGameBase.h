@@ -154,6 +154,9 @@ public:
     static DQSprite* getDIYDressByDIYNo(int number);
 
 protected:
+    /// The start of a mini-game's `init`: the base's, then its first step and its layout. False when the layout cannot
+    /// be read.
+    bool initWithLayout(const char* file, std::string_view firstStep);
     /// Moves the corner buttons into `topUILayer_`, binds them, and gives the back key its meaning.
     void initNewPopMenu();
     /// Lays a layer behind the task picture, on which any touch sends the picture to its corner.

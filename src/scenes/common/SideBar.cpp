@@ -17,6 +17,7 @@ constexpr float kTrailingSpace = 140;
 constexpr float kSweepDelay = 0.3f;
 constexpr float kSweepSeconds = 0.5f;
 constexpr int kHandleThrottleMs = 1000;
+constexpr int kTabThrottleMs = 500;
 constexpr int kHandleSlideTag = 7601;
 
 /// A handle's user string names what its next tap does.
@@ -89,6 +90,14 @@ void SideBar::bindTabs(Node* strip, const DQBase::TouchCallback& onClick) {
 void SideBar::showTab(Node* strip, int index) {
     if (!strip) return;
     for (Node* tab : strip->getChildren()) tab->setVisible(tab->getTag() == index);
+}
+
+bool SideBar::switchTab(const Node* tab, int& current) {
+    if (!DQUtils::canClick("bottomClick", kTabThrottleMs) || tab->getTag() == current) return false;
+
+    Common::sound.play("Dressup:003");
+    current = tab->getTag();
+    return true;
 }
 
 // ---- The carousel ----

@@ -43,6 +43,9 @@ void bindTab(DQBase* tab, const DQBase::TouchCallback& onClick);
 void bindTabs(engine::Node* strip, const DQBase::TouchCallback& onClick);
 /// Shows only that child of `strip`.
 void showTab(engine::Node* strip, int index);
+/// For the click of a tab that `bindTabs` tagged: makes it the `current` one with a sound, and answers true. False,
+/// and silence, for the current tab and within half a second of the last switch.
+bool switchTab(const engine::Node* tab, int& current);
 
 // ---- The carousel ----
 

@@ -1,6 +1,5 @@
 // The side bar: a tab for each part, and a carousel of that part's styles.
 
-#include "app/Common.h"
 #include "bridge/DQUtils.h"
 #include "framework/DQSprite.h"
 #include "layout/DQLayerJson.h"
@@ -11,7 +10,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kTabThrottleMs = 500;
 constexpr int kStyleThrottleMs = 1000;
 constexpr float kStyleSpace = -20;
 
@@ -31,10 +29,8 @@ void P008::playDIYBottomBarEnterOrExitAni(bool enter) {
 }
 
 void P008::diyBottomOnClick(Node* tab, DQTouchEvent* /*event*/) {
-    if (!DQUtils::canClick("bottomClick", kTabThrottleMs) || tab->getTag() == bottomIndex_) return;
+    if (!SideBar::switchTab(tab, bottomIndex_)) return;
 
-    Common::sound.play("Dressup:003");
-    bottomIndex_ = tab->getTag();
     createSelectUILayer(bottomIndex_);
     hideColorLayer({});
 }

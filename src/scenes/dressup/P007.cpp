@@ -38,18 +38,13 @@ Node* P007::createSceneNode(void* sceneData) { return createScreen<P007>(sceneDa
 void P007::asyncLoadSceneResource() { preloadLayouts({kLayout}); }
 
 bool P007::init() {
-    if (!PBase::init()) return false;
+    if (!initWithLayout(kLayout, kDressUpStep)) return false;
 
-    initWithVariable();
-    initSceneJson(kLayout);
-    if (!sceneJson_) return false;
     initWithSceneThing();
     if (!initWithModel()) return false;
     initWithUILayer();
     return true;
 }
-
-void P007::initWithVariable() { stepName_ = kDressUpStep; }
 
 void P007::initWithSceneThing() {
     savedSpritePropertiesAndVisible(sceneJson_->getSubSprite("tray"), false);

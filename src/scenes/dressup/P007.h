@@ -54,7 +54,6 @@ private:
 
     // ---- The scene and its steps (P007.cpp) ----
 
-    void initWithVariable();
     void initWithSceneThing();
     bool initWithModel();
     void initWithUILayer();

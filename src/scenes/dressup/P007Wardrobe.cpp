@@ -17,7 +17,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kTabThrottleMs = 500;
 constexpr int kItemThrottleMs = 1000;
 constexpr float kLeadingSpace = 100;
 /// Gown thumbnails have wide, clear margins.
@@ -91,11 +90,7 @@ void P007::playDressupBottomBarEnterOrExitAni(bool enter) {
 }
 
 void P007::dressupBottomOnClick(Node* tab, DQTouchEvent* /*event*/) {
-    if (!DQUtils::canClick("bottomClick", kTabThrottleMs) || tab->getTag() == bottomIndex_) return;
-
-    Common::sound.play("Dressup:003");
-    bottomIndex_ = tab->getTag();
-    createSelectUILayer(bottomIndex_);
+    if (SideBar::switchTab(tab, bottomIndex_)) createSelectUILayer(bottomIndex_);
 }
 
 void P007::showSelectBottomState(int category) {

@@ -54,15 +54,11 @@ Node* P006::createSceneNode(void* sceneData) { return createScreen<P006>(sceneDa
 void P006::asyncLoadSceneResource() { preloadLayouts({kLayout}); }
 
 bool P006::init() {
-    if (!PBase::init()) return false;
-    initWithVariable();
-    initSceneJson(kLayout);
-    if (!sceneJson_) return false;
+    if (!initWithLayout(kLayout, kFirstStep)) return false;
+
     initWithSceneThing();
     return initWithModel();
 }
-
-void P006::initWithVariable() { stepName_ = kFirstStep; }
 
 void P006::initWithSceneThing() {
     for (const char* name : kProps) putAway(findSprite(name));

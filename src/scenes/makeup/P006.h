@@ -52,7 +52,6 @@ private:
     /// The rows of `toolStateTable_`.
     enum ToolGroup : int { kEyes, kAppliers, kShadows, kLipsticks, kEarrings, kNecklaces };
 
-    void initWithVariable();
     void initWithSceneThing();
     bool initWithModel();
 

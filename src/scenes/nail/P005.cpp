@@ -49,15 +49,7 @@ Node* P005::createSceneNode(void* sceneData) { return createScreen<P005>(sceneDa
 
 void P005::asyncLoadSceneResource() { preloadLayouts({kLayout}); }
 
-bool P005::init() {
-    if (!PBase::init()) return false;
-
-    initWithVariable();
-    initSceneJson(kLayout);
-    return sceneJson_ && initWithSceneThing();
-}
-
-void P005::initWithVariable() { stepName_ = kNailStep; }
+bool P005::init() { return initWithLayout(kLayout, kNailStep) && initWithSceneThing(); }
 
 bool P005::initWithSceneThing() {
     hideTools();

@@ -89,7 +89,6 @@ private:
 
     // ---- The scene and its steps (P005.cpp) ----
 
-    void initWithVariable();
     bool initWithSceneThing();
     void hideTools();
     void initBackground();

@@ -163,6 +163,7 @@ TEST_F(Frame, TheHubsMenuTakesPhotosOffersMoreGamesAndLeadsToTheWelcomeScreen) {
     EXPECT_THAT(sent(ActionCode::kShowMoreGames), ElementsAre(EndsWith(Settings::kMoreGamesLink)));
 
     press("menu");
+    snap("hub-menu");
     press("menuCamera");
     EXPECT_FALSE(shows("menu"));
     game.wait(1);

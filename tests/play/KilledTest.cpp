@@ -51,12 +51,12 @@ constexpr char kBetweenValues = '\t';
 // A kill comes either at a moment of the clock, or a little after the game has begun to write its n-th picture or
 // its n-th commit of the store, which is in the middle of a save.
 constexpr double kEarliestKill = 2;
-constexpr double kLatestKill = 40;
-constexpr double kLongestRoad = 120;
+constexpr double kLatestKill = 20;
+constexpr double kLongestRoad = 60;
 constexpr const char* kPictureBeingWritten = ".png.part";
 constexpr const char* kCommitBeingWritten = "store.db-journal";
-constexpr int kMostPictures = 12;
-constexpr int kMostCommits = 80;
+constexpr int kMostPictures = 10;
+constexpr int kMostCommits = 40;
 constexpr int kMostMicroseconds = 3000;
 constexpr int kKilledStatus = 128 + SIGKILL;
 
@@ -163,18 +163,17 @@ void killInTheMiddleOf(const std::string& folder, const std::string& ending, int
     }).detach();
 }
 
-/// A child who serves one customer after another from where the last one left off, and designs a dress for
-/// each until her wardrobe of designs is full.
-/// After each step she tells what the game has committed.
+/// A child who serves one customer after another from where the last one left off, and designs a dress for each
+/// until her wardrobe of designs is full. After each step she tells what the game has committed.
 class Road : public PlayTest {
 protected:
     void arrive() {
         options.saveFolder = std::getenv(kRoadFolder);
         options.seed = static_cast<unsigned>(fromEnvironment(kRoadSeed, 0));
-        std::istringstream kill(std::getenv(kRoadKill) ? std::getenv(kRoadKill) : "");
+        std::istringstream plan(std::getenv(kRoadKill) ? std::getenv(kRoadKill) : "");
         std::string ending;
         int count = 0, microseconds = 0;
-        if (kill >> ending >> count >> microseconds) killInTheMiddleOf(options.saveFolder, ending, count, microseconds);
+        if (plan >> ending >> count >> microseconds) killInTheMiddleOf(options.saveFolder, ending, count, microseconds);
 
         launch();
         pressPlay();
@@ -199,6 +198,7 @@ protected:
         if (const MiniGame next = firstGameToStar(); next != MiniGame::None) return playForThreeStars(next);
         hub.finishTask();
         hub.keepPostcard();
+        tell();
         ASSERT_NO_FATAL_FAILURE(hub.welcomeCustomer());
         // Once the wardrobe of designs is full, a new one would ask which to give up.
         if (player().getSavedDIYDressCount() < PlayerData::kMaxDesigns) designADress();

@@ -87,8 +87,10 @@ struct Painting {
         return sprites;
     }
 
+    /// The flag goes with the pictures, so that what a save cut short leaves behind is never taken for them.
     void deleteFiles() const {
         for (const char* part : parts) DQUtils::deleteFile(inPictureFolder(fileOf(part)));
+        write(isValid, false);
     }
 };
 

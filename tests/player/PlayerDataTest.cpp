@@ -157,6 +157,17 @@ TEST_F(Progress, APaintingThatCouldNotBeSavedIsNotCalledValid) {
     EXPECT_TRUE(logged("PlayerData :: is saved success model makeup pic : 0"));
 }
 
+TEST_F(Progress, APaintingGoesWithItsCustomerSoThatAnUnfinishedSaveIsNotShown) {
+    player().setPlayerModelMakeupSprite(canvases(5));
+    player().removeOldModelMakeupSprite(true);
+    EXPECT_FALSE(store().getBool("isSavedPlayerModelMakeup"));
+
+    // The next customer's painting, killed after its first picture.
+    ASSERT_TRUE(RenderTexture::create(9, 1)->saveToFile("playerModelMakeupmodelBlusher.png"));
+    EXPECT_THAT(player().getPlayerModelMakeupSprite(), SizeIs(0));
+    EXPECT_FALSE(logged("is missing"));
+}
+
 TEST_F(Progress, PostcardSlotsGoRoundAndCanBeGivenBack) {
     std::vector<int> slots;
     for (int postcard = 0; postcard < 6; ++postcard) slots.push_back(player().getSavedPhotoNo());

@@ -2,6 +2,7 @@
 
 #include "RenderFixture.h"
 #include "engine/io/Files.h"
+#include "engine/render/ImageLoader.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/SpriteFrameCache.h"
 
@@ -102,6 +103,24 @@ TEST_F(Textures, BackgroundLoadsAnswerAtOnceOrOneAFrame) {
     }
     EXPECT_FALSE(cache.isLoading());
     game.step();
+}
+
+TEST_F(Textures, TheLoaderKeepsItsOrderAndNeverWaitsOnResultsNotYetTaken) {
+    constexpr int kCount = 6;
+    ImageLoader loader;
+    for (int width = 1; width <= kCount; ++width) {
+        const std::string name = std::to_string(width) + ".png";
+        save(name, *Image::create(width, 1, kRed));
+        loader.request(Files::instance().fullPath(name));
+    }
+    for (int width = 1; width <= kCount; ++width) {
+        loader.waitUntilIdle();
+        const std::optional<Ref<Image>> image = loader.takeResult();
+        ASSERT_TRUE(image && *image) << width;
+        EXPECT_EQ((*image)->getWidth(), width);
+    }
+    loader.waitUntilIdle();
+    EXPECT_FALSE(loader.takeResult());
 }
 
 TEST_F(Textures, AnUploadShowsAlsoWhereThePictureWasEmpty) {

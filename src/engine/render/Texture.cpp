@@ -67,15 +67,24 @@ std::vector<uint8_t> pixelsIn(const Image& image, const PixelBox& box) {
     return pixels;
 }
 
-/// Copies the pixels of `source`, a texture of the box's size, into the bound texture at the box's corner.
-void copyInto(const PixelBox& box, GLuint source) {
+/// Clears `whole`, the bound texture, to transparent black, and copies into it at the box's corner the pixels of
+/// `part`, a texture of the box's size.
+void fillFrom(GLuint whole, const PixelBox& box, GLuint part) {
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    const bool clipped = glIsEnabled(GL_SCISSOR_TEST);
     GLuint frameBuffer = 0;
     glGenFramebuffers(1, &frameBuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, source, 0);
+
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, whole, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, part, 0);
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, box.x, box.y, 0, 0, box.width, box.height);
+
+    if (clipped) glEnable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
     glDeleteFramebuffers(1, &frameBuffer);
 }
@@ -153,8 +162,8 @@ void Texture::storeWhole() {
     const PixelBox part = std::exchange(stored_, PixelBox{0, 0, width_, height_});
     const GLuint partHandle = std::exchange(handle_, 0);
     const bool smooth = smooth_;
-    allocate(std::vector<uint8_t>(static_cast<size_t>(areaOf(stored_)) * Image::kBytesPerPixel).data());
-    copyInto(part, partHandle);
+    allocate(nullptr);
+    fillFrom(handle_, part, partHandle);
     glDeleteTextures(1, &partHandle);
     hasMipmaps_ = false;
     smooth_ = smooth;

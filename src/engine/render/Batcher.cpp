@@ -145,13 +145,23 @@ void Batcher::beginOwnDraw(BlendFunc blend) {
     ++drawCalls_;
 }
 
+void Batcher::bindTexture() {
+    Texture& texture = *material_.texture;
+    // The mipmaps of a part would not be those of the whole, and another program may use its coordinates otherwise.
+    if (hasShrunkQuad_ || !material_.isStandard()) texture.storeWhole();
+    if (texture.isPartlyStored()) {
+        for (Vertex& vertex : vertices_) vertex.uv = texture.toStored(vertex.uv);
+    }
+    using enum Texture::Reading;
+    texture.bindStored(hasShrunkQuad_ ? Shrunk : needsFiltering_ ? Filtered : PixelForPixel);
+}
+
 void Batcher::flush() {
     // Nothing about GL's state is remembered, so custom commands are free to change it.
     if (Program* program = indices_.empty() ? nullptr : chooseProgram()) {
         program->useShowing(area_);
         if (material_.texture) {
-            using enum Texture::Reading;
-            material_.texture->bind(hasShrunkQuad_ ? Shrunk : needsFiltering_ ? Filtered : PixelForPixel);
+            bindTexture();
         } else {
             glBindTexture(GL_TEXTURE_2D, 0);
         }

@@ -41,6 +41,7 @@ private:
     void noteDrawn(const Rect& points, const Material& material);
     uint16_t makeRoom(size_t vertexCount, const Material& material);
     Program* chooseProgram() const;
+    void bindTexture();
 
     Ref<Program> untinted_;
     Ref<Program> untextured_;

@@ -3,6 +3,13 @@
 #include <SDL_thread.h>
 
 namespace engine {
+namespace {
+
+/// Decoded pictures waiting to be taken. They are taken one a frame, so a thread that ran further ahead would hold a
+/// whole screen's pictures at once beside their textures.
+constexpr size_t kReadyAtMost = 2;
+
+}  // namespace
 
 ImageLoader::ImageLoader() : thread_([this] { work(); }) {}
 
@@ -27,18 +34,21 @@ std::optional<Ref<Image>> ImageLoader::takeResult() {
 
     std::optional<Ref<Image>> result = std::move(results_.front());
     results_.pop_front();
+    changed_.notify_all();
     return result;
 }
 
 void ImageLoader::waitUntilIdle() {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return waiting_.empty(); });
+    changed_.wait(lock, [this] { return waiting_.empty() || isFull(); });
 }
+
+bool ImageLoader::isFull() const { return results_.size() >= kReadyAtMost; }
 
 void ImageLoader::work() {
     std::unique_lock lock(mutex_);
     while (true) {
-        changed_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+        changed_.wait(lock, [this] { return stopping_ || (!waiting_.empty() && !isFull()); });
         if (stopping_) break;
 
         const std::string path = waiting_.front();

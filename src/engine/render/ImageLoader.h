@@ -11,7 +11,7 @@
 
 namespace engine {
 
-/// Decodes picture files, in order, on a thread of its own.
+/// Decodes picture files, in order, on a thread of its own, keeping only a few ahead of those taken.
 class ImageLoader {
 public:
     ImageLoader();
@@ -21,9 +21,11 @@ public:
     void request(std::string path);
     /// The oldest result, which is null for a file that could not be decoded; nothing while it is not ready.
     std::optional<Ref<Image>> takeResult();
+    /// Until every file is decoded, or as many results are ready as may wait to be taken.
     void waitUntilIdle();
 
 private:
+    bool isFull() const;
     void work();
 
     std::mutex mutex_;

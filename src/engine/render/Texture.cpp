@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/render/Image.h"
@@ -16,6 +17,11 @@ namespace {
 
 /// Below this many screen pixels to a picture's pixel, linear filtering skips so many that thin lines break up.
 constexpr float kShrunkBelow = 0.36f;
+
+/// A picture's ink is stored apart only when that leaves out at least this share of its pixels.
+constexpr int kLeastSavingPercent = 25;
+/// Transparent black around the stored ink: clamped at its edges, filtering reads it for everything further out.
+constexpr int kBorder = 1;
 
 int texturesAlive = 0;
 
@@ -34,6 +40,55 @@ bool hasMipmapsOfAnySize() {
     return has;
 }
 
+int64_t areaOf(const PixelBox& box) { return static_cast<int64_t>(box.width) * box.height; }
+
+/// What the device holds of a picture of `whole` whose ink lies in `ink`.
+PixelBox storedPart(const PixelBox& ink, const PixelBox& whole) {
+    // Transparent black throughout: one pixel of it is as good as all.
+    if (ink.isEmpty()) return {0, 0, 1, 1};
+
+    const int left = std::max(ink.x - kBorder, 0), top = std::max(ink.y - kBorder, 0);
+    const int right = std::min(ink.x + ink.width + kBorder, whole.width);
+    const int bottom = std::min(ink.y + ink.height + kBorder, whole.height);
+    const PixelBox part{left, top, right - left, bottom - top};
+    return areaOf(part) * 100 <= areaOf(whole) * (100 - kLeastSavingPercent) ? part : whole;
+}
+
+/// The pixels of `image` inside `box`, row by row.
+std::vector<uint8_t> pixelsIn(const Image& image, const PixelBox& box) {
+    const size_t rowBytes = static_cast<size_t>(box.width) * Image::kBytesPerPixel;
+    const size_t imageRowBytes = static_cast<size_t>(image.getWidth()) * Image::kBytesPerPixel;
+    std::vector<uint8_t> pixels(rowBytes * box.height);
+    for (int row = 0; row < box.height; ++row) {
+        const uint8_t* from = image.getData() + static_cast<size_t>(box.y + row) * imageRowBytes +
+                              static_cast<size_t>(box.x) * Image::kBytesPerPixel;
+        std::copy_n(from, rowBytes, pixels.begin() + static_cast<ptrdiff_t>(static_cast<size_t>(row) * rowBytes));
+    }
+    return pixels;
+}
+
+/// Clears `whole`, the bound texture, to transparent black, and copies into it at the box's corner the pixels of
+/// `part`, a texture of the box's size.
+void fillFrom(GLuint whole, const PixelBox& box, GLuint part) {
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    const bool clipped = glIsEnabled(GL_SCISSOR_TEST);
+    GLuint frameBuffer = 0;
+    glGenFramebuffers(1, &frameBuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
+
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, whole, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, part, 0);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, box.x, box.y, 0, 0, box.width, box.height);
+
+    if (clipped) glEnable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    glDeleteFramebuffers(1, &frameBuffer);
+}
+
 void setFilters(GLint shrinking, GLint enlarging) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrinking);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, enlarging);
@@ -41,12 +96,11 @@ void setFilters(GLint shrinking, GLint enlarging) {
 
 }  // namespace
 
-Texture* Texture::create(const Image& image) {
+Texture* Texture::create(const Image& image, Storage storage) {
     if (!fitsDevice(image.getWidth(), image.getHeight())) return nullptr;
 
     auto* texture = make<Texture>(image.getWidth(), image.getHeight());
-    texture->allocate(image.getData());
-    texture->ink_ = InkMap(image);
+    texture->upload(image, storage);
     return texture;
 }
 
@@ -66,7 +120,10 @@ int Texture::getMaxSize() {
 
 int Texture::liveCount() { return texturesAlive; }
 
-Texture::Texture(int width, int height) : width_(width), height_(height), ink_(width, height) { ++texturesAlive; }
+Texture::Texture(int width, int height)
+    : width_(width), height_(height), stored_{0, 0, width, height}, ink_(width, height) {
+    ++texturesAlive;
+}
 
 Texture::~Texture() {
     glDeleteTextures(1, &handle_);
@@ -81,7 +138,35 @@ void Texture::allocate(const void* pixels) {
     reading_ = Reading::Filtered;
     smooth_ = true;
     setRepeating(false);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, stored_.width, stored_.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
+void Texture::upload(const Image& image, Storage storage) {
+    ink_ = InkMap(image);
+    const PixelBox whole{0, 0, width_, height_};
+    stored_ = storage == Storage::InkOnly ? storedPart(ink_.getBounds(), whole) : whole;
+    if (stored_ == whole) return allocate(image.getData());
+    allocate(pixelsIn(image, stored_).data());
+}
+
+bool Texture::isPartlyStored() const { return stored_ != PixelBox{0, 0, width_, height_}; }
+
+Vec2 Texture::toStored(Vec2 uv) const {
+    return {(uv.x * static_cast<float>(width_) - static_cast<float>(stored_.x)) / static_cast<float>(stored_.width),
+            (uv.y * static_cast<float>(height_) - static_cast<float>(stored_.y)) / static_cast<float>(stored_.height)};
+}
+
+void Texture::storeWhole() {
+    if (!isPartlyStored()) return;
+
+    const PixelBox part = std::exchange(stored_, PixelBox{0, 0, width_, height_});
+    const GLuint partHandle = std::exchange(handle_, 0);
+    const bool smooth = smooth_;
+    allocate(nullptr);
+    fillFrom(handle_, part, partHandle);
+    glDeleteTextures(1, &partHandle);
+    hasMipmaps_ = false;
+    smooth_ = smooth;
 }
 
 void Texture::noteCleared() {
@@ -117,6 +202,11 @@ bool Texture::isShrunkOn(const Quad& quad, float pixelsPerPoint) const {
 }
 
 void Texture::bind(Reading reading) {
+    storeWhole();
+    bindStored(reading);
+}
+
+void Texture::bindStored(Reading reading) {
     glBindTexture(GL_TEXTURE_2D, handle_);
     if (!smooth_) reading = Reading::PixelForPixel;
     if (reading == Reading::Shrunk && !hasMipmapsOfAnySize()) reading = Reading::Filtered;
@@ -132,10 +222,11 @@ void Texture::bind(Reading reading) {
 
 void Texture::setSmooth(bool smooth) {
     smooth_ = smooth;
-    bind();
+    bindStored(Reading::Filtered);
 }
 
 void Texture::setRepeating(bool repeating) {
+    if (repeating) storeWhole();
     repeating_ = repeating;
     glBindTexture(GL_TEXTURE_2D, handle_);
     for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
@@ -147,6 +238,7 @@ void Texture::setRepeating(bool repeating) {
 bool Texture::updateRegion(const Image& image, int x, int y) {
     if (x < 0 || y < 0 || image.getWidth() > width_ - x || image.getHeight() > height_ - y) return false;
 
+    storeWhole();
     glBindTexture(GL_TEXTURE_2D, handle_);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.getWidth(), image.getHeight(), GL_RGBA, GL_UNSIGNED_BYTE,
                     image.getData());
@@ -159,6 +251,7 @@ void Texture::dq_replaceTextureFromImage(const Image& image) {
         log("A %d x %d image cannot replace a %d x %d texture", image.getWidth(), image.getHeight(), width_, height_);
         return;
     }
+    stored_ = {0, 0, width_, height_};
     allocate(image.getData());
     forgetContents();
 }

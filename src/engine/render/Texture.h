@@ -3,6 +3,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Object.h"
 #include "engine/render/InkMap.h"
+#include "engine/render/PixelBox.h"
 
 namespace engine {
 
@@ -13,8 +14,16 @@ struct Quad;
 /// Files come through the TextureCache.
 class Texture : public Object {
 public:
+    /// What of a picture the device holds.
+    enum class Storage {
+        Whole,
+        /// Only the box around its ink and a border of transparent black, when that saves much. It is drawn the same:
+        /// clamped at its edges, the border stands for all the rest.
+        InkOnly,
+    };
+
     /// Null when the image is empty or larger than the device allows.
-    static Texture* create(const Image& image);
+    static Texture* create(const Image& image, Storage storage = Storage::Whole);
     /// A texture to be drawn into. Its pixels are undefined until then.
     static Texture* createTarget(int width, int height);
     /// The longest side the device allows.
@@ -51,7 +60,16 @@ public:
         /// At a fraction of its size: through mipmaps, which are made at the first need if the device can make them.
         Shrunk,
     };
+    /// Binds the whole picture, first bringing back to the device what it left out.
     void bind(Reading reading = Reading::Filtered);
+    /// Binds what the device holds, for a drawer that maps its texture coordinates through `toStored`.
+    void bindStored(Reading reading);
+    /// Whether the device holds only part of the picture.
+    bool isPartlyStored() const;
+    /// Texture coordinates of the whole picture as those of the part that the device holds.
+    Vec2 toStored(Vec2 uv) const;
+    /// Makes the device hold the whole picture.
+    void storeWhole();
     /// Whether a quad shows it so small that thin lines would break up without mipmaps.
     bool isShrunkOn(const Quad& quad, float pixelsPerPoint) const;
 
@@ -65,11 +83,12 @@ public:
     /// Nothing is known of them any more.
     void forgetContents();
 
-    /// The GL texture name.
+    /// The GL texture name, of what the device holds.
     unsigned getHandle() const { return handle_; }
 
 private:
     void allocate(const void* pixels);
+    void upload(const Image& image, Storage storage);
 
     int width_;
     int height_;
@@ -78,6 +97,7 @@ private:
     bool repeating_ = false;
     bool hasMipmaps_ = false;
     Reading reading_ = Reading::Filtered;
+    PixelBox stored_;  ///< In pixels from the top left.
     InkMap ink_;
 };
 

@@ -53,7 +53,7 @@ Texture* TextureCache::addImage(const Image& image, const std::string& key) {
 
     // A reference left in the pool would make the texture look used to a purge in this frame.
     const AutoreleaseScope scope;
-    Texture* texture = Texture::create(image);
+    Texture* texture = Texture::create(image, Texture::Storage::InkOnly);
     if (texture) {
         const std::lock_guard lock(changing_);
         textures_.emplace(key, texture);

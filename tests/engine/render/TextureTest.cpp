@@ -2,6 +2,8 @@
 
 #include "RenderFixture.h"
 #include "engine/io/Files.h"
+#include "engine/render/ImageLoader.h"
+#include "engine/render/Program.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/SpriteFrameCache.h"
 
@@ -102,6 +104,88 @@ TEST_F(Textures, BackgroundLoadsAnswerAtOnceOrOneAFrame) {
     }
     EXPECT_FALSE(cache.isLoading());
     game.step();
+}
+
+TEST_F(Textures, TheLoaderKeepsItsOrderAndNeverWaitsOnResultsNotYetTaken) {
+    constexpr int kCount = 6;
+    ImageLoader loader;
+    for (int width = 1; width <= kCount; ++width) {
+        const std::string name = std::to_string(width) + ".png";
+        save(name, *Image::create(width, 1, kRed));
+        loader.request(Files::instance().fullPath(name));
+    }
+    for (int width = 1; width <= kCount; ++width) {
+        loader.waitUntilIdle();
+        const std::optional<Ref<Image>> image = loader.takeResult();
+        ASSERT_TRUE(image && *image) << width;
+        EXPECT_EQ((*image)->getWidth(), width);
+    }
+    loader.waitUntilIdle();
+    EXPECT_FALSE(loader.takeResult());
+}
+
+/// 40 x 40 pixels, transparent but for a patch of many colours, half see-through at its right edge.
+Ref<Image> patch() {
+    Ref<Image> image = Image::create(40, 40);
+    for (int y = 12; y < 31; ++y) {
+        for (int x = 9; x < 26; ++x) {
+            const auto alpha = static_cast<uint8_t>(x == 25 ? 128 : 255);
+            image->setPixel(x, y, premultiplied({static_cast<uint8_t>(x * 9), static_cast<uint8_t>(y * 8), 90}, alpha));
+        }
+    }
+    return image;
+}
+
+TEST_F(Textures, APictureStoredOnlyAroundItsInkDrawsAsTheWholeInEveryWay) {
+    save("patch.png", *patch());
+    Texture* part = cache.addImage("patch.png");
+    Texture* whole = Texture::create(*Image::load("patch.png"));
+    ASSERT_TRUE(part->isPartlyStored());
+    ASSERT_FALSE(whole->isPartlyStored());
+    EXPECT_EQ(part->getContentSize(), whole->getContentSize());
+
+    Program* swapped = Program::create("void main() { gl_FragColor = texture2D(u_texture, v_texCoord.yx); }");
+    const auto placings = {
+        std::function([](Sprite&) {}),
+        std::function([](Sprite& sprite) { sprite.setPosition(-3.4f, 2.6f); }),
+        std::function([](Sprite& sprite) { sprite.setScale(1.7f), sprite.setRotation(20); }),
+        std::function([](Sprite& sprite) { sprite.setScale(0.2f), sprite.setPosition(12, 12); }),
+        std::function([&](Sprite& sprite) { sprite.setProgram(swapped); }),
+    };
+    int placing = 0;
+    for (const auto& place : placings) {
+        const auto look = [&](Texture* texture) {
+            Sprite* sprite = Sprite::createWithTexture(texture);
+            sprite->setAnchorPoint({});
+            place(*sprite);
+            return drawn({sprite}, 40);
+        };
+        const Ref<Image> expected = look(whole), seen = look(part);
+        EXPECT_EQ(countPixels(*seen, [](Color4 color) { return color != kClear; }),
+                  countPixels(*expected, [](Color4 color) { return color != kClear; }))
+            << placing;
+        for (int y = 0; y < 40; ++y) {
+            for (int x = 0; x < 40; ++x)
+                ASSERT_EQ(seen->getPixel(x, y), expected->getPixel(x, y)) << placing << " " << x << "," << y;
+        }
+        ++placing;
+    }
+    EXPECT_FALSE(part->isPartlyStored()) << "drawn shrunk and by another program, it holds the whole";
+}
+
+TEST_F(Textures, APictureStoredInPartTakesUploadsAnywhere) {
+    save("clear.png", *Image::create(30, 20));
+    save("patch.png", *patch());
+    for (const char* name : {"clear.png", "patch.png"}) {
+        Texture* texture = cache.addImage(name);
+        ASSERT_TRUE(texture->isPartlyStored()) << name;
+        EXPECT_TRUE(texture->updateRegion(*Image::create(4, 4, kRed), 0, 0)) << name;
+        EXPECT_FALSE(texture->isPartlyStored()) << name;
+        Sprite* sprite = Sprite::createWithTexture(texture);
+        sprite->setAnchorPoint({});
+        const Ref<Image> seen = drawn({sprite}, 40);
+        EXPECT_EQ(seen->getPixel(1, seen->getHeight() - texture->getHeight() + 1), kRed) << name;
+    }
 }
 
 TEST_F(Textures, AnUploadShowsAlsoWhereThePictureWasEmpty) {

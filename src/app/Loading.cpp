@@ -182,7 +182,9 @@ void Loading::loadNextSceneSound() { Common::loadCommonEffect(); }
 void Loading::createAndShowNextScene() {
     if (std::exchange(sceneIsBuilt_, true)) return;
     stopActionByTag(kWatchdogTag);
+    Director::instance().holdPurges();
     pendingScene_ = createNextSceneNode(number_, sceneData_);
+    Director::instance().releasePurges();
 
     // Capped, because the wall clock can be set back.
     const std::int64_t waitMs = std::min(loadStart_ + kShortestLoadMs - DQUtils::millisecond(), kShortestLoadMs);

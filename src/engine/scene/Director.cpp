@@ -43,8 +43,17 @@ void Director::startFrameLoop() {
 }
 
 void Director::purgeCachedData() {
+    if (purgesHeld_) {
+        purgeIsWaiting_ = true;
+        return;
+    }
     renderer().purgeUnusedResources();
     malloc_trim(0);
+}
+
+void Director::releasePurges() {
+    purgesHeld_ = false;
+    if (std::exchange(purgeIsWaiting_, false)) purgeCachedData();
 }
 
 void Director::runFrame() {

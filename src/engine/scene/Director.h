@@ -51,6 +51,10 @@ public:
     /// Drops the textures, sprite frames and fonts that nothing uses, and gives the memory that they held back to the
     /// system: the allocator keeps freed pictures on its heap, which would otherwise grow with each screen's mix.
     void purgeCachedData();
+    /// While purges are held, a purge only waits for the release, which then does one for all that were asked. Whoever
+    /// builds much at once holds them, so that a picture dropped early in the build is not decoded again later in it.
+    void holdPurges() { purgesHeld_ = true; }
+    void releasePurges();
 
     // For hosts.
 
@@ -92,6 +96,8 @@ private:
     std::uint64_t frameCount_ = 0;
     bool hasLastFrameTime_ = false;
     bool frameLoopRunning_ = true;
+    bool purgesHeld_ = false;
+    bool purgeIsWaiting_ = false;
     bool ended_ = false;
 };
 

@@ -188,6 +188,23 @@ TEST_F(Textures, APictureStoredInPartTakesUploadsAnywhere) {
     }
 }
 
+TEST_F(Textures, HeldPurgesWaitForTheReleaseWhichDoesOne) {
+    save("idle.png", *Image::create(4, 4, kRed));
+    const Texture* idle = cache.addImage("idle.png");
+
+    director().holdPurges();
+    director().purgeCachedData();
+    director().purgeCachedData();
+    EXPECT_EQ(cache.getTextureForKey("idle.png"), idle);
+
+    director().releasePurges();
+    EXPECT_EQ(cache.getTextureForKey("idle.png"), nullptr);
+    // Once released, a purge acts at once again.
+    cache.addImage("idle.png");
+    director().purgeCachedData();
+    EXPECT_EQ(cache.getTextureForKey("idle.png"), nullptr);
+}
+
 TEST_F(Textures, AnUploadShowsAlsoWhereThePictureWasEmpty) {
     Sprite* sprite = block(kClear);
     EXPECT_TRUE(sprite->getTexture()->updateRegion(*Image::create(10, 10, kRed), 10, 0));

@@ -1,17 +1,23 @@
 #include "engine/render/ImageLoader.h"
 
+#include <algorithm>
+
 #include <SDL_thread.h>
 
 namespace engine {
 namespace {
 
-/// Decoded pictures waiting to be taken. They are taken one a frame, so a thread that ran further ahead would hold a
-/// whole screen's pictures at once beside their textures.
-constexpr size_t kReadyAtMost = 2;
+/// Decoding is most of a screen's loading, and two threads halve it. More would hold more pictures at once.
+constexpr int kThreads = 2;
+/// Pictures decoded or being decoded, beyond those taken. They are taken one a frame, so threads that ran further ahead
+/// would hold a whole screen's pictures at once beside their textures.
+constexpr int kAheadAtMost = kThreads + 1;
 
 }  // namespace
 
-ImageLoader::ImageLoader() : thread_([this] { work(); }) {}
+ImageLoader::ImageLoader() {
+    for (int thread = 0; thread < kThreads; ++thread) threads_.emplace_back([this] { work(); });
+}
 
 ImageLoader::~ImageLoader() {
     {
@@ -19,45 +25,60 @@ ImageLoader::~ImageLoader() {
         stopping_ = true;
     }
     changed_.notify_all();
-    thread_.join();
+    for (std::thread& thread : threads_) thread.join();
 }
 
 void ImageLoader::request(std::string path) {
     const std::lock_guard lock(mutex_);
-    waiting_.push_back(std::move(path));
+    requests_.push_back({.path = std::move(path)});
     changed_.notify_all();
 }
 
 std::optional<Ref<Image>> ImageLoader::takeResult() {
     const std::lock_guard lock(mutex_);
-    if (results_.empty()) return std::nullopt;
+    if (requests_.empty() || !requests_.front().image) return std::nullopt;
 
-    std::optional<Ref<Image>> result = std::move(results_.front());
-    results_.pop_front();
+    std::optional<Ref<Image>> result = std::move(requests_.front().image);
+    requests_.pop_front();
+    --started_;
     changed_.notify_all();
     return result;
 }
 
 void ImageLoader::waitUntilIdle() {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return waiting_.empty() || isFull(); });
+    changed_.wait(lock, [this] {
+        const bool oldestReady = requests_.empty() || requests_.front().image;
+        return isDone() || (oldestReady && nextToStart() == requests_.end());
+    });
 }
 
-bool ImageLoader::isFull() const { return results_.size() >= kReadyAtMost; }
+bool ImageLoader::isDone() const {
+    return std::ranges::all_of(requests_, [](const Request& request) { return request.image.has_value(); });
+}
+
+/// The oldest request that no thread has begun, while the pictures held ahead leave room for one more.
+std::deque<ImageLoader::Request>::iterator ImageLoader::nextToStart() {
+    if (started_ >= kAheadAtMost) return requests_.end();
+    return std::ranges::find_if(requests_, [](const Request& request) { return !request.started; });
+}
 
 void ImageLoader::work() {
     std::unique_lock lock(mutex_);
     while (true) {
-        changed_.wait(lock, [this] { return stopping_ || (!waiting_.empty() && !isFull()); });
+        changed_.wait(lock, [this] { return stopping_ || nextToStart() != requests_.end(); });
         if (stopping_) break;
 
-        const std::string path = waiting_.front();
+        // Requests are only added at the back and taken from the front once decoded, so this one stays where it is.
+        Request& request = *nextToStart();
+        request.started = true;
+        ++started_;
+        const std::string path = request.path;
         lock.unlock();
         Ref<Image> image = Image::load(path);
         lock.lock();
 
-        results_.push_back(std::move(image));
-        waiting_.pop_front();
+        request.image = std::move(image);
         changed_.notify_all();
     }
     // A failed decode leaves SDL's error text behind, which SDL frees by itself only on threads it started.

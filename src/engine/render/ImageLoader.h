@@ -6,34 +6,44 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/render/Image.h"
 
 namespace engine {
 
-/// Decodes picture files, in order, on a thread of its own, keeping only a few ahead of those taken.
+/// Decodes picture files on threads of its own and answers them in the order asked, keeping only a few ahead of those
+/// taken.
 class ImageLoader {
 public:
     ImageLoader();
-    /// Finishes the file being decoded and drops the rest.
+    /// Finishes the files being decoded and drops the rest.
     ~ImageLoader();
 
     void request(std::string path);
     /// The oldest result, which is null for a file that could not be decoded; nothing while it is not ready.
     std::optional<Ref<Image>> takeResult();
-    /// Until every file is decoded, or as many results are ready as may wait to be taken.
+    /// Until every file is decoded, or the oldest is and no more may be decoded before it is taken.
     void waitUntilIdle();
 
 private:
-    bool isFull() const;
+    /// A file asked for, until its result is taken.
+    struct Request {
+        std::string path;
+        bool started = false;
+        std::optional<Ref<Image>> image;
+    };
+
+    bool isDone() const;
+    std::deque<Request>::iterator nextToStart();
     void work();
 
     std::mutex mutex_;
     std::condition_variable changed_;
-    std::deque<std::string> waiting_;  ///< A file stays at the front while it is being decoded.
-    std::deque<Ref<Image>> results_;
+    std::deque<Request> requests_;
+    int started_ = 0;  ///< Requests being decoded or decoded, not yet taken.
     bool stopping_ = false;
-    std::thread thread_;
+    std::vector<std::thread> threads_;
 };
 
 }  // namespace engine

@@ -108,17 +108,20 @@ TEST_F(Textures, BackgroundLoadsAnswerAtOnceOrOneAFrame) {
 
 TEST_F(Textures, TheLoaderKeepsItsOrderAndNeverWaitsOnResultsNotYetTaken) {
     constexpr int kCount = 6;
+    // The first takes long enough to decode that the next ones are done on the other thread before it.
+    constexpr int kSlowWidth = 1500;
+    const auto widthOf = [](int index) { return index == 1 ? kSlowWidth : index; };
     ImageLoader loader;
-    for (int width = 1; width <= kCount; ++width) {
-        const std::string name = std::to_string(width) + ".png";
-        save(name, *Image::create(width, 1, kRed));
+    for (int index = 1; index <= kCount; ++index) {
+        const std::string name = std::to_string(index) + ".png";
+        save(name, *Image::create(widthOf(index), widthOf(index), kRed));
         loader.request(Files::instance().fullPath(name));
     }
-    for (int width = 1; width <= kCount; ++width) {
+    for (int index = 1; index <= kCount; ++index) {
         loader.waitUntilIdle();
         const std::optional<Ref<Image>> image = loader.takeResult();
-        ASSERT_TRUE(image && *image) << width;
-        EXPECT_EQ((*image)->getWidth(), width);
+        ASSERT_TRUE(image && *image) << index;
+        EXPECT_EQ((*image)->getWidth(), widthOf(index));
     }
     loader.waitUntilIdle();
     EXPECT_FALSE(loader.takeResult());

@@ -176,6 +176,51 @@ TEST_F(Textures, APictureStoredOnlyAroundItsInkDrawsAsTheWholeInEveryWay) {
     EXPECT_FALSE(part->isPartlyStored()) << "drawn shrunk and by another program, it holds the whole";
 }
 
+TEST_F(Textures, FramesAndFurtherSamplersOfAPictureStoredInPartDrawAsThoseOfTheWhole) {
+    save("patch.png", *patch());
+    Texture* part = cache.addImage("patch.png");
+    Texture* whole = Texture::create(*Image::load("patch.png"));
+    ASSERT_TRUE(part->isPartlyStored());
+    const auto expectSame = [](const Image& seen, const Image& expected, const std::string& what) {
+        ASSERT_GT(countPixels(seen, [](Color4 color) { return color != kClear; }), 100) << what;
+        for (int y = 0; y < seen.getHeight(); ++y) {
+            for (int x = 0; x < seen.getWidth(); ++x)
+                ASSERT_EQ(seen.getPixel(x, y), expected.getPixel(x, y)) << what << " " << x << "," << y;
+        }
+    };
+
+    // A frame reaching past the ink on every side, rotated and flipped in each way.
+    for (const bool rotated : {false, true}) {
+        for (const bool flipped : {false, true}) {
+            const auto look = [&](Texture* texture) {
+                Sprite* sprite = Sprite::createWithTexture(texture, Rect(6, 10, 22, 24), rotated);
+                sprite->setAnchorPoint({});
+                sprite->setFlippedX(flipped);
+                sprite->setFlippedY(!flipped);
+                sprite->setPosition(3.5f, 2.25f);
+                return drawn({sprite}, 40);
+            };
+            expectSame(*look(part), *look(whole), "frame " + std::to_string(rotated) + std::to_string(flipped));
+        }
+    }
+    EXPECT_TRUE(part->isPartlyStored()) << "frames drawn at their size need no more than the ink";
+
+    // A further sampler reads the coordinates meant for the main picture.
+    Program* other =
+        Program::create("uniform sampler2D u_other; void main() { gl_FragColor = texture2D(u_other, v_texCoord); }");
+    const auto lookThrough = [&](Texture* sampled) {
+        other->setUniform("u_other", sampled);
+        Sprite* sprite = Sprite::createWithTexture(whole);
+        sprite->setAnchorPoint({});
+        sprite->setPosition(1.5f, 0.75f);
+        sprite->setProgram(other);
+        return drawn({sprite}, 40);
+    };
+    const Ref<Image> expected = lookThrough(whole), seen = lookThrough(part);
+    expectSame(*seen, *expected, "sampler");
+    EXPECT_FALSE(part->isPartlyStored()) << "bound for another program, it holds the whole";
+}
+
 TEST_F(Textures, APictureStoredInPartTakesUploadsAnywhere) {
     save("clear.png", *Image::create(30, 20));
     save("patch.png", *patch());

@@ -75,7 +75,8 @@ public:
     /// Also what the back key does.
     void homeButtonOnClick(engine::Node* sender, DQTouchEvent* event);
     void showGotoMainDialog(bool isMatch);
-    /// Leaves for the screen that this one was reached from. The doll's saved painting stays as it is.
+    /// Leaves for the screen that this one was reached from. From hair or make-up, the doll's painting saved before is
+    /// called valid again if it was valid when the screen was entered; no file is touched.
     void backSceneOkButtonOnClick(engine::Node* sender, DQTouchEvent* event);
 
     // ---- The task picture (MiniGameBaseTaskPicture.cpp) ----
@@ -157,7 +158,8 @@ protected:
     /// The start of a mini-game's `init`: the base's, then its first step and its layout. False when the layout cannot
     /// be read.
     bool initWithLayout(const char* file, std::string_view firstStep);
-    /// Moves the corner buttons into `topUILayer_`, binds them, and gives the back key its meaning.
+    /// Moves the corner buttons into `topUILayer_`, binds them, and gives the back key its meaning. Notes whether the
+    /// painting that the way home falls back to is valid.
     void initNewPopMenu();
     /// Lays a layer behind the task picture, on which any touch sends the picture to its corner.
     void initScreenTouchLayer();
@@ -195,4 +197,7 @@ private:
     std::string playEventName(const std::string& event) const;
     void reportPlayEvent(const char* event) const;
     void reportResult(int stars) const;
+
+    /// Whether the painting that leaving by the home dialog falls back to was valid when the screen was entered.
+    bool isFallbackPaintingValid_ = false;
 };

@@ -7,6 +7,7 @@
 #include "layout/KVToolbar.h"
 #include "player/PlayerData.h"
 #include "player/ShowIsSureDialogLayer.h"
+#include "player/Stored.h"
 #include "scenes/common/MiniGameBase.h"
 #include "scenes/common/SceneFlags.h"
 
@@ -44,9 +45,21 @@ GameNumber screenBehind(GameNumber screen, bool isMatch) {
     return GameNumber::Hub;
 }
 
+/// Whether the painting that leaving `screen` unfinished falls back to is valid. Only hair and make-up have one.
+bool isFallbackPaintingValid(GameNumber screen, bool isMatch) {
+    switch (screen) {
+        case GameNumber::Hair: return stored::read(isMatch ? stored::kHasMatchHair : stored::kHasCustomerHair);
+        case GameNumber::Makeup: return stored::read(isMatch ? stored::kHasMatchMakeup : stored::kHasCustomerMakeup);
+        default: return false;
+    }
+}
+
 }  // namespace
 
 void MiniGameBase::initNewPopMenu() {
+    // Read now, before anything on this screen can write it.
+    isFallbackPaintingValid_ = isFallbackPaintingValid(getGameNumber(), isMatchMode_);
+
     const auto setUp = [this](const char* name, Vec2 position, const TouchCallback& onClick) {
         DQSprite* button = findSprite(name);
         if (!button) return;
@@ -103,12 +116,15 @@ void MiniGameBase::showGotoMainDialog(bool isMatch) {
 
 void MiniGameBase::backSceneOkButtonOnClick(Node* /*sender*/, DQTouchEvent* /*event*/) {
     PlayerData* player = PlayerData::getInstance();
-    // Left unfinished, the hair or the make-up falls back to the painting that was saved before.
+    // Left unfinished, the hair or the make-up falls back to the painting that was saved before. One that was not valid
+    // when the screen opened, such as what a save cut short by a kill leaves, stays not valid.
     switch (getGameNumber()) {
         case GameNumber::Hair:
+            if (!isFallbackPaintingValid_) break;
             isMatchMode_ ? player->resumeMatchModelDrawnHairSprite(true) : player->resumeOldModelDrawnHairSprite(true);
             break;
         case GameNumber::Makeup:
+            if (!isFallbackPaintingValid_) break;
             isMatchMode_ ? player->resumeMatchModelMakeupSprite(true) : player->resumeOldModelMakeupSprite(true);
             break;
         case GameNumber::Competition:

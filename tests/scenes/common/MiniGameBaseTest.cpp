@@ -3,6 +3,7 @@
 #include "app/config/Tables.h"
 #include "bridge/DQUtils.h"
 #include "bridge/Settings.h"
+#include "engine/scene/RenderTexture.h"
 #include "framework/DQSprite.h"
 #include "framework/DQVScrollLayer.h"
 #include "host/Game.h"
@@ -87,7 +88,7 @@ TEST_F(Frame, ACompetitionHasNoTaskPictureAndStartsAfterASecond) {
 }
 
 TEST_F(Frame, HomeAsksAndThenLeadsBackToWhereThePlayerCameFrom) {
-    // A painting left unfinished gives way to the one saved before it.
+    // A painting left unfinished gives way to the one saved before it, which was valid when the screen opened.
     const stored::Flag paintings[] = {stored::kHasCustomerHair, stored::kHasCustomerMakeup, stored::kHasMatchHair,
                                       stored::kHasMatchMakeup};
     const struct {
@@ -107,6 +108,7 @@ TEST_F(Frame, HomeAsksAndThenLeadsBackToWhereThePlayerCameFrom) {
     for (const auto& way : ways) {
         player().setIsMatchGameState(way.match);
         g_isFromDressSceneToDIY = way.fromDressup;
+        for (const stored::Flag& painting : paintings) stored::write(painting, true);
         visit(way.from);
         press("home");
         press("bottom01");
@@ -121,6 +123,53 @@ TEST_F(Frame, HomeAsksAndThenLeadsBackToWhereThePlayerCameFrom) {
             EXPECT_EQ(stored::read(painting), way.revived && std::string_view(painting.key) == way.revived->key)
                 << painting.key;
         waitForScene(way.to);
+    }
+}
+
+TEST_F(Frame, HomeBringsBackOnlyAPaintingThatWasValidWhenTheScreenOpened) {
+    using Save = void (PlayerData::*)(const PlayerData::Canvases&);
+    using Load = PlayerData::Sprites (PlayerData::*)() const;
+    const struct {
+        GameNumber from;
+        bool match;
+        Save save;
+        Load load;
+        int parts;
+        const stored::Flag& valid;
+    } paintings[] = {{GameNumber::Hair, false, &PlayerData::setPlayerModelDrawnHairSprite,
+                      &PlayerData::getPlayerModelDrawnHairSprite, 2, stored::kHasCustomerHair},
+                     {GameNumber::Makeup, false, &PlayerData::setPlayerModelMakeupSprite,
+                      &PlayerData::getPlayerModelMakeupSprite, 5, stored::kHasCustomerMakeup},
+                     {GameNumber::Hair, true, &PlayerData::setMatchModelDrawnHairSprite,
+                      &PlayerData::getMatchModelDrawnHairSprite, 2, stored::kHasMatchHair},
+                     {GameNumber::Makeup, true, &PlayerData::setMatchModelMakeupSprite,
+                      &PlayerData::getMatchModelMakeupSprite, 5, stored::kHasMatchMakeup}};
+    const auto canvases = [](int count) {
+        PlayerData::Canvases list;
+        for (int width = 1; width <= count; ++width) list.emplace_back(RenderTexture::create(width, 1));
+        return list;
+    };
+    player().setMatchMessageKey("match001:0");
+    player().setMatchNoInt(1, true);
+    player().setMatchSelectModelNoInt(2, true);
+    for (const auto& painting : paintings) {
+        for (const bool wasSaved : {true, false}) {
+            SCOPED_TRACE(std::string(painting.valid.key) + (wasSaved ? " saved" : " cut short"));
+            player().setIsMatchGameState(painting.match);
+            if (wasSaved) {
+                (player().*painting.save)(canvases(painting.parts));
+            } else {
+                // Killed after the first picture, before the commit that would have called the painting valid.
+                (player().*painting.save)(canvases(1));
+                stored::write(painting.valid, false);
+            }
+            visit(painting.from);
+            press("home");
+            tap("bottom02");
+            EXPECT_EQ(stored::read(painting.valid), wasSaved);
+            EXPECT_THAT((player().*painting.load)(), SizeIs(wasSaved ? painting.parts : 0));
+            waitForScene(painting.match ? GameNumber::Competition : GameNumber::Hub);
+        }
     }
 }
 

@@ -161,7 +161,7 @@ public:
     Sprites getMatchModelMakeupSprite() const;
     Sprites getMatchModelDrawnHairSprite() const;
 
-    /// These delete the files for good, and leave the flag.
+    /// These delete the files for good, and call the painting not valid.
     void removeOldModelMakeupSprite(bool ignored);
     void removeOldModelDrawnHairSprite(bool ignored);
     void removeMatchModelMakeupSprite(bool ignored);

@@ -5,6 +5,7 @@
 #include "bridge/DQUtils.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
+#include "engine/io/Store.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/RenderTexture.h"
 #include "framework/DQSprite.h"
@@ -64,6 +65,12 @@ struct Painting {
 
     void save(const Canvases& canvases) const {
         if (canvases.empty()) return;
+        // Written over a valid painting, a save cut short would leave old and new parts that pass for one: the disk
+        // hears that it is not valid before the first part is written.
+        if (read(isValid)) {
+            write(isValid, false);
+            Store::instance().commit();
+        }
         bool saved = true;
         for (std::size_t index = 0; saved && index < std::min(canvases.size(), parts.size()); ++index) {
             RenderTexture* canvas = canvases[index];

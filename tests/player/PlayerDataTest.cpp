@@ -1,3 +1,6 @@
+#include <sqlite3.h>
+
+#include <cstdlib>
 #include <set>
 
 #include "app/config/Tables.h"
@@ -166,6 +169,36 @@ TEST_F(Progress, APaintingGoesWithItsCustomerSoThatAnUnfinishedSaveIsNotShown) {
     ASSERT_TRUE(RenderTexture::create(9, 1)->saveToFile("playerModelMakeupmodelBlusher.png"));
     EXPECT_THAT(player().getPlayerModelMakeupSprite(), SizeIs(0));
     EXPECT_FALSE(logged("is missing"));
+}
+
+TEST_F(Progress, APaintingSavedOverAnotherIsNotValidOnDiskUntilItIsWhole) {
+    const auto validOnDisk = [this] {
+        sqlite3* database = nullptr;
+        sqlite3_open_v2(saveFolder.path("store.db").c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
+        int value = -1;
+        const auto readValue = [](void* into, int, char** row, char**) {
+            *static_cast<int*>(into) = std::atoi(row[0]);
+            return 0;
+        };
+        sqlite3_exec(database, "SELECT value FROM kv WHERE key = 'isSavedPlayerModelMakeup'", readValue, &value,
+                     nullptr);
+        sqlite3_close(database);
+        return value == 1;
+    };
+    player().setPlayerModelMakeupSprite(canvases(5));
+    ASSERT_TRUE(store().commit());
+    ASSERT_TRUE(validOnDisk());
+
+    // Cut short after its first part, as a kill would, before the end of the frame.
+    PlayerData::Canvases cutShort = canvases(5);
+    cutShort[1] = nullptr;
+    player().setPlayerModelMakeupSprite(cutShort);
+    EXPECT_FALSE(validOnDisk());
+    EXPECT_THAT(player().getPlayerModelMakeupSprite(), SizeIs(0));
+
+    player().setPlayerModelMakeupSprite(canvases(5));
+    ASSERT_TRUE(store().commit());
+    EXPECT_TRUE(validOnDisk());
 }
 
 TEST_F(Progress, PostcardSlotsGoRoundAndCanBeGivenBack) {

@@ -233,8 +233,8 @@ void Renderer::drawShapes(std::span<Command> commands, const Queue& queue) {
 
     cull(commands, queue);
     std::optional<PixelBox> clip = getClip();
-    for (const Command& command : commands) {
-        if (command.count == 0) continue;
+    for (const Command* drawn : inBatchOrder(commands, queue)) {
+        const Command& command = *drawn;
         if (command.clip != clip) {
             batcher_->flush();
             applyClip(clip = command.clip);
@@ -249,6 +249,31 @@ void Renderer::drawShapes(std::span<Command> commands, const Queue& queue) {
     }
     batcher_->flush();
     applyScissor();
+}
+
+Rect Renderer::boundsOf(const Command& command, const Queue& queue) const {
+    if (command.kind != Command::Kind::Quads) {
+        return engine::boundsOf(std::span(queue.vertices).subspan(command.first, command.count));
+    }
+    const auto quads = std::span(pieces_).subspan(command.first, command.count);
+    Rect bounds = quads.front().bounds();
+    for (const Quad& quad : quads.subspan(1)) bounds = bounds.unitedWith(quad.bounds());
+    return bounds;
+}
+
+std::vector<const Renderer::Command*> Renderer::inBatchOrder(std::span<const Command> commands, const Queue& queue) {
+    std::vector<const Command*> drawing;
+    shapes_.clear();
+    for (const Command& command : commands) {
+        if (command.count == 0) continue;
+        drawing.push_back(&command);
+        shapes_.push_back({command.material, command.clip, boundsOf(command, queue)});
+    }
+
+    std::vector<const Command*> ordered;
+    ordered.reserve(drawing.size());
+    for (size_t index : batchOrder_.of(shapes_)) ordered.push_back(drawing[index]);
+    return ordered;
 }
 
 /// Points each command of quads at what is left of them in `pieces_`, and empties those of triangles that cannot show.

@@ -10,6 +10,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Object.h"
+#include "engine/render/BatchOrder.h"
 #include "engine/render/Material.h"
 #include "engine/render/PixelBox.h"
 #include "engine/render/Vertex.h"
@@ -100,6 +101,10 @@ private:
     void runCommands(Pass& pass);
     void drawShapes(std::span<Command> commands, const Queue& queue);
     void cull(std::span<Command> commands, const Queue& queue);
+    /// In the target's points, of what a command still draws after culling.
+    Rect boundsOf(const Command& command, const Queue& queue) const;
+    /// The commands that still draw something, in the order that batches them best.
+    std::vector<const Command*> inBatchOrder(std::span<const Command> commands, const Queue& queue);
     void aimAt(Pass& pass);
     void aimBatcher();
     std::optional<PixelBox> getClip() const;
@@ -110,6 +115,8 @@ private:
     std::vector<std::unique_ptr<Pass>> closedPasses_;  ///< Off-screen passes that wait for `render()`.
     Pass* current_;                                    ///< The pass that the device is aimed at.
     std::vector<Quad> pieces_;                         ///< What culling leaves of the quads being drawn.
+    BatchOrder batchOrder_;
+    std::vector<BatchOrder::Shape> shapes_;
     PixelBox window_;
     float screenScale_ = 1;
     bool screenRasterising_ = true;

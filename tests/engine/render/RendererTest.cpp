@@ -1,4 +1,5 @@
 #include "RenderFixture.h"
+#include "engine/core/Random.h"
 #include "engine/render/Program.h"
 #include "engine/scene/ColorLayer.h"
 
@@ -39,6 +40,61 @@ TEST_F(Rendering, NeighboursShareADrawCallUpToTheIndexLimit) {
 
     EXPECT_EQ(pixel({50, 50}), kRed);
     EXPECT_EQ(renderer().getDrawCallCount(), 2) << "and sprites that cannot show cost none";
+}
+
+TEST_F(Rendering, AListOfFramedPicturesTakesADrawCallForFramesAndOneForPictures) {
+    Texture* frame = block(kRed, 20)->getTexture();
+    Texture* picture = block(kBlue, 10)->getTexture();
+    for (int item = 0; item < 6; ++item) {
+        add(Sprite::createWithTexture(frame), {15.0f + 25 * item, 15});
+        add(Sprite::createWithTexture(picture), {15.0f + 25 * item, 15});
+    }
+    EXPECT_EQ(pixel({15, 15}), kBlue);
+    EXPECT_EQ(pixel({140, 22}), kRed);
+    EXPECT_EQ(renderer().getDrawCallCount(), 2);
+
+    // A frame laid across two pictures must stay over them, so it cannot join the others.
+    add(Sprite::createWithTexture(frame), {27.5f, 15});
+    EXPECT_EQ(pixel({27.5f, 15}), kRed);
+    EXPECT_EQ(pixel({40, 15}), kBlue);
+    EXPECT_EQ(renderer().getDrawCallCount(), 3);
+}
+
+TEST_F(Rendering, DrawingWhatDoesNotOverlapOutOfTurnChangesNoPixel) {
+    constexpr int kSide = 200;
+    const Color4 paints[] = {kRed, {0, 120, 0, 120}, {0, 0, 200, 200}};
+    Texture* textures[std::size(paints)];
+    for (size_t index = 0; index < std::size(paints); ++index) textures[index] = block(paints[index], 30)->getTexture();
+
+    // Out of queue, each sprite is drawn as it comes: the order given, whatever the batching.
+    const auto heap = [&](unsigned seed, bool queued) {
+        Random random;
+        random.seed(seed);
+        RenderTexture* canvas = RenderTexture::create(kSide, kSide);
+        canvas->setQueueRenderMode(queued);
+        canvas->begin();
+        for (int index = 0; index < 40; ++index) {
+            Sprite* sprite = Sprite::createWithTexture(textures[random.between(0, 3) < 1   ? 0
+                                                                : random.between(0, 2) < 1 ? 1
+                                                                                           : 2]);
+            sprite->setPosition(Vec2(random.between(0, kSide), random.between(0, kSide)));
+            if (random.between(0, 4) < 1) sprite->setScale(random.between(0.3f, 2));
+            if (random.between(0, 4) < 1) sprite->setRotation(random.between(0, 90));
+            if (random.between(0, 4) < 1) sprite->setOpacity(150);
+            sprite->visit(renderer(), {});
+        }
+        canvas->end();
+        return canvas->newImage();
+    };
+    for (unsigned seed = 0; seed < 20; ++seed) {
+        const Ref<Image> batched = heap(seed, true), inTurn = heap(seed, false);
+        int worst = 0;
+        for (size_t at = 0; at < inTurn->getDataLength(); ++at) {
+            worst = std::max(worst, std::abs(batched->getData()[at] - inTurn->getData()[at]));
+        }
+        // Culling alone may round a little differently.
+        EXPECT_LE(worst, 3) << "seed " << seed;
+    }
 }
 
 TEST_F(Rendering, BlendsApplyToAlphaToo) {

@@ -5,6 +5,7 @@
 #include "app/Loading.h"
 #include "app/Upcalls.h"
 #include "bridge/DQUtils.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 
 using namespace engine;
@@ -24,6 +25,8 @@ Scene* Splash::createScene() {
 bool Splash::init() {
     if (!Layer::init()) return false;
     initPlayerProgress();
+    // While nothing moves, rather than in the first frame that shows a shrunk picture of each kind.
+    Texture::prepareMipmapping();
     startTime_ = DQUtils::millisecond();
     return true;
 }

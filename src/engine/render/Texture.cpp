@@ -120,6 +120,23 @@ int Texture::getMaxSize() {
 
 int Texture::liveCount() { return texturesAlive; }
 
+void Texture::prepareMipmapping() {
+    if (!hasMipmapsOfAnySize()) return;
+
+    // Each side a power of two or not, in the four pairings.
+    constexpr int kLongest = 6;
+    constexpr int kSides[][2] = {{4, 4}, {kLongest, kLongest}, {4, kLongest}, {kLongest, 4}};
+    const std::vector<uint8_t> blank(static_cast<size_t>(kLongest * kLongest) * Image::kBytesPerPixel);
+    for (const auto [width, height] : kSides) {
+        GLuint handle = 0;
+        glGenTextures(1, &handle);
+        glBindTexture(GL_TEXTURE_2D, handle);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, blank.data());
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glDeleteTextures(1, &handle);
+    }
+}
+
 Texture::Texture(int width, int height)
     : width_(width), height_(height), stored_{0, 0, width, height}, ink_(width, height) {
     ++texturesAlive;

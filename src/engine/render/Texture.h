@@ -30,6 +30,9 @@ public:
     static int getMaxSize();
     /// How many textures exist, for finding leaks.
     static int liveCount();
+    /// Makes mipmaps once for a tiny picture of each kind of sides, powers of two or not. A software device builds
+    /// its code for making them the first time it meets each kind, which holds up that frame for a tenth of a second.
+    static void prepareMipmapping();
 
     Texture(int width, int height);
     ~Texture() override;

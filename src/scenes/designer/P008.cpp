@@ -41,6 +41,7 @@ bool P008::init() {
     initWithSceneThing();
     if (!initWithModel()) return false;
     initWithUILayer();
+    keepThumbnailsAhead();
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/PicturesAhead.h"
 #include "scenes/common/DressDesign.h"
 #include "scenes/common/MiniGameBase.h"
 
@@ -20,6 +21,8 @@ public:
     static constexpr PartTexts DIY_Bottom_Keys = DressDesign::kPartKeys;
     static constexpr PartTexts DIY_Bottom_Thum_Path{"game/p008_diy/coat/thum/", "game/p008_diy/dress/thum/",
                                                     "game/p008_diy/dressDr/thum/"};
+    static constexpr PartTexts DIY_Swatch_Path{"game/p008_diy/coat/thumColor/", "game/p008_diy/dress/thumColor/",
+                                               "game/p008_diy/dressDr/thumColor/"};
 
     static engine::Node* createSceneNode(void* sceneData);
     static void asyncLoadSceneResource();
@@ -86,6 +89,15 @@ private:
     void showColorSelectetLight(int colour);
     void changeDIYDress(const std::string& key, int style, int colour);
 
+    // ---- Pictures decoded ahead of the taps that show them (P008Ahead.cpp) ----
+
+    /// Every part's thumbnails, which a tab shows.
+    void keepThumbnailsAhead();
+    /// What one tap can show next, while the part's carousel is open: each style's swatches and its pieces in the
+    /// first colour, which a tap on the style shows, and with the colour bar open, the style's pieces in each colour.
+    /// `style` is `DressDesign::kNone` while the colour bar is closed.
+    void keepChoicesAhead(int part, int style);
+
     int getCodeOf(const std::string& key) const;
     void setDIYDressToVector(const std::string& key, int style, int colour);
     int getSelectDressStyleInt(const std::string& key) const;
@@ -95,6 +107,8 @@ private:
 
     /// A part's carousel sweeps through its styles the first time it is opened after the program starts.
     static inline std::array<bool, DressDesign::kPartCount> s_isFirstShowDIYBottom{true, true, true};
+    /// The colour that a style is first shown in.
+    static constexpr int kFirstColour = 1;
 
     SelectUILayer* selectUILayer_ = nullptr;
     /// The part and style whose colours are open; empty and `kNone` while the colour bar is closed.
@@ -108,4 +122,8 @@ private:
     /// How many measurements have been started.
     int surveyCount_ = 0;
     DQSkeletonAnimation* ruler_ = nullptr;
+    /// For as long as the screen lives.
+    engine::PicturesAhead lasting_;
+    /// For the part whose carousel is open.
+    engine::PicturesAhead choices_;
 };

@@ -17,9 +17,6 @@ using namespace DressDesign;
 
 namespace {
 
-constexpr P008::PartTexts kSwatchFolders{"game/p008_diy/coat/thumColor/", "game/p008_diy/dress/thumColor/",
-                                         "game/p008_diy/dressDr/thumColor/"};
-constexpr int kFirstColour = 1;
 constexpr float kTagsLeaveSeconds = 0.1f;
 constexpr int kPriceLift = 10;
 constexpr float kPriceScale = 0.8f;
@@ -74,7 +71,7 @@ void P008::changeDIYDress(const std::string& key, int style, int colour) {
 
 std::string P008::getColorThumPath(const std::string& key) {
     const int part = getPartOf(key);
-    return part < kPartCount ? kSwatchFolders[part] : "";
+    return part < kPartCount ? DIY_Swatch_Path[part] : "";
 }
 
 std::vector<int> P008::getLockIntVector(const std::string& key, int style) const {
@@ -96,6 +93,7 @@ void P008::createColorLayer(const std::string& key, int style) {
     for (int colour = 1; colour <= kColourCount; ++colour) offerColour(key, style, colour, lockTypes[colour - 1]);
     playMakeToolEnterSeceneAni(bar, 0, false, {}, true, SideBar::kSlideSeconds, "");
     bar->setEnabled(true, true);
+    keepChoicesAhead(getPartOf(key), style);
 
     const int held = getSelectDressStyleColorInt(selectBottomName_, selectStyle_);
     if (held == kNone) colorItemOnClick(swatchOf(sceneJson_, kFirstColour), nullptr);

@@ -51,6 +51,8 @@ void P008::createSelectUILayer(int part) {
     showSelectBottomState(part);
     SideBar::sweepOnce(selectUILayer_, s_isFirstShowDIYBottom[part]);
     createShowOrHideSelectUILayerButton();
+    lasting_.add({selectUILayer_->getBgSpriteSelectedStatePath()});
+    keepChoicesAhead(part, DressDesign::kNone);
 }
 
 void P008::selectItemOnClick(int style) {

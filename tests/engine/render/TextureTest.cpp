@@ -3,6 +3,7 @@
 #include "RenderFixture.h"
 #include "engine/io/Files.h"
 #include "engine/render/ImageLoader.h"
+#include "engine/render/PicturesAhead.h"
 #include "engine/render/Program.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -104,6 +105,39 @@ TEST_F(Textures, BackgroundLoadsAnswerAtOnceOrOneAFrame) {
     }
     EXPECT_FALSE(cache.isLoading());
     game.step();
+}
+
+TEST_F(Textures, PicturesAheadServeLaterSpritesAndOutlastPurgesUntilLetGo) {
+    for (const char* name : {"a.png", "b.png", "c.png", "d.png"}) save(name, *Image::create(4, 4, kRed));
+    PicturesAhead ahead;
+    ahead.add({"a.png", "b.png", "absent.png"});
+    ahead.add({"a.png"});
+    EXPECT_FALSE(ahead.isKept("a.png"));
+    game.step();
+    game.step();
+    EXPECT_TRUE(ahead.isKept("a.png") && ahead.isKept("b.png"));
+    // A file that nothing may ever ask for is not reported as looked for in vain.
+    EXPECT_TRUE(game.takeEvents().missing.empty());
+
+    director().purgeCachedData();
+    const Texture* a = cache.getTextureForKey("a.png");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(add(Sprite::create("a.png"), {10, 10})->getTexture(), a);
+
+    // Let go of before it arrives, c is not kept when it does; d outlives nothing that asked for it.
+    ahead.keepOnly({"b.png", "c.png"});
+    ahead.keepOnly({"b.png"});
+    {
+        PicturesAhead gone;
+        gone.add({"d.png"});
+    }
+    game.step();
+    game.step();
+    director().purgeCachedData();
+    EXPECT_NE(cache.getTextureForKey("b.png"), nullptr);
+    EXPECT_EQ(cache.getTextureForKey("c.png"), nullptr);
+    EXPECT_EQ(cache.getTextureForKey("d.png"), nullptr);
+    EXPECT_EQ(cache.getTextureForKey("a.png"), a);  // Still held by its sprite.
 }
 
 TEST_F(Textures, TheLoaderKeepsItsOrderAndNeverWaitsOnResultsNotYetTaken) {

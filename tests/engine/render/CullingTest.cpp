@@ -77,10 +77,7 @@ TEST_F(Culling, ChangesNoPixel) {
     Program* unknown = Program::create("void main() { gl_FragColor = v_color * texture2D(u_texture, v_texCoord); }");
     for (unsigned seed = 0; seed < 30; ++seed) {
         const Ref<Image> culled = heap(seed, nullptr), plain = heap(seed, unknown);
-        int worst = 0;
-        for (size_t at = 0; at < plain->getDataLength(); ++at) {
-            worst = std::max(worst, std::abs(culled->getData()[at] - plain->getData()[at]));
-        }
+        const int worst = largestDifference(*culled, *plain);
         EXPECT_LE(worst, 3) << "seed " << seed;
         EXPECT_GT(countPixels(*plain, [](Color4 color) { return color.a > 0; }), 0) << "seed " << seed;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdlib>
 #include <initializer_list>
 
 #include "engine/render/Renderer.h"
@@ -57,6 +59,15 @@ protected:
             for (int x = 0; x < image.getWidth(); ++x) count += counts(image.getPixel(x, y));
         }
         return count;
+    }
+
+    /// The largest difference between two pictures of one size, in any channel of any pixel.
+    static int largestDifference(const engine::Image& one, const engine::Image& other) {
+        int largest = 0;
+        for (size_t at = 0; at < one.getDataLength(); ++at) {
+            largest = std::max(largest, std::abs(one.getData()[at] - other.getData()[at]));
+        }
+        return largest;
     }
 
     /// Saves a picture where the engine finds it under `name`.

@@ -88,10 +88,7 @@ TEST_F(Rendering, DrawingWhatDoesNotOverlapOutOfTurnChangesNoPixel) {
     };
     for (unsigned seed = 0; seed < 20; ++seed) {
         const Ref<Image> batched = heap(seed, true), inTurn = heap(seed, false);
-        int worst = 0;
-        for (size_t at = 0; at < inTurn->getDataLength(); ++at) {
-            worst = std::max(worst, std::abs(batched->getData()[at] - inTurn->getData()[at]));
-        }
+        const int worst = largestDifference(*batched, *inTurn);
         // Culling alone may round a little differently.
         EXPECT_LE(worst, 3) << "seed " << seed;
     }
@@ -143,10 +140,7 @@ TEST_F(Rendering, SkippingTransparentMarginsAndBlendingChangesNoPixel) {
             sprite->setProgram(plain);
             const Ref<Image> thorough = drawn({block(kBlue, 200), sprite}, 200);
 
-            int worst = 0;
-            for (size_t at = 0; at < quick->getDataLength(); ++at) {
-                worst = std::max(worst, std::abs(quick->getData()[at] - thorough->getData()[at]));
-            }
+            const int worst = largestDifference(*quick, *thorough);
             EXPECT_LE(worst, 3) << "pose " << pose;
         }
     }

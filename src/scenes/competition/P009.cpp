@@ -55,6 +55,7 @@ void P009::initWithVariable() {
     isReplayPaid_ = false;
     pkCount_ = 0;
     pkShowModels_.clear();
+    dropNextDuel();
 }
 
 void P009::onEnterTransitionDidFinish() {

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/render/PicturesAhead.h"
 #include "scenes/common/MiniGameBase.h"
 
 namespace engine {
 class Label;
 class ProgressNode;
+class Texture;
 }  // namespace engine
 class GameDialog;
 class PlayerData;
@@ -36,8 +39,13 @@ public:
     static int getFullGameCount(const std::vector<float>& scores);
 
 private:
+    /// What a rival wears: the picture of each of her parts, in the order that she is dressed in them.
+    using RivalLook = std::vector<std::pair<const char*, std::string>>;
+
     /// Of the match dialog and the guide: under the gold and level bar.
     static constexpr int kDialogZ = 900;
+    /// Of which the show's rivals are copies.
+    static constexpr const char* kDollLayout = "game/json/modelLayer.json";
     /// The price of a mini-game that has no score yet.
     static constexpr int kFree = -1;
 
@@ -118,8 +126,18 @@ private:
     /// The next duel, or the end of the show after the last.
     void startMatchPkShow();
     void createPkShowModel();
-    /// Hides the part when there is no such picture.
-    static void changeRandomModelDress(DQSprite* doll, const char* part, const char* picture);
+    /// Draws the rivals of the next duel, and has their pictures decoded in the background meanwhile.
+    void planNextDuel();
+    /// Forgets the rivals drawn ahead, and the pictures asked for them that nobody wears.
+    void dropNextDuel();
+    /// Finery drawn by chance, as `getRandomPkShowModel` draws it.
+    static RivalLook drawRivalLook();
+    /// A bride in each look, copied from the whole body of the doll's layout; null for each when that has none.
+    static std::vector<engine::Ref<DQSprite>> getPkShowModels(DQLayerJson* dollLayout,
+                                                              const std::vector<RivalLook>& looks);
+    /// Hides the part when there is no such picture. The texture that it has put on; null when the part is hidden or
+    /// missing, or wears what the doll's layout gave it.
+    static const engine::Texture* changeRandomModelDress(DQSprite* doll, const char* part, const char* picture);
     void offerVote(DQSprite* button);
     static void pkButtonRotateAni(DQSprite* button);
     void pkButtonOnClick(engine::Node* sender, DQTouchEvent* event);
@@ -161,6 +179,9 @@ private:
     DQSprite* showCameraButton_ = nullptr;
     /// The rivals of the current duel, left first.
     std::vector<engine::Ref<DQSprite>> pkShowModels_;
+    /// The rivals of the next duel, left first, once drawn; and their pictures, which are on their way meanwhile.
+    std::vector<RivalLook> nextLooks_;
+    engine::PicturesAhead nextPictures_;
 
     DQLayerJson* matchEndJson_ = nullptr;
 };

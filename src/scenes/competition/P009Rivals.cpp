@@ -47,8 +47,10 @@ constexpr Family kSingleParts[] = {
 
 int pick(int first, int last) { return first + DQUtils::randomInt(last - first + 1); }
 
+DQSprite* bodyOf(const DQLayerJson* layout) { return layout ? layout->getSubSprite("modelWhole") : nullptr; }
+
 DQSprite* copyBareDoll(const DQLayerJson* layout) {
-    DQSprite* body = layout ? layout->getSubSprite("modelWhole") : nullptr;
+    DQSprite* body = bodyOf(layout);
     DQSprite* doll = body ? body->clone(false, true) : nullptr;
     if (!doll) return nullptr;
 
@@ -62,11 +64,12 @@ DQSprite* copyBareDoll(const DQLayerJson* layout) {
 }  // namespace
 
 DQSprite* P009::getRandomPkShowModel(DQLayerJson* dollLayout) {
-    DQSprite* doll = copyBareDoll(dollLayout);
-    if (!doll) return nullptr;
-    const auto wear = [doll](const char* part, const std::string& stem) {
-        changeRandomModelDress(doll, part, (stem + ".png").c_str());
-    };
+    return bodyOf(dollLayout) ? getPkShowModels(dollLayout, {drawRivalLook()}).front().get() : nullptr;
+}
+
+P009::RivalLook P009::drawRivalLook() {
+    RivalLook look;
+    const auto wear = [&look](const char* part, const std::string& stem) { look.emplace_back(part, stem + ".png"); };
 
     for (const Family& family : kSingleParts)
         wear(family.part, format("%s%0*i", family.path, family.digits, pick(family.first, family.last)));
@@ -89,15 +92,33 @@ DQSprite* P009::getRandomPkShowModel(DQLayerJson* dollLayout) {
     const std::string gloves = format("game/p007_dressup/mitten/mitten/%03i", pick(1, kGlovePairs));
     wear(kGloves, gloves);
     wear(kUpperGloves, gloves + "_s");
-    return doll;
+    return look;
 }
 
-void P009::changeRandomModelDress(DQSprite* doll, const char* part, const char* picture) {
-    auto* sprite = dynamic_cast<DQSprite*>(doll->getChildByName(part));
-    if (!sprite) return;
-    if (!GRUtils::isFileExists(picture)) return sprite->setVisible(false);
+std::vector<Ref<DQSprite>> P009::getPkShowModels(DQLayerJson* dollLayout, const std::vector<RivalLook>& looks) {
+    std::vector<Ref<DQSprite>> dolls;
+    std::vector<const Texture*> worn;
+    for (const RivalLook& look : looks) {
+        DQSprite* doll = dolls.emplace_back(copyBareDoll(dollLayout));
+        if (!doll) continue;
+        for (const auto& [part, picture] : look)
+            if (const Texture* texture = changeRandomModelDress(doll, part, picture.c_str())) worn.push_back(texture);
+    }
+    // Their clothes leave with them: kept in the cache, ten rivals' would outweigh any other screen. Forgotten only
+    // once all are dressed, what two of them wear is loaded once.
+    for (const Texture* texture : worn) TextureCache::instance().removeTexture(texture);
+    return dolls;
+}
 
+const Texture* P009::changeRandomModelDress(DQSprite* doll, const char* part, const char* picture) {
+    auto* sprite = dynamic_cast<DQSprite*>(doll->getChildByName(part));
+    if (!sprite) return nullptr;
+    if (!GRUtils::isFileExists(picture)) {
+        sprite->setVisible(false);
+        return nullptr;
+    }
+    const Texture* given = sprite->getTexture();
     sprite->loadSpriteTexture(picture);
-    // Her clothes leave with her: kept in the cache, ten rivals' would outweigh any other screen.
-    TextureCache::instance().removeTexture(sprite->getTexture());
+    // What the layout gave her stays in the cache with the layout, which is made again for each duel.
+    return sprite->getTexture() != given ? sprite->getTexture() : nullptr;
 }

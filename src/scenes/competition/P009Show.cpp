@@ -7,6 +7,7 @@
 #include "app/config/Tables.h"
 #include "engine/action/Actions.h"
 #include "engine/core/Text.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/ParticleEmitter.h"
 #include "framework/DQSprite.h"
 #include "layout/DQLayerJson.h"
@@ -98,6 +99,7 @@ void P009::showTheMatchShow() {
         button->setVisible(false);
     }
     addShowButtons();
+    planNextDuel();
     matchShowJson_->runAction(after(kPauseBeforeDuel, [this] { startMatchPkShow(); }));
 }
 
@@ -138,8 +140,34 @@ void P009::startMatchPkShow() {
 }
 
 void P009::createPkShowModel() {
-    DQLayerJson* dollLayout = DQLayerJson::create("game/json/modelLayer.json");
-    while (pkShowModels_.size() < kSides.size()) pkShowModels_.emplace_back(getRandomPkShowModel(dollLayout));
+    if (nextLooks_.empty()) planNextDuel();
+    DQLayerJson* dollLayout = DQLayerJson::create(kDollLayout);
+    pkShowModels_ = getPkShowModels(dollLayout, nextLooks_);
+    // They wear their pictures now, and the cache has forgotten them.
+    dropNextDuel();
+    if (pkCount_ < match::kDuels) planNextDuel();
+}
+
+void P009::planNextDuel() {
+    // A duel ahead is enough for the decoding to end in time, and holds no more than two more brides' pictures.
+    nextLooks_.clear();
+    std::vector<std::string> pictures;
+    for (std::size_t i = 0; i < kSides.size(); ++i) {
+        for (const auto& [part, picture] : nextLooks_.emplace_back(drawRivalLook())) pictures.push_back(picture);
+    }
+    nextPictures_.keepOnly(pictures);
+}
+
+void P009::dropNextDuel() {
+    nextPictures_.keepOnly({});
+    // Kept in the cache, the pictures of rivals who never came on would stay until the next screen.
+    TextureCache& cache = TextureCache::instance();
+    for (const RivalLook& look : std::exchange(nextLooks_, {})) {
+        for (const auto& [part, picture] : look) {
+            const Texture* texture = cache.getTextureForKey(picture);
+            if (texture && texture->getReferenceCount() == 1) cache.forgetTexture(picture);
+        }
+    }
 }
 
 void P009::offerVote(DQSprite* button) {
@@ -206,6 +234,7 @@ void P009::finishedMatchPkShow(float wait) {
     }
     matchShowJson_->stopAllActions();
     matchShowJson_->setEnabled(false, true);
+    dropNextDuel();
     GRUtils::playPartilce("particles/diyfinish.plist", this, GRUtils::getWinSizeMidPos(), kOverlayZ);
 
     for (const auto& [name, time] : kClearingTimes)

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/core/Text.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/ColorLayer.h"
 #include "framework/DQSprite.h"
 #include "layout/DQLayerJson.h"
@@ -52,6 +53,45 @@ TEST_F(Show, EachVoteLightsAMarkAndBringsTwoNewRivals) {
     waitFor("matchNo01", 4.2);
     EXPECT_THAT(rivals(), IsEmpty());
     EXPECT_FALSE(shows("skip"));
+}
+
+/// The rivals' dresses that the texture cache holds.
+std::set<std::string> cachedDresses() {
+    constexpr int kDresses = 36;
+    std::set<std::string> found;
+    for (int dress = 1; dress <= kDresses; ++dress) {
+        const std::string file = format("game/p007_dressup/dress/dress/%03i.png", dress);
+        if (TextureCache::instance().getTextureForKey(file)) found.insert(file);
+    }
+    return found;
+}
+
+TEST_F(Show, TheNextRivalsArePicturedDuringTheDuelBefore) {
+    resume({100, 0, 0, 0});
+    ASSERT_TRUE(her.goOnStage());
+    std::set<std::string> ahead;
+    for (int duel = 1; duel <= match::kDuels; ++duel) {
+        SCOPED_TRACE(duel);
+        ASSERT_TRUE(her.waitToUse("pkBottomRight"));
+        std::set<std::string> dresses;
+        for (Node* rival : rivals()) dresses.insert(worn(rival, ModelPart::kDress));
+        if (duel > 1) {
+            EXPECT_EQ(dresses, ahead);
+        }
+
+        // Those on stage are forgotten, and those of the next duel are ready.
+        ahead = cachedDresses();
+        EXPECT_EQ(ahead.empty(), duel == match::kDuels);
+        tap("pkBottomRight");
+    }
+
+    // Skipping the show drops those asked for ahead.
+    resume({100, 0, 0, 0});
+    ASSERT_TRUE(her.goOnStage());
+    ASSERT_TRUE(her.waitToUse("pkBottomRight"));
+    EXPECT_THAT(cachedDresses(), Not(IsEmpty()));
+    tap("skip");
+    EXPECT_THAT(cachedDresses(), IsEmpty());
 }
 
 TEST_F(Show, SkippingEndsItAtAnyMoment) {

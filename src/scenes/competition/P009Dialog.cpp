@@ -194,6 +194,9 @@ void P009::showEntries() {
     if (isAllZoreProgress()) {
         setNodeVisible(matchThingJson_, kFinish, false);
         if (Node* giveUp = dialogSprite(kGiveUp)) giveUp->setPositionX(giveUp->getPositionX() + kLoneButtonShift);
+    } else {
+        // The show's rivals are copies of the doll: decoded while she may still go on stage, she is ready for them.
+        preloadLayouts({kDollLayout});
     }
     showNewGetScoreProgressAni();
 }

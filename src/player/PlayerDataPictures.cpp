@@ -66,11 +66,10 @@ struct Painting {
     void save(const Canvases& canvases) const {
         if (canvases.empty()) return;
         // Written over a valid painting, a save cut short would leave old and new parts that pass for one: the disk
-        // hears that it is not valid before the first part is written.
-        if (read(isValid)) {
-            write(isValid, false);
-            Store::instance().commit();
-        }
+        // hears that it is not valid before the first part is written. Alone, so that the rest of this frame's
+        // writes still reach it together.
+        if (read(isValid)) write(isValid, false);
+        Store::instance().commit(isValid.key);
         bool saved = true;
         for (std::size_t index = 0; saved && index < std::min(canvases.size(), parts.size()); ++index) {
             RenderTexture* canvas = canvases[index];

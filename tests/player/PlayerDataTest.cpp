@@ -172,7 +172,7 @@ TEST_F(Progress, APaintingGoesWithItsCustomerSoThatAnUnfinishedSaveIsNotShown) {
 }
 
 TEST_F(Progress, APaintingSavedOverAnotherIsNotValidOnDiskUntilItIsWhole) {
-    const auto validOnDisk = [this] {
+    const auto onDisk = [this](const char* key) {
         sqlite3* database = nullptr;
         sqlite3_open_v2(saveFolder.path("store.db").c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
         int value = -1;
@@ -180,25 +180,31 @@ TEST_F(Progress, APaintingSavedOverAnotherIsNotValidOnDiskUntilItIsWhole) {
             *static_cast<int*>(into) = std::atoi(row[0]);
             return 0;
         };
-        sqlite3_exec(database, "SELECT value FROM kv WHERE key = 'isSavedPlayerModelMakeup'", readValue, &value,
-                     nullptr);
+        const std::string query = std::string("SELECT value FROM kv WHERE key = '") + key + "'";
+        sqlite3_exec(database, query.c_str(), readValue, &value, nullptr);
         sqlite3_close(database);
-        return value == 1;
+        return value;
     };
+    const auto validOnDisk = [&] { return onDisk("isSavedPlayerModelMakeup") == 1; };
     player().setPlayerModelMakeupSprite(canvases(5));
+    player().setPlayerGoldCount(10, true);
     ASSERT_TRUE(store().commit());
     ASSERT_TRUE(validOnDisk());
 
-    // Cut short after its first part, as a kill would, before the end of the frame.
+    // Cut short after its first part, as a kill would, before the end of the frame. What else the frame wrote still
+    // waits for it.
+    player().setPlayerGoldCount(20, true);
     PlayerData::Canvases cutShort = canvases(5);
     cutShort[1] = nullptr;
     player().setPlayerModelMakeupSprite(cutShort);
     EXPECT_FALSE(validOnDisk());
+    EXPECT_EQ(onDisk("playerGoldCount"), 10);
     EXPECT_THAT(player().getPlayerModelMakeupSprite(), SizeIs(0));
 
     player().setPlayerModelMakeupSprite(canvases(5));
     ASSERT_TRUE(store().commit());
     EXPECT_TRUE(validOnDisk());
+    EXPECT_EQ(onDisk("playerGoldCount"), 20);
 }
 
 TEST_F(Progress, PostcardSlotsGoRoundAndCanBeGivenBack) {

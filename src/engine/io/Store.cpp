@@ -110,4 +110,14 @@ bool Store::commit() {
     return true;
 }
 
+bool Store::commit(const std::string& key) {
+    if (!changedKeys_.contains(key)) return true;
+    if (file_ && !file_->write(values_, {key})) {
+        log("The game was not saved: %s; trying again at the next flush", file_->error().c_str());
+        return false;
+    }
+    changedKeys_.erase(key);
+    return true;
+}
+
 }  // namespace engine

@@ -55,6 +55,9 @@ public:
     void setCommitAtOnce(bool atOnce);
     /// Writes all changes now. A failure is logged, and the changes wait for the next commit.
     bool commit();
+    /// Writes the change of one key now, alone, and leaves the others to the end of the frame. A failure is logged,
+    /// and the change waits for the next commit.
+    bool commit(const std::string& key);
 
 private:
     Store();

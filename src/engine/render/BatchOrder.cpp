@@ -28,8 +28,7 @@ const std::vector<size_t>& BatchOrder::of(std::span<const Shape> shapes) {
         Run* joined = nullptr;
         for (size_t back = 1; back <= std::min(runs_.size(), kRunsLookedBack); ++back) {
             Run& run = runs_[runs_.size() - back];
-            const Shape& first = shapes[run.first];
-            if (first.material == shape.material && first.clip == shape.clip) {
+            if (shape.mayJoin(shapes[run.first])) {
                 joined = &run;
                 break;
             }

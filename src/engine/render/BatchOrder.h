@@ -20,6 +20,12 @@ public:
         Material material;
         std::optional<PixelBox> clip;
         Rect bounds;  ///< In the target's points.
+        /// Joins no other shape, and no other joins it: how it is drawn depends on what it is batched with.
+        bool keepsItsBatch = false;
+
+        bool mayJoin(const Shape& other) const {
+            return !keepsItsBatch && !other.keepsItsBatch && material == other.material && clip == other.clip;
+        }
     };
 
     /// The indices of `shapes`, in the order to draw them.

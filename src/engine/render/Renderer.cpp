@@ -13,6 +13,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Program.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/View.h"
@@ -233,8 +234,9 @@ void Renderer::drawShapes(std::span<Command> commands, const Queue& queue) {
 
     cull(commands, queue);
     std::optional<PixelBox> clip = getClip();
-    for (const Command* drawn : inBatchOrder(commands, queue)) {
+    for (const auto [drawn, startsBatch] : inBatchOrder(commands, queue)) {
         const Command& command = *drawn;
+        if (startsBatch) batcher_->flush();
         if (command.clip != clip) {
             batcher_->flush();
             applyClip(clip = command.clip);
@@ -261,19 +263,47 @@ Rect Renderer::boundsOf(const Command& command, const Queue& queue) const {
     return bounds;
 }
 
-std::vector<const Renderer::Command*> Renderer::inBatchOrder(std::span<const Command> commands, const Queue& queue) {
+std::vector<Renderer::Drawn> Renderer::inBatchOrder(std::span<const Command> commands, const Queue& queue) {
     std::vector<const Command*> drawing;
-    shapes_.clear();
     for (const Command& command : commands) {
         if (command.count == 0) continue;
         drawing.push_back(&command);
-        shapes_.push_back({command.material, command.clip, boundsOf(command, queue)});
     }
 
-    std::vector<const Command*> ordered;
+    // A batch reads its texture through mipmaps when one of its quads shows it shrunk, which changes how the others
+    // look. So the shapes of such a texture keep the batches of the order given: they join none, and start a batch
+    // wherever they no longer follow what they followed.
+    const std::vector<const Texture*> shrunk = shownShrunk(drawing);
+    shapes_.clear();
+    for (const Command* command : drawing) {
+        const bool keepsItsBatch = std::ranges::find(shrunk, command->material.texture) != shrunk.end();
+        shapes_.push_back({command->material, command->clip, boundsOf(*command, queue), keepsItsBatch});
+    }
+
+    std::vector<Drawn> ordered;
     ordered.reserve(drawing.size());
-    for (size_t index : batchOrder_.of(shapes_)) ordered.push_back(drawing[index]);
+    size_t previous = 0;
+    for (size_t index : batchOrder_.of(shapes_)) {
+        const bool cameAfterAnother = !ordered.empty() && previous + 1 != index;
+        ordered.push_back({drawing[index], cameAfterAnother && shapes_[index].keepsItsBatch});
+        previous = index;
+    }
     return ordered;
+}
+
+std::vector<const Texture*> Renderer::shownShrunk(std::span<const Command* const> commands) const {
+    const float pixelsPerPoint = static_cast<float>(current_->viewport.width) / current_->area.size.width;
+    std::vector<const Texture*> shrunk;
+    for (const Command* command : commands) {
+        const Texture* texture = command->material.texture;
+        if (command->kind != Command::Kind::Quads || !texture) continue;
+        if (std::ranges::find(shrunk, texture) != shrunk.end()) continue;
+        const auto isShrunk = [&](const Quad& quad) { return texture->isShrunkOn(quad, pixelsPerPoint); };
+        if (std::ranges::any_of(std::span(pieces_).subspan(command->first, command->count), isShrunk)) {
+            shrunk.push_back(texture);
+        }
+    }
+    return shrunk;
 }
 
 /// Points each command of quads at what is left of them in `pieces_`, and empties those of triangles that cannot show.

@@ -103,8 +103,16 @@ private:
     void cull(std::span<Command> commands, const Queue& queue);
     /// In the target's points, of what a command still draws after culling.
     Rect boundsOf(const Command& command, const Queue& queue) const;
+    /// A command that still draws something, and whether the batch it goes to must start with it.
+    struct Drawn {
+        const Command* command;
+        bool startsBatch;
+    };
     /// The commands that still draw something, in the order that batches them best.
-    std::vector<const Command*> inBatchOrder(std::span<const Command> commands, const Queue& queue);
+    std::vector<Drawn> inBatchOrder(std::span<const Command> commands, const Queue& queue);
+    /// Of the textures of these commands, those that some quad shows shrunk, which its whole batch then reads through
+    /// mipmaps.
+    std::vector<const Texture*> shownShrunk(std::span<const Command* const> commands) const;
     void aimAt(Pass& pass);
     void aimBatcher();
     std::optional<PixelBox> getClip() const;

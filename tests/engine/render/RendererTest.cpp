@@ -94,6 +94,36 @@ TEST_F(Rendering, DrawingWhatDoesNotOverlapOutOfTurnChangesNoPixel) {
     }
 }
 
+TEST_F(Rendering, AShrunkPictureKeepsItsBatchesSoThatItsMipmapsReachNoOtherSprite) {
+    // Thin lines, which read through mipmaps look unlike read straight.
+    const Ref<Image> lines = Image::create(64, 64, kNight);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; x += 3) lines->setPixel(x, y, kSnow);
+    }
+    Texture* picture = Texture::create(*lines);
+    Texture* other = block(kRed)->getTexture();
+    const auto drawnWith = [&](bool queued) {
+        RenderTexture* canvas = RenderTexture::create(120, 60);
+        canvas->setQueueRenderMode(queued);
+        canvas->begin();
+        // Shown shrunk, then something else, then the picture at a size that needs no mipmaps, apart from both.
+        const struct {
+            Texture* texture;
+            float x, scale;
+        } sprites[] = {{picture, 10, 0.25f}, {other, 40, 1}, {picture, 90, 0.45f}};
+        for (const auto& [texture, x, scale] : sprites) {
+            Sprite* sprite = Sprite::createWithTexture(texture);
+            sprite->setPosition(x, 30);
+            sprite->setScale(scale);
+            sprite->visit(renderer(), {});
+        }
+        canvas->end();
+        return canvas->newImage();
+    };
+    const Ref<Image> batched = drawnWith(true), inTurn = drawnWith(false);
+    for (int x = 75; x < 105; ++x) EXPECT_THAT(batched->getPixel(x, 30), IsColor(inTurn->getPixel(x, 30), 3)) << x;
+}
+
 TEST_F(Rendering, BlendsApplyToAlphaToo) {
     const Color4 ground{200, 100, 0, 200}, halfBlue{0, 0, 128, 128};
     const struct {

@@ -209,8 +209,14 @@ void Renderer::runCommands(Pass& pass) {
 
     // Shapes wait for as long as they can, so that those in front may spare drawing those behind.
     auto waiting = queue.commands.begin();
+    const bool isScreen = &pass == openPasses_.front().get();
+    bool comparing = isScreen && std::exchange(isFirstScreenRun_, false) && screenRasterising_;
     for (auto command = waiting; command != queue.commands.end(); ++command) {
         command->clip = getClip();
+        if (comparing && !backdrop_.add(printOf(*command, queue))) {
+            comparing = false;
+            waiting += static_cast<ptrdiff_t>(settleBackdrop({waiting, command}, queue));
+        }
         if (command->kind == Command::Kind::ScissorChange) {
             command->custom();
         } else if (command->custom || command->pass) {
@@ -219,6 +225,7 @@ void Renderer::runCommands(Pass& pass) {
             if (command->custom && pass.target) pass.getTexture()->forgetContents();
         }
     }
+    if (comparing) waiting += static_cast<ptrdiff_t>(settleBackdrop({waiting, queue.commands.end()}, queue));
     drawShapes({waiting, queue.commands.end()}, queue);
 
     // The storage goes back to the pass, which saves growing it again in every frame.
@@ -227,6 +234,51 @@ void Renderer::runCommands(Pass& pass) {
     queue.vertices.clear();
     queue.indices.clear();
     if (pass.queue.commands.empty()) pass.queue = std::move(queue);
+}
+
+std::optional<uint64_t> Renderer::printOf(const Command& command, const Queue& queue) const {
+    using enum Command::Kind;
+    if (command.kind == Custom || command.kind == Pass || !command.material.isStandard()) return std::nullopt;
+
+    Print print;
+    print.add(static_cast<uint64_t>(command.kind));
+    print.add(command.material.texture ? command.material.texture->getContentsStamp() : 0);
+    print.add(static_cast<uint64_t>(command.material.blend.src) << 32 |
+              static_cast<uint64_t>(command.material.blend.dst));
+    print.add(static_cast<uint64_t>(current_->equation));
+    const PixelBox clip = command.clip.value_or(PixelBox{-1, -1, -1, -1});
+    print.addEach(std::span(&clip, 1));
+    if (command.kind == Quads) {
+        print.addEach(std::span(queue.quads).subspan(command.first, command.count));
+    } else if (command.kind == Triangles) {
+        print.addEach(std::span(queue.vertices).subspan(command.first, command.count));
+        print.addEach(std::span(queue.indices).subspan(command.firstIndex, command.indexCount));
+    }
+    return print.value();
+}
+
+size_t Renderer::settleBackdrop(std::span<Command> commands, const Queue& queue) {
+    const auto [shown, taken] = backdrop_.plan();
+    if (shown > 0) drawBackdrop();
+    if (taken > shown) {
+        drawShapes(commands.subspan(shown, taken - shown), queue);
+        backdrop_.take(taken);
+    }
+    return std::max(shown, taken);
+}
+
+void Renderer::drawBackdrop() {
+    // The copy's first row is the bottom of the screen.
+    const Rect& area = current_->area;
+    const Color4 white = withAlpha(kWhite);
+    const Quad quad{{{area.minX(), area.minY()}, white, {0, 0}},
+                    {{area.maxX(), area.minY()}, white, {1, 0}},
+                    {{area.minX(), area.maxY()}, white, {0, 1}},
+                    {{area.maxX(), area.maxY()}, white, {1, 1}}};
+    applyClip(std::nullopt);
+    batcher_->addQuads({&quad, 1}, {backdrop_.getPicture(), nullptr, kBlendReplace});
+    batcher_->flush();
+    applyScissor();
 }
 
 void Renderer::drawShapes(std::span<Command> commands, const Queue& queue) {
@@ -397,6 +449,8 @@ void Renderer::beginFrame(const View& view) {
     screen.equation = BlendEquation::Add;
     screen.depthIsCleared = false;
     if (screenRasterising_) screen.clearColor = Color4F{0, 0, 0, 1};
+    backdrop_.beginFrame(screen.viewport);
+    isFirstScreenRun_ = true;
 }
 
 void Renderer::endFrame() { render(); }
@@ -406,6 +460,7 @@ void Renderer::purgeUnusedResources() {
     SpriteFrameCache::instance().removeUnusedSpriteFrames();
     Font::purgeUnused();
     TextureCache::instance().removeUnusedTextures();
+    backdrop_.release();
 }
 
 Ref<Image> Renderer::readScreen() const {

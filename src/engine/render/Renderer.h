@@ -13,6 +13,7 @@
 #include "engine/render/BatchOrder.h"
 #include "engine/render/Material.h"
 #include "engine/render/PixelBox.h"
+#include "engine/render/StillBackdrop.h"
 #include "engine/render/Vertex.h"
 
 namespace engine {
@@ -99,6 +100,12 @@ private:
     void runIfImmediate();
     void run(Pass& pass);
     void runCommands(Pass& pass);
+    /// What decides how a command draws, for comparing it with the last frame's; nullopt when that cannot be known.
+    std::optional<uint64_t> printOf(const Command& command, const Queue& queue) const;
+    /// Once the run of commands that the still backdrop compares has ended: draws its copy, or the commands and then a
+    /// copy of them, as it plans. Answers the first command that is left to draw.
+    size_t settleBackdrop(std::span<Command> commands, const Queue& queue);
+    void drawBackdrop();
     void drawShapes(std::span<Command> commands, const Queue& queue);
     void cull(std::span<Command> commands, const Queue& queue);
     /// In the target's points, of what a command still draws after culling.
@@ -124,6 +131,8 @@ private:
     Pass* current_;                                    ///< The pass that the device is aimed at.
     std::vector<Quad> pieces_;                         ///< What culling leaves of the quads being drawn.
     BatchOrder batchOrder_;
+    StillBackdrop backdrop_;
+    bool isFirstScreenRun_ = false;  ///< Of the frame: the only one whose start the backdrop may stand for.
     std::vector<BatchOrder::Shape> shapes_;
     PixelBox window_;
     float screenScale_ = 1;

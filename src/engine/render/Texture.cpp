@@ -140,6 +140,12 @@ void Texture::prepareMipmapping() {
 Texture::Texture(int width, int height)
     : width_(width), height_(height), stored_{0, 0, width, height}, ink_(width, height) {
     ++texturesAlive;
+    stampContents();
+}
+
+void Texture::stampContents() {
+    static uint64_t lastStamp = 0;
+    contentsStamp_ = ++lastStamp;
 }
 
 Texture::~Texture() {
@@ -156,6 +162,7 @@ void Texture::allocate(const void* pixels) {
     smooth_ = true;
     setRepeating(false);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, stored_.width, stored_.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    stampContents();
 }
 
 void Texture::upload(const Image& image, Storage storage) {
@@ -188,17 +195,20 @@ void Texture::storeWhole() {
 
 void Texture::noteCleared() {
     hasMipmaps_ = false;
+    stampContents();
     // A map tells nothing about the tiles beyond its edges.
     if (!repeating_) ink_.clear();
 }
 
 void Texture::noteDrawnIn(const Rect& pixels) {
     hasMipmaps_ = false;
+    stampContents();
     ink_.addInk(pixels);
 }
 
 void Texture::forgetContents() {
     hasMipmaps_ = false;
+    stampContents();
     ink_ = InkMap(width_, height_);
 }
 
@@ -239,12 +249,14 @@ void Texture::bindStored(Reading reading) {
 
 void Texture::setSmooth(bool smooth) {
     smooth_ = smooth;
+    stampContents();
     bindStored(Reading::Filtered);
 }
 
 void Texture::setRepeating(bool repeating) {
     if (repeating) storeWhole();
     repeating_ = repeating;
+    stampContents();
     glBindTexture(GL_TEXTURE_2D, handle_);
     for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
         glTexParameteri(GL_TEXTURE_2D, axis, repeating ? GL_REPEAT : GL_CLAMP_TO_EDGE);
@@ -259,6 +271,16 @@ bool Texture::updateRegion(const Image& image, int x, int y) {
     glBindTexture(GL_TEXTURE_2D, handle_);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.getWidth(), image.getHeight(), GL_RGBA, GL_UNSIGNED_BYTE,
                     image.getData());
+    forgetContents();
+    return true;
+}
+
+bool Texture::copyFromFramebuffer(const PixelBox& box) {
+    if (box.width != width_ || box.height != height_) return false;
+
+    storeWhole();
+    glBindTexture(GL_TEXTURE_2D, handle_);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, box.x, box.y, box.width, box.height);
     forgetContents();
     return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Geometry.h"
 #include "engine/core/Object.h"
 #include "engine/render/InkMap.h"
@@ -51,6 +53,9 @@ public:
     /// Overwrites part of the texture with `image`, whose first pixel lands in column x, row y.
     /// False, changing nothing, when it does not fit.
     bool updateRegion(const Image& image, int x, int y);
+    /// Overwrites the whole texture with the pixels of `box` in the framebuffer that is bound, which must be of its
+    /// size.
+    bool copyFromFramebuffer(const PixelBox& box);
     /// Swaps the device's texture for a new one holding `image`, which must be of this texture's size. A render
     /// texture that draws into this one needs its `dq_renderTextureChanged()` afterwards.
     void dq_replaceTextureFromImage(const Image& image);
@@ -77,6 +82,8 @@ public:
     bool isShrunkOn(const Quad& quad, float pixelsPerPoint) const;
 
     const InkMap& getInk() const { return ink_; }
+    /// Changes whenever its pixels, or how they are read, may have changed. No two textures ever share one.
+    uint64_t getContentsStamp() const { return contentsStamp_; }
 
     // Whoever changes its pixels behind its back, as a render target's are changed, says how.
 
@@ -91,6 +98,7 @@ public:
 
 private:
     void allocate(const void* pixels);
+    void stampContents();
     void upload(const Image& image, Storage storage);
 
     int width_;
@@ -102,6 +110,7 @@ private:
     Reading reading_ = Reading::Filtered;
     PixelBox stored_;  ///< In pixels from the top left.
     InkMap ink_;
+    uint64_t contentsStamp_ = 0;
 };
 
 }  // namespace engine

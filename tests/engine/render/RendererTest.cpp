@@ -43,6 +43,8 @@ TEST_F(Rendering, NeighboursShareADrawCallUpToTheIndexLimit) {
 }
 
 TEST_F(Rendering, AListOfFramedPicturesTakesADrawCallForFramesAndOneForPictures) {
+    // A command of its own behind everything keeps the screen from standing for the list with a copy.
+    add(make<Step>([] {}));
     Texture* frame = block(kRed, 20)->getTexture();
     Texture* picture = block(kBlue, 10)->getTexture();
     for (int item = 0; item < 6; ++item) {

@@ -9,8 +9,8 @@ namespace {
 
 /// Decoding is most of a screen's loading, and two threads halve it. More would hold more pictures at once.
 constexpr int kThreads = 2;
-/// Pictures decoded or being decoded, beyond those taken. They are taken one a frame, so threads that ran further ahead
-/// would hold a whole screen's pictures at once beside their textures.
+/// Pictures decoded or being decoded, beyond those taken. They are taken only between frames, so threads that ran
+/// further ahead would hold a whole screen's pictures at once beside their textures.
 constexpr int kAheadAtMost = kThreads + 1;
 
 }  // namespace

@@ -82,12 +82,17 @@ void TextureCache::addImageAsync(const std::string& path, LoadedCallback onLoade
         loader_->request(fullPath);
     }
     requests_.push_back({fullPath, std::move(onLoaded), std::move(onFailed), decodes});
-    Director::instance().scheduler().schedule(this, kAnswerTimer, 0, [this](float) { answerOneRequest(); });
+    Director::instance().scheduler().schedule(this, kAnswerTimer, 0, [this](float) { answerReadyRequests(); });
 }
 
-void TextureCache::answerOneRequest() {
+void TextureCache::answerReadyRequests() {
+    while (!requests_.empty() && answerOneRequest()) {
+    }
+}
+
+bool TextureCache::answerOneRequest() {
     const std::optional<Ref<Image>> image = requests_.front().decodes ? loader_->takeResult() : Ref<Image>();
-    if (!image) return;
+    if (!image) return false;
 
     const Request request = std::move(requests_.front());
     requests_.pop_front();
@@ -99,6 +104,7 @@ void TextureCache::answerOneRequest() {
     } else if (request.onLoaded) {
         request.onLoaded(texture);
     }
+    return true;
 }
 
 void TextureCache::stopLoading() {

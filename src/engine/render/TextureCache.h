@@ -30,9 +30,10 @@ public:
     /// The texture kept under `key`, made from `image` when there is none.
     Texture* addImage(const Image& image, const std::string& key);
 
-    /// Decodes the file on the loading thread. A missing file calls `onFailed`, and a cached one `onLoaded`, before
-    /// this returns; other requests are answered in order, one a frame. A damaged file calls `onFailed`, and
-    /// `onLoaded` with null for each further request that was waiting for it. Either callback may be empty.
+    /// Decodes the file on the loading threads. A missing file calls `onFailed`, and a cached one `onLoaded`, before
+    /// this returns; other requests are answered in order, each in the first frame that finds its file decoded, so
+    /// that a frame answers all those that are ready. A damaged file calls `onFailed`, and `onLoaded` with null for
+    /// each further request that was waiting for it. Either callback may be empty.
     void addImageAsync(const std::string& path, LoadedCallback onLoaded, FailedCallback onFailed = {});
     /// True while a background request has not been answered.
     bool isLoading() const { return !requests_.empty(); }
@@ -61,7 +62,9 @@ private:
     ~TextureCache();
 
     Textures::const_iterator find(const std::string& keyOrPath) const;
-    void answerOneRequest();
+    void answerReadyRequests();
+    /// False when the oldest request is still being decoded.
+    bool answerOneRequest();
     void stopLoading();
 
     Textures textures_;

@@ -30,7 +30,7 @@ constexpr int kBehindForm = -1;
 
 Node* P008::createSceneNode(void* sceneData) { return createScreen<P008>(sceneData); }
 
-void P008::asyncLoadSceneResource() { preloadLayouts({DressDesign::kLayout}); }
+void P008::asyncLoadSceneResource() { preloadLayouts({DressDesign::kLayout, ModelLayer::kLayout}); }
 
 bool P008::init() {
     if (!PBase::init()) return false;

@@ -15,8 +15,6 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kLayout = "game/json/modelLayer.json";
-
 struct Body {
     const char* name;
     const char* firstPicture;

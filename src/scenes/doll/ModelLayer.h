@@ -31,6 +31,8 @@ class ModelLayer : public DQLayer {
 public:
     /// The model number of the customer. Any other is the competition doll, in that skin.
     static constexpr int kCustomer = -1;
+    /// Her body and the places of her clothes.
+    static constexpr const char* kLayout = "game/json/modelLayer.json";
 
     /// With `apply` she shows her stored look and her saved painting. Null when her layout or body is missing.
     static ModelLayer* create(ModelStyle style, bool apply, int modelNo);

@@ -13,7 +13,6 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kLayout = "game/json/playerTask.json";
 constexpr int kSquareNails = 2;
 constexpr int kPointedNails = 3;
 

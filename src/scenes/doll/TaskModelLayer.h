@@ -12,6 +12,8 @@ public:
     /// Adds the preview of the current task to `picture`, which then owns it. For a game that has no preview the
     /// answer is empty and attached to nothing.
     static TaskModelLayer* showTaskModel(DQSprite* picture, GameNumber game);
+    /// Where on the picture the preview goes.
+    static constexpr const char* kLayout = "game/json/playerTask.json";
 
     TaskModelLayer();
 

@@ -16,6 +16,7 @@
 #include "scenes/common/SceneFlags.h"
 #include "scenes/common/SideBar.h"
 #include "scenes/doll/ModelLayer.h"
+#include "scenes/doll/TaskModelLayer.h"
 #include "scenes/dressup/DressupRules.h"
 
 using namespace engine;
@@ -35,7 +36,7 @@ constexpr float kTagsLeaveSeconds = 0.1f;
 
 Node* P007::createSceneNode(void* sceneData) { return createScreen<P007>(sceneData); }
 
-void P007::asyncLoadSceneResource() { preloadLayouts({kLayout}); }
+void P007::asyncLoadSceneResource() { preloadLayouts({kLayout, TaskModelLayer::kLayout, ModelLayer::kLayout}); }
 
 bool P007::init() {
     if (!initWithLayout(kLayout, kDressUpStep)) return false;

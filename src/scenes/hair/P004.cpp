@@ -15,6 +15,7 @@
 #include "player/PlayerData.h"
 #include "scenes/common/SideBar.h"
 #include "scenes/doll/ModelLayer.h"
+#include "scenes/doll/TaskModelLayer.h"
 
 using namespace engine;
 
@@ -44,7 +45,7 @@ constexpr float kPickUpSeconds = 0.1f;
 
 Node* P004::createSceneNode(void* sceneData) { return createScreen<P004>(sceneData); }
 
-void P004::asyncLoadSceneResource() { preloadLayouts({kLayout}); }
+void P004::asyncLoadSceneResource() { preloadLayouts({kLayout, TaskModelLayer::kLayout, ModelLayer::kLayout}); }
 
 P004::P004() { stepName_ = kStepWaiting; }
 

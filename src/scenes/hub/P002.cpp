@@ -39,7 +39,7 @@ bool isDialog(Node* node) { return dynamic_cast<KVModalDialog*>(node) || dynamic
 
 Node* P002::createSceneNode(void* sceneData) { return createScreen<P002>(sceneData); }
 
-void P002::asyncLoadSceneResource() { preloadLayouts({kLayout, kPlayerMessageLayout}); }
+void P002::asyncLoadSceneResource() { preloadLayouts({kLayout, kPlayerMessageLayout, ModelLayer::kLayout}); }
 
 P002::P002() = default;
 P002::~P002() = default;

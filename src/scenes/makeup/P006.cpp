@@ -16,6 +16,7 @@
 #include "player/UnlockUtils.h"
 #include "scenes/common/SideBar.h"
 #include "scenes/doll/ModelLayer.h"
+#include "scenes/doll/TaskModelLayer.h"
 
 using namespace engine;
 
@@ -51,7 +52,7 @@ void putAway(DQSprite* sprite) { PBase::savedSpritePropertiesAndVisible(sprite, 
 
 Node* P006::createSceneNode(void* sceneData) { return createScreen<P006>(sceneData); }
 
-void P006::asyncLoadSceneResource() { preloadLayouts({kLayout}); }
+void P006::asyncLoadSceneResource() { preloadLayouts({kLayout, TaskModelLayer::kLayout, ModelLayer::kLayout}); }
 
 bool P006::init() {
     if (!initWithLayout(kLayout, kFirstStep)) return false;

@@ -12,6 +12,7 @@
 #include "layout/DQLayerJson.h"
 #include "player/PlayerData.h"
 #include "player/UnlockUtils.h"
+#include "scenes/doll/TaskModelLayer.h"
 
 using namespace engine;
 
@@ -47,7 +48,7 @@ void setUsable(DQSprite* button, bool usable) {
 
 Node* P005::createSceneNode(void* sceneData) { return createScreen<P005>(sceneData); }
 
-void P005::asyncLoadSceneResource() { preloadLayouts({kLayout}); }
+void P005::asyncLoadSceneResource() { preloadLayouts({kLayout, TaskModelLayer::kLayout}); }
 
 bool P005::init() { return initWithLayout(kLayout, kNailStep) && initWithSceneThing(); }
 

@@ -86,23 +86,29 @@ TEST_F(Textures, APurgeRereadsRewrittenPicturesAndSparesThoseInUse) {
     EXPECT_EQ(pixel({10, 10}), kRed);
 }
 
-TEST_F(Textures, BackgroundLoadsAnswerAtOnceOrOneAFrame) {
+TEST_F(Textures, BackgroundLoadsAnswerAtOnceOrInOrderOnceDecoded) {
     save("a.png", *quarters());
     save("cached.png", *quarters());
     scratch.write("bad.png", "not a picture");
     cache.addImage("cached.png");
 
     std::vector<std::string> answers;
-    for (const std::string name : {"a", "bad", "a", "bad", "cached", "absent"}) {
-        cache.addImageAsync(
-            name + ".png", [&, name](Texture* texture) { answers.push_back(name + (texture ? " loaded" : " null")); },
-            [&, name] { answers.push_back(name + " failed"); });
-    }
+    const auto ask = [&](std::initializer_list<std::string> names) {
+        for (const std::string& name : names) {
+            cache.addImageAsync(
+                name + ".png",
+                [&, name](Texture* texture) { answers.push_back(name + (texture ? " loaded" : " null")); },
+                [&, name] { answers.push_back(name + " failed"); });
+        }
+    };
+    ask({"a", "a", "cached", "absent"});
     EXPECT_THAT(std::exchange(answers, {}), ElementsAre("cached loaded", "absent failed"));
-    for (const char* next : {"a loaded", "bad failed", "a loaded", "bad null"}) {
-        game.step();
-        EXPECT_THAT(std::exchange(answers, {}), ElementsAre(next));
-    }
+    // The step waits for the file, and every request that waited for it is answered in that frame.
+    game.step();
+    EXPECT_THAT(std::exchange(answers, {}), ElementsAre("a loaded", "a loaded"));
+    ask({"bad", "bad"});
+    game.step();
+    EXPECT_THAT(std::exchange(answers, {}), ElementsAre("bad failed", "bad null"));
     EXPECT_FALSE(cache.isLoading());
     game.step();
 }

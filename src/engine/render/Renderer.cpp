@@ -449,7 +449,7 @@ void Renderer::beginFrame(const View& view) {
     screen.equation = BlendEquation::Add;
     screen.depthIsCleared = false;
     if (screenRasterising_) screen.clearColor = Color4F{0, 0, 0, 1};
-    backdrop_.beginFrame(screen.viewport);
+    backdrop_.beginFrame(screen.viewport, screen.area);
     isFirstScreenRun_ = true;
 }
 

@@ -94,6 +94,9 @@ TEST_F(Backdrops, WhatChangesBehindIsDrawnAnewInTheSameFrame) {
         {"a hidden node", [&] { shown->setVisible(false); }},
         {"a texture's pixels", [&] { repainted->updateRegion(*Image::create(20, 20, kRed), 0, 0); }},
         {"a clip", [&] { clip.width = 60; }},
+        // Last, since it leaves the rest of the screen out of sight: the same pixels, showing half as many points.
+        {"the points that fill the screen",
+         [&] { director().view().setDesignSize(director().view().getWindowSize() * 0.5f, View::Fit::NoBorder); }},
     };
     for (const auto& [what, change] : changes) {
         play(kFramesToCopy);

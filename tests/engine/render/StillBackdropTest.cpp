@@ -111,6 +111,31 @@ TEST_F(Backdrops, WhatChangesBehindIsDrawnAnewInTheSameFrame) {
     }
 }
 
+TEST_F(Backdrops, ACopyEndsNowhereThatTwoShapesShareABatch) {
+    // Stripes, read through mipmaps when the picture beside them in the queue, which moves, shows them shrunk.
+    Ref<Image> stripes = Image::create(40, 40);
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 40; ++x) stripes->setPixel(x, y, (x / 3 + y / 5) % 2 ? kRed : kGreen);
+    }
+    Texture* texture = Texture::create(*stripes);
+    Sprite* still = add(Sprite::createWithTexture(texture), {600, 400});
+    still->setScale(0.4f);
+    still->setGlobalZOrder(0.25f);
+    Sprite* shrunk = Sprite::createWithTexture(texture);
+    shrunk->setScale(0.2f);
+    shrunk->setGlobalZOrder(0.5f);
+    mover->setGlobalZOrder(1);
+    mover->addChild(shrunk);
+
+    const std::vector<Ref<Image>> asQueued = round();
+    play(kFramesToCopy);
+    EXPECT_LT(drawCalls.back(), drawCalls.front()) << "what lies behind both is drawn from a copy";
+    const std::vector<Ref<Image>> later = round();
+    for (int frame = 0; frame < kRound; ++frame) {
+        EXPECT_EQ(largestDifference(*later[frame], *asQueued[frame]), 0) << "at stop " << frame;
+    }
+}
+
 TEST_F(Backdrops, CommandsOfTheirOwnAreNeverCopied) {
     scene()->addChild(make<Step>([] {}, false), -1);
     play(kFramesToCopy);

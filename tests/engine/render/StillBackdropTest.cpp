@@ -32,7 +32,8 @@ protected:
     Backdrops() {
         renderer().setScreenRasterising(true);
         add(block(kBlue, 40), {0, 0})->setScale(40);
-        add(spriteOf(*quarters()), {100, 100})->setScale(3.5f);
+        upright = add(spriteOf(*quarters()), {100, 100});
+        upright->setScale(3.5f);
         add(block({0, 90, 0, 120}, 60), {130, 120});
         add(make<Step>([this] { renderer().setScissorBox(clip), renderer().setScissorEnabled(true); }, true));
         add(block(kRed, 60), {200, 300});
@@ -64,6 +65,7 @@ protected:
     }
 
     PixelBox clip{200, 300, 30, 30};
+    Sprite* upright;
     Sprite* mover;
     int moves = 0;
     std::vector<int> drawCalls;
@@ -86,6 +88,7 @@ TEST_F(Backdrops, WhatChangesBehindIsDrawnAnewInTheSameFrame) {
     Sprite* seeThrough = add(block({0, 90, 0, 120}, 20), {500, 500});
     Sprite* shown = add(block(kGreen, 20), {560, 500});
     Texture* repainted = add(block(kGreen, 20), {620, 500})->getTexture();
+    RenderTexture* canvas = add(RenderTexture::create(20, 20), {700, 500});
     const std::pair<const char*, std::function<void()>> changes[] = {
         {"a colour",
          [&] {
@@ -94,6 +97,14 @@ TEST_F(Backdrops, WhatChangesBehindIsDrawnAnewInTheSameFrame) {
         {"a hidden node", [&] { shown->setVisible(false); }},
         {"a texture's pixels", [&] { repainted->updateRegion(*Image::create(20, 20, kRed), 0, 0); }},
         {"a clip", [&] { clip.width = 60; }},
+        {"how a texture is read", [&] { upright->getTexture()->setSmooth(false); }},
+        {"a blending", [&] { seeThrough->setBlendFunc(kBlendReplace); }},
+        {"a render texture drawn into",
+         [&] {
+             canvas->begin();
+             block(kRed, 10)->visit(renderer(), {});
+             canvas->end();
+         }},
         // Last, since it leaves the rest of the screen out of sight: the same pixels, showing half as many points.
         {"the points that fill the screen",
          [&] { director().view().setDesignSize(director().view().getWindowSize() * 0.5f, View::Fit::NoBorder); }},

@@ -1,4 +1,5 @@
 #include "RenderFixture.h"
+#include "engine/render/Program.h"
 #include "engine/render/StillBackdrop.h"
 
 using namespace engine;
@@ -147,10 +148,17 @@ TEST_F(Backdrops, ACopyEndsNowhereThatTwoShapesShareABatch) {
     }
 }
 
-TEST_F(Backdrops, CommandsOfTheirOwnAreNeverCopied) {
-    scene()->addChild(make<Step>([] {}, false), -1);
-    play(kFramesToCopy);
-    EXPECT_THAT(drawCalls, testing::Each(drawCalls.front()));
+TEST_F(Backdrops, CommandsAndProgramsOfTheirOwnAreNeverCopied) {
+    Sprite* gray = block(kGreen, 20);
+    gray->setProgram(Program::gray());
+    const Ref<Node> behindAll[] = {make<Step>([] {}, false), gray};
+    for (const Ref<Node>& own : behindAll) {
+        scene()->addChild(own, -1);
+        drawCalls.clear();
+        play(kFramesToCopy);
+        EXPECT_THAT(drawCalls, testing::Each(drawCalls.front()));
+        own->removeFromParent();
+    }
 }
 
 }  // namespace

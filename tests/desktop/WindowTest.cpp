@@ -11,9 +11,12 @@
 #include "engine/core/Text.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/TextInput.h"
+#include "engine/render/Image.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "host/desktop/DesktopHost.h"
 #include "support/Matchers.h"
 #include "support/Paths.h"
@@ -118,6 +121,21 @@ TEST_F(RealWindow, TakesClicksDragsAndKeys) {
 
     xdotool("key Escape F1 r BackSpace Return");
     expectToHear({"back", "menu", "r", "delete", "\n"});
+}
+
+TEST_F(RealWindow, AStillScreenGoesOnShowingWhatItDraws) {
+    // Pictures, each a command of its own behind the stage's squares.
+    for (const Vec2 place : {Vec2{80, 280}, Vec2{280, 180}}) {
+        Sprite* picture = Sprite::createWithTexture(Texture::create(*Image::create(40, 40, withAlpha(kGreen))));
+        picture->setPosition(place + Vec2{20, 20});
+        Director::instance().getRunningScene()->addChild(picture);
+    }
+    // Long enough for what stays the same to be drawn from a copy of it.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    runUntil([&] { return std::chrono::steady_clock::now() > until; });
+    EXPECT_EQ(display.pixel(5, 5), kPink);
+    EXPECT_EQ(display.pixel(100, 100), kGreen);
+    EXPECT_EQ(display.pixel(300, 200), kGreen);
 }
 
 TEST_F(RealWindow, KeepsFingersApart) {

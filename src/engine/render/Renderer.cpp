@@ -258,13 +258,20 @@ std::optional<uint64_t> Renderer::printOf(const Command& command, const Queue& q
 }
 
 size_t Renderer::settleBackdrop(std::span<Command> commands, const Queue& queue) {
-    const auto [shown, taken] = backdrop_.plan();
+    auto [shown, taken] = backdrop_.plan();
+    if (splitsABatch(commands, shown)) shown = 0;
+    while (taken > shown && splitsABatch(commands, taken)) --taken;
     if (shown > 0) drawBackdrop();
     if (taken > shown) {
         drawShapes(commands.subspan(shown, taken - shown), queue);
         backdrop_.take(taken);
     }
     return std::max(shown, taken);
+}
+
+bool Renderer::splitsABatch(std::span<const Command> commands, size_t at) {
+    return at > 0 && at < commands.size() && commands[at - 1].material == commands[at].material &&
+           commands[at - 1].clip == commands[at].clip;
 }
 
 void Renderer::drawBackdrop() {
@@ -449,7 +456,7 @@ void Renderer::beginFrame(const View& view) {
     screen.equation = BlendEquation::Add;
     screen.depthIsCleared = false;
     if (screenRasterising_) screen.clearColor = Color4F{0, 0, 0, 1};
-    backdrop_.beginFrame(screen.viewport);
+    backdrop_.beginFrame(screen.viewport, screen.area);
     isFirstScreenRun_ = true;
 }
 

@@ -105,6 +105,9 @@ private:
     /// Once the run of commands that the still backdrop compares has ended: draws its copy, or the commands and then a
     /// copy of them, as it plans. Answers the first command that is left to draw.
     size_t settleBackdrop(std::span<Command> commands, const Queue& queue);
+    /// Whether the commands on either side of `at` may share a batch, which changes how both read a texture that one
+    /// of them shows shrunk: a copy must not stand for one of them alone.
+    static bool splitsABatch(std::span<const Command> commands, size_t at);
     void drawBackdrop();
     void drawShapes(std::span<Command> commands, const Queue& queue);
     void cull(std::span<Command> commands, const Queue& queue);

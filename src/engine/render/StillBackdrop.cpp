@@ -28,12 +28,13 @@ StillBackdrop::StillBackdrop() = default;
 
 StillBackdrop::~StillBackdrop() = default;
 
-void StillBackdrop::beginFrame(const PixelBox& viewport) {
-    if (viewport != viewport_) {
+void StillBackdrop::beginFrame(const PixelBox& viewport, const Rect& area) {
+    if (viewport != viewport_ || area != area_) {
         release();
         previous_.clear();
         framesTheSame_.clear();
         viewport_ = viewport;
+        area_ = area;
     }
     prints_.clear();
     isOpen_ = true;

@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/Geometry.h"
 #include "engine/core/Object.h"
 #include "engine/render/PixelBox.h"
 
@@ -37,8 +38,9 @@ public:
     StillBackdrop();
     ~StillBackdrop();
 
-    /// Starts a frame of the screen. A change of viewport drops the copy and what was compared.
-    void beginFrame(const PixelBox& viewport);
+    /// Starts a frame of the screen. A change of viewport, or of the points that fill it, drops the copy and what was
+    /// compared: the same commands would land on other pixels.
+    void beginFrame(const PixelBox& viewport, const Rect& area);
     /// Takes the print of the next command in the run, or nullopt for one that ends it.
     /// False once the run has ended: the commands from there on are not compared.
     bool add(std::optional<uint64_t> print);
@@ -63,6 +65,7 @@ private:
     void forget();
 
     PixelBox viewport_;
+    Rect area_;
     std::vector<uint64_t> prints_;    ///< Of this frame's run.
     std::vector<uint64_t> previous_;  ///< Of the last frame's.
     std::vector<int> framesTheSame_;  ///< For each command of the last run: in how many frames in a row it was.

@@ -1,4 +1,5 @@
 #include "RenderFixture.h"
+#include "engine/render/Program.h"
 #include "engine/render/StillBackdrop.h"
 
 using namespace engine;
@@ -32,7 +33,8 @@ protected:
     Backdrops() {
         renderer().setScreenRasterising(true);
         add(block(kBlue, 40), {0, 0})->setScale(40);
-        add(spriteOf(*quarters()), {100, 100})->setScale(3.5f);
+        upright = add(spriteOf(*quarters()), {100, 100});
+        upright->setScale(3.5f);
         add(block({0, 90, 0, 120}, 60), {130, 120});
         add(make<Step>([this] { renderer().setScissorBox(clip), renderer().setScissorEnabled(true); }, true));
         add(block(kRed, 60), {200, 300});
@@ -64,6 +66,7 @@ protected:
     }
 
     PixelBox clip{200, 300, 30, 30};
+    Sprite* upright;
     Sprite* mover;
     int moves = 0;
     std::vector<int> drawCalls;
@@ -86,6 +89,7 @@ TEST_F(Backdrops, WhatChangesBehindIsDrawnAnewInTheSameFrame) {
     Sprite* seeThrough = add(block({0, 90, 0, 120}, 20), {500, 500});
     Sprite* shown = add(block(kGreen, 20), {560, 500});
     Texture* repainted = add(block(kGreen, 20), {620, 500})->getTexture();
+    RenderTexture* canvas = add(RenderTexture::create(20, 20), {700, 500});
     const std::pair<const char*, std::function<void()>> changes[] = {
         {"a colour",
          [&] {
@@ -94,6 +98,17 @@ TEST_F(Backdrops, WhatChangesBehindIsDrawnAnewInTheSameFrame) {
         {"a hidden node", [&] { shown->setVisible(false); }},
         {"a texture's pixels", [&] { repainted->updateRegion(*Image::create(20, 20, kRed), 0, 0); }},
         {"a clip", [&] { clip.width = 60; }},
+        {"how a texture is read", [&] { upright->getTexture()->setSmooth(false); }},
+        {"a blending", [&] { seeThrough->setBlendFunc(kBlendReplace); }},
+        {"a render texture drawn into",
+         [&] {
+             canvas->begin();
+             block(kRed, 10)->visit(renderer(), {});
+             canvas->end();
+         }},
+        // Last, since it leaves the rest of the screen out of sight: the same pixels, showing half as many points.
+        {"the points that fill the screen",
+         [&] { director().view().setDesignSize(director().view().getWindowSize() * 0.5f, View::Fit::NoBorder); }},
     };
     for (const auto& [what, change] : changes) {
         play(kFramesToCopy);
@@ -108,10 +123,42 @@ TEST_F(Backdrops, WhatChangesBehindIsDrawnAnewInTheSameFrame) {
     }
 }
 
-TEST_F(Backdrops, CommandsOfTheirOwnAreNeverCopied) {
-    scene()->addChild(make<Step>([] {}, false), -1);
+TEST_F(Backdrops, ACopyEndsNowhereThatTwoShapesShareABatch) {
+    // Stripes, read through mipmaps when the picture beside them in the queue, which moves, shows them shrunk.
+    Ref<Image> stripes = Image::create(40, 40);
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 40; ++x) stripes->setPixel(x, y, (x / 3 + y / 5) % 2 ? kRed : kGreen);
+    }
+    Texture* texture = Texture::create(*stripes);
+    Sprite* still = add(Sprite::createWithTexture(texture), {600, 400});
+    still->setScale(0.4f);
+    still->setGlobalZOrder(0.25f);
+    Sprite* shrunk = Sprite::createWithTexture(texture);
+    shrunk->setScale(0.2f);
+    shrunk->setGlobalZOrder(0.5f);
+    mover->setGlobalZOrder(1);
+    mover->addChild(shrunk);
+
+    const std::vector<Ref<Image>> asQueued = round();
     play(kFramesToCopy);
-    EXPECT_THAT(drawCalls, testing::Each(drawCalls.front()));
+    EXPECT_LT(drawCalls.back(), drawCalls.front()) << "what lies behind both is drawn from a copy";
+    const std::vector<Ref<Image>> later = round();
+    for (int frame = 0; frame < kRound; ++frame) {
+        EXPECT_EQ(largestDifference(*later[frame], *asQueued[frame]), 0) << "at stop " << frame;
+    }
+}
+
+TEST_F(Backdrops, CommandsAndProgramsOfTheirOwnAreNeverCopied) {
+    Sprite* gray = block(kGreen, 20);
+    gray->setProgram(Program::gray());
+    const Ref<Node> behindAll[] = {make<Step>([] {}, false), gray};
+    for (const Ref<Node>& own : behindAll) {
+        scene()->addChild(own, -1);
+        drawCalls.clear();
+        play(kFramesToCopy);
+        EXPECT_THAT(drawCalls, testing::Each(drawCalls.front()));
+        own->removeFromParent();
+    }
 }
 
 }  // namespace

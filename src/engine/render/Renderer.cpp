@@ -468,6 +468,44 @@ void Renderer::purgeUnusedResources() {
     Font::purgeUnused();
     TextureCache::instance().removeUnusedTextures();
     backdrop_.release();
+    recycleDeviceFrames();
+}
+
+/// A software device records each pass it is given into one of a few frames of its own, and keeps every texture that a
+/// frame drew until it records into that frame again. It takes the first free one, so the others, used only when a
+/// frame with several passes kept the first busy, can keep deleted pictures for minutes: tens of megabytes, by the
+/// end of a day. Passes that clear two pictures of one pixel by turns, each sent off before the next, have it record
+/// into each of its frames again.
+void Renderer::recycleDeviceFrames() {
+    constexpr int kTargets = 2;
+    constexpr int kPasses = 8;
+    GLint previousFrameBuffer = 0, previousTexture = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previousFrameBuffer);
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &previousTexture);
+    const bool clipped = glIsEnabled(GL_SCISSOR_TEST);
+    glDisable(GL_SCISSOR_TEST);
+
+    GLuint textures[kTargets] = {}, frameBuffers[kTargets] = {};
+    glGenTextures(kTargets, textures);
+    glGenFramebuffers(kTargets, frameBuffers);
+    for (int target = 0; target < kTargets; ++target) {
+        glBindTexture(GL_TEXTURE_2D, textures[target]);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glBindFramebuffer(GL_FRAMEBUFFER, frameBuffers[target]);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, textures[target], 0);
+    }
+    for (int pass = 0; pass < kPasses; ++pass) {
+        glBindFramebuffer(GL_FRAMEBUFFER, frameBuffers[pass % kTargets]);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glFlush();
+    }
+
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previousFrameBuffer));
+    glDeleteFramebuffers(kTargets, frameBuffers);
+    glDeleteTextures(kTargets, textures);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previousTexture));
+    if (clipped) glEnable(GL_SCISSOR_TEST);
+    glFinish();
 }
 
 Ref<Image> Renderer::readScreen() const {

@@ -81,7 +81,7 @@ public:
     /// Off, nothing is drawn on the screen; custom commands and off-screen passes still run.
     void setScreenRasterising(bool rasterising) { screenRasterising_ = rasterising; }
     bool isScreenRasterising() const { return screenRasterising_; }
-    /// Lets go of the sprite frames, fonts and textures that nobody uses.
+    /// Lets go of the sprite frames, fonts and textures that nobody uses, and of the device's own hold on them.
     void purgeUnusedResources();
 
     /// What the window shows, upright and opaque. Call it between `endFrame()` and the swap of buffers.
@@ -97,6 +97,7 @@ private:
     struct Pass;
 
     Command& commandFor(const Material& material, float globalZ, bool ofQuads);
+    void recycleDeviceFrames();
     void runIfImmediate();
     void run(Pass& pass);
     void runCommands(Pass& pass);

@@ -143,7 +143,7 @@ void Loading::doLoading() {
 void Loading::releaseResources() {
     DQSkeletonDataCache::getInstance()->removeUnusedSkeletonData();
     DQUtils::releaseLastScreenShot();
-    Director::instance().purgeCachedData();
+    Director::instance().purgeCachedData(Director::Purge::Everything);
     Common::sound.clearAllExcept(nullptr);
 }
 

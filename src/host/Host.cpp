@@ -138,7 +138,7 @@ void Host::stop() {
     Mixer::instance().reset();
     application_.reset();
     drainAutoreleasePool();
-    Director::instance().purgeCachedData();
+    Director::instance().purgeCachedData(Director::Purge::Everything);
     TextureCache::instance().removeAllTextures();
     Store::instance().close();
     window_.reset();

@@ -467,6 +467,9 @@ void Renderer::purgeUnusedResources() {
     SpriteFrameCache::instance().removeUnusedSpriteFrames();
     Font::purgeUnused();
     TextureCache::instance().removeUnusedTextures();
+}
+
+void Renderer::releaseDeviceHolds() {
     backdrop_.release();
     recycleDeviceFrames();
 }

@@ -81,8 +81,10 @@ public:
     /// Off, nothing is drawn on the screen; custom commands and off-screen passes still run.
     void setScreenRasterising(bool rasterising) { screenRasterising_ = rasterising; }
     bool isScreenRasterising() const { return screenRasterising_; }
-    /// Lets go of the sprite frames, fonts and textures that nobody uses, and of the device's own hold on them.
+    /// Lets go of the sprite frames, fonts and textures that nobody uses.
     void purgeUnusedResources();
+    /// Lets go of the screen's copy, and of the device's own hold on deleted textures. It waits for the device.
+    void releaseDeviceHolds();
 
     /// What the window shows, upright and opaque. Call it between `endFrame()` and the swap of buffers.
     Ref<Image> readScreen() const;

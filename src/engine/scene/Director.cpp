@@ -42,18 +42,19 @@ void Director::startFrameLoop() {
     Store::instance().setCommitAtOnce(false);
 }
 
-void Director::purgeCachedData() {
+void Director::purgeCachedData(Purge purge) {
     if (purgesHeld_) {
-        purgeIsWaiting_ = true;
+        waitingPurge_ = std::max(purge, waitingPurge_.value_or(purge));
         return;
     }
     renderer().purgeUnusedResources();
+    if (purge == Purge::Everything) renderer().releaseDeviceHolds();
     malloc_trim(0);
 }
 
 void Director::releasePurges() {
     purgesHeld_ = false;
-    if (std::exchange(purgeIsWaiting_, false)) purgeCachedData();
+    if (const std::optional<Purge> purge = std::exchange(waitingPurge_, std::nullopt)) purgeCachedData(*purge);
 }
 
 void Director::runFrame() {
@@ -110,7 +111,7 @@ void Director::shutDown() {
     scheduler_->clear();
     events_->clear();
     drainAutoreleasePool();
-    if (renderer_) purgeCachedData();
+    if (renderer_) purgeCachedData(Purge::Everything);
     ended_ = false;
     startFrameLoop();
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -48,9 +49,16 @@ public:
     void end() { ended_ = true; }
     bool hasEnded() const { return ended_; }
 
+    /// How much a purge lets go of.
+    enum class Purge {
+        Unused,  ///< What nothing uses: cheap enough for the middle of play.
+        /// Also the device's hold on deleted pictures and the screen's copy, which costs a wait for the device: for
+        /// between scenes, while the curtain hides it.
+        Everything,
+    };
     /// Drops the textures, sprite frames and fonts that nothing uses, and gives the memory that they held back to the
     /// system: the allocator keeps freed pictures on its heap, which would otherwise grow with each screen's mix.
-    void purgeCachedData();
+    void purgeCachedData(Purge purge = Purge::Unused);
     /// While purges are held, a purge only waits for the release, which then does one for all that were asked. Whoever
     /// builds much at once holds them, so that a picture dropped early in the build is not decoded again later in it.
     void holdPurges() { purgesHeld_ = true; }
@@ -97,7 +105,7 @@ private:
     bool hasLastFrameTime_ = false;
     bool frameLoopRunning_ = true;
     bool purgesHeld_ = false;
-    bool purgeIsWaiting_ = false;
+    std::optional<Purge> waitingPurge_;
     bool ended_ = false;
 };
 

@@ -116,7 +116,7 @@ TEST_F(Backdrops, WhatChangesBehindIsDrawnAnewInTheSameFrame) {
         const Ref<Image> before = game.screenshot();
         change();
         const Ref<Image> after = game.screenshot();
-        renderer().purgeUnusedResources();
+        renderer().releaseDeviceHolds();
         const Ref<Image> asQueued = game.screenshot();
         EXPECT_GT(largestDifference(*before, *asQueued), 0) << what;
         EXPECT_EQ(largestDifference(*after, *asQueued), 0) << what;

@@ -7,8 +7,9 @@
 namespace engine {
 namespace {
 
-/// Decoding is most of a screen's loading, and two threads halve it. More would hold more pictures at once.
-constexpr int kThreads = 2;
+/// Decoding is most of a screen's loading: four threads end it while the curtain comes down. More would hold more
+/// pictures at once.
+constexpr int kThreads = 4;
 /// Pictures decoded or being decoded, beyond those taken. They are taken only between frames, so threads that ran
 /// further ahead would hold a whole screen's pictures at once beside their textures.
 constexpr int kAheadAtMost = kThreads + 1;

@@ -7,9 +7,9 @@
 namespace engine {
 namespace {
 
-/// Decoding is most of a screen's loading: four threads end it while the curtain comes down. More would hold more
+/// Decoding is most of a screen's loading: six threads end it while the curtain comes down. More would hold more
 /// pictures at once.
-constexpr int kThreads = 4;
+constexpr int kThreads = 6;
 /// Pictures decoded or being decoded, beyond those taken. They are taken only between frames, so threads that ran
 /// further ahead would hold a whole screen's pictures at once beside their textures.
 constexpr int kAheadAtMost = kThreads + 1;

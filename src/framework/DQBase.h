@@ -408,6 +408,8 @@ private:
         engine::Vec2 previous, previousInParent;
         engine::Vec2 maxOffset;
         engine::Vec2 turnPoint;
+        bool headingRight = false;
+        bool headingUp = false;
         bool hasMoved = false;
 
         SecondFinger secondFinger = SecondFinger::None;
@@ -480,8 +482,6 @@ private:
     Phase phase_ = Phase::Idle;
     Gesture gesture_;
     bool isClick_ = false;
-    bool headingRight_ = false;
-    bool headingUp_ = false;
     std::int64_t lastClickAt_ = 0;
 
     bool enabled_ = true;

@@ -229,12 +229,13 @@ void DQBase::drag(const Touch& touch) {
 
 void DQBase::trackDirection(Vec2 location) {
     const Vec2 step = location - gesture_.previous;
-    const bool right = heading(step.x, headingRight_);
-    const bool up = heading(step.y, headingUp_);
-    if (gesture_.hasMoved && (right != headingRight_ || up != headingUp_)) gesture_.turnPoint = gesture_.previous;
+    const bool right = heading(step.x, gesture_.headingRight);
+    const bool up = heading(step.y, gesture_.headingUp);
+    if (gesture_.hasMoved && (right != gesture_.headingRight || up != gesture_.headingUp))
+        gesture_.turnPoint = gesture_.previous;
 
-    headingRight_ = right;
-    headingUp_ = up;
+    gesture_.headingRight = right;
+    gesture_.headingUp = up;
     gesture_.hasMoved = true;
 }
 

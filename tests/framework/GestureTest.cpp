@@ -162,6 +162,25 @@ TEST_F(Gestures, TheEventMeasuresInTheParentAndInTheWorld) {
     EXPECT_FALSE(last.isDragOutLeft(100, 50, 70) || last.isDragOutUpDown(1, 500, 5));
 }
 
+TEST_F(Gestures, EachTouchStartsItsDirectionsAfresh) {
+    DQSprite* pad = add(square(), kMiddle);
+    pad->setHorizontalMove(false);
+    pad->setVerticalMove(false);
+    DQTouchEvent last;
+    pad->setOnMoving([&](Node*, DQTouchEvent* event) { last = *event; });
+
+    // The touch before ends heading one way or the other; the same path to the left must not care.
+    for (const float before : {-40.0f, 40.0f}) {
+        game.down(kMiddle);
+        game.move(kMiddle + Vec2{before, 0});
+        game.up();
+        game.down(kMiddle);
+        for (const float left : {5.0f, 35.0f, 36.0f}) game.move(kMiddle - Vec2{left, 0});
+        game.up();
+        EXPECT_EQ(last.turnOffsetX, -36) << "after a touch that ended heading " << (before < 0 ? "left" : "right");
+    }
+}
+
 TEST_F(Gestures, HiddenDisabledAndRefusingNodesLetATouchThrough) {
     addButton();
     DQLayer* holder = add(DQLayer::create());

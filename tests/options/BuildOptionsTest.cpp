@@ -5,7 +5,9 @@
 #include "support/GameTest.h"
 #include "support/players/HubPlayer.h"
 
-// These run twice: in the ordinary builds, where every option is off, and in the `options` preset, where all are on.
+// These run in the ordinary builds, where every option is off; in the `options` preset, where all are on; and in the
+// `developer` and `audit` presets, where only DEBUG_APP or only IS_CHINA_AUDIT is on. The review build hides two of the
+// developer menu's ways in, so only `developer` shows that they open it.
 
 namespace {
 

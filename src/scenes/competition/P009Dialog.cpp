@@ -65,10 +65,12 @@ void P009::showMatchThingDialog(const std::string& key, int matchNo, MatchStyle 
     bindDialogButtons(dialog, matchNo);
     refreshMatchMiniGameScorePercentage(false);
     playMatchPriceActiveAni();
-    if (body == PlayerData::kNone)
+    if (body == PlayerData::kNone) {
         offerBodies();
-    else
+    } else {
         showEntries();
+        showNewGetScoreProgressAni();
+    }
     dialog->show(KVModalDialogAnimationType::Grow);
 }
 
@@ -198,5 +200,4 @@ void P009::showEntries() {
         // The show's rivals are copies of the doll: decoded while she may still go on stage, she is ready for them.
         preloadLayouts({kDollLayout});
     }
-    showNewGetScoreProgressAni();
 }

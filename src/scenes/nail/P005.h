@@ -115,6 +115,8 @@ private:
     static Tool kindOf(const engine::Node* tool);
     /// Offers a priced tool for sale instead.
     bool mayUse(const DQSprite* tool);
+    /// Refuses a touch on a tool, and forgets the applier, so that no later stroke on the screen paints with it.
+    bool refuseTool();
     void toolOnClick(DQSprite* tool, DQTouchEvent* event);
     void toolOnDrop(DQSprite* tool, DQTouchEvent* event);
     /// Where the finger holds `node`, in the space of its parent.

@@ -43,14 +43,15 @@ bool P005::makeToolOnTouchAble(Node* node, DQTouchEvent* event) {
             showMovingNailTool(tool, event, /*isClick=*/true);
             break;
         // The small box's rings have no price tags, and the end of an input block enables them too.
-        case Tool::Ring: return isOpenBox(tool->getParent()) && mayUse(tool);
+        case Tool::Ring: return isOpenBox(tool->getParent()) ? mayUse(tool) : refuseTool();
         case Tool::Other: break;
     }
     return true;
 }
 
-bool P005::mayUse(const DQSprite* tool) {
-    if (UnlockUtils::isCanUseThisTool(tool->getName())) return true;
+bool P005::mayUse(const DQSprite* tool) { return UnlockUtils::isCanUseThisTool(tool->getName()) || refuseTool(); }
+
+bool P005::refuseTool() {
     curNailApplier_ = nullptr;
     return false;
 }

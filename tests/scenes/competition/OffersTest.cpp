@@ -80,6 +80,24 @@ TEST_F(Competition, OnlyTheNewScoreRisesBeforeHerEyes) {
     EXPECT_FALSE(shows("nailPriceBg") || shows("dressupPriceBg"));
 }
 
+TEST_F(Competition, ANewScoreRisesOnlyWhenTheDialogOpensWithHerBody) {
+    // She left a match from a mini-game; the shop's next customer has cleared its number and body but not its scores.
+    storeMatch({40, 0, 70, 0});
+    player().removeMatchSelectModelNoInt(true);
+    startIn(GameNumber::Competition);
+    ASSERT_TRUE(her.chooseOffer(1) && her.press("modelBttom002") && her.waitToUse("matchButton02"));
+    game.wait(2);
+    EXPECT_EQ(barOf("hair"), 40);
+    EXPECT_EQ(barOf("makeup"), 0);
+    EXPECT_EQ(player().getNewFinishMatchMiniGame(), MiniGame::Makeup);
+
+    startIn(GameNumber::Competition);
+    ASSERT_TRUE(her.waitToUse("matchButton02"));
+    game.wait(2);
+    EXPECT_EQ(barOf("makeup"), 70);
+    EXPECT_EQ(player().getNewFinishMatchMiniGame(), MiniGame::None);
+}
+
 TEST_F(Competition, AScoredGameCostsItsReplayPriceOnce) {
     const int price = ConfigDataTemplateXml<MiniGameGoldAndExp>::require("match001").playAgainGold;
     player().setPlayerGoldCount(2 * price - 1, true);

@@ -165,10 +165,12 @@ void DQLayerJson::removeSubNode(std::string_view name, bool cleanup) {
     if (index >= 0) subNodes_.erase(subNodes_.begin() + index);
     if (!node) return;
 
-    // Its descendants go with it, and an entry must not outlive its node.
-    foreachNodeDescendant(node, [this](Node* descendant) {
-        std::erase_if(subNodes_, [descendant](const SubNode& entry) { return entry.node == descendant; });
-    });
+    // Its descendants go with it, and an entry must not outlive its node, whatever name it was kept under.
+    const auto forget = [this](Node* gone) {
+        std::erase_if(subNodes_, [gone](const SubNode& entry) { return entry.node == gone; });
+    };
+    forget(node);
+    foreachNodeDescendant(node, forget);
     node->removeFromParent(cleanup);
 }
 

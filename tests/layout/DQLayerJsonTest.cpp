@@ -177,8 +177,9 @@ TEST_F(Layouts, NodesCanBeReplacedAndRemoved) {
     layout->replaceSubNode("loose", alike, false);
     EXPECT_EQ(layout->getSubNode("loose"), alike) << "an entry outside the tree";
 
+    layout->addSubNode("alsoA", layout->getSubNode("a"));
     layout->removeSubNode("a", true);
-    EXPECT_THAT(namesIn(layout), ElementsAre("b", "c", "loose"));
+    EXPECT_THAT(namesIn(layout), ElementsAre("b", "c", "loose")) << "neither its child nor its second name";
     EXPECT_EQ(layout->getChildCount(), 2);
 }
 

@@ -9,8 +9,7 @@ _WISH = ("Her wish", "신부의 소원", "她的心愿")
 MESSAGES = {
     # Mini-games
     "miniGame:okLabel": ("Done", "완료", "完成"),
-    "backToMain:message": ("Go back now? You can come back and finish later.", "지금 돌아갈까요? 나중에 다시 와서 마저 할 수 있어요.",
-                           "现在要回去吗？以后可以再回来完成哦。"),
+    "backToMain:message": ("Leave now? You can come back any time.", "지금 나갈까요? 언제든 다시 올 수 있어요.", "现在要离开吗？随时可以再回来哦。"),
     "backToMatch:message": ("Go back to the contest? This look is not finished yet.", "대회로 돌아갈까요? 아직 다 꾸미지 못했어요.",
                             "要回到比赛吗？这次的造型还没完成哦。"),
     "backToMain:ok": ("Leave", "나가기", "离开"),

@@ -128,10 +128,10 @@ def _neck_roll():
 
 
 def _spot():
-    """A raised red bump in a rose target ring: the needle's place."""
-    ring = circle(0, 0, 34)
-    return join(glow(0, 0, 46, colour="#f0646c", opacity=0.55), stroke(ring, darker(ROSE, 0.25), 8),
-                stroke(ring, WHITE, 4.5, dash=(9, 6)),
+    """A raised red bump on a rose disc: the needle's place. Solid, where the places for pieces are dashed."""
+    ring = circle(0, 0, 32)
+    return join(glow(0, 0, 46, colour="#f0646c", opacity=0.55), fill(ring, lighter(ROSE, 0.7), 0.5),
+                stroke(ring, darker(ROSE, 0.1), 5), stroke(circle(0, 0, 28), WHITE, 2, 0.8),
                 shape(circle(0, 1, 16), "#f0646c", paint=radial("#ff9a9a", "#e2465a", centre=(0.4, 0.35)), line=1.6,
                       shadow=2),
                 fill(circle(-2, -3, 6.5), radial(WHITE, "#ffe6b0", centre=(0.4, 0.35))))

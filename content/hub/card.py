@@ -69,4 +69,6 @@ def _speech(pack, number, colour, side, anchor):
                   paint=linear(WHITE, (0.6, WHITE), lighter(colour, 0.75)),
                   edge=colour, line=5, gloss=0, shadow=2)
     words = labels.body(f"talkLabel{number:03}", "", mid(-18 * side, 1), (372, 136), 28)
-    return pieces.drawn(pack, f"task{number:03}", _SPEECH, frame, mid(), words, anchor=anchor)
+    # On the lower rim, away from the tail, and below the words.
+    mark = pieces.tap_mark(pack, f"talkNext{number:03}", mid(-170 * side, -_SPEECH[1] / 2 + 8))
+    return pieces.drawn(pack, f"task{number:03}", _SPEECH, frame, mid(), words, mark, anchor=anchor)

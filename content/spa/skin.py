@@ -4,7 +4,7 @@ from doll import coverage
 from lib import motifs, paths
 from lib.palette import GOLD, MINT, ROSE, SKY, WHITE, darker, lighter
 from lib.paths import circle, ellipse
-from lib.svg import at, clip, cut, fill, flip, glow, join, linear, mirror, radial, shape, soft, stroke
+from lib.svg import at, clip, cut, fill, flip, glow, join, mirror, radial, shape, soft, stroke
 
 from .customer import terry
 from .places import FACE, POURED_AT, TOWEL, file
@@ -128,10 +128,18 @@ def _neck_roll():
 
 
 def _spot():
-    return join(glow(0, 0, 26, colour="#f0646c", opacity=0.5), shape(circle(0, 0, 13), "#f58f92", line=1.3),
-                fill(circle(-1, -2, 4.5), linear("#fff6e6", "#ffe2bb")))
+    """A raised red bump on a rose disc: the needle's place. Solid, where the places for pieces are dashed."""
+    ring = circle(0, 0, 32)
+    return join(glow(0, 0, 46, colour="#f0646c", opacity=0.55), fill(ring, lighter(ROSE, 0.7), 0.5),
+                stroke(ring, darker(ROSE, 0.1), 5), stroke(circle(0, 0, 28), WHITE, 2, 0.8),
+                shape(circle(0, 1, 16), "#f0646c", paint=radial("#ff9a9a", "#e2465a", centre=(0.4, 0.35)), line=1.6,
+                      shadow=2),
+                fill(circle(-2, -3, 6.5), radial(WHITE, "#ffe6b0", centre=(0.4, 0.35))))
 
 
 def _opened_spot():
-    return join(glow(0, 0, 24, colour="#ff7f98", opacity=0.8), fill(circle(0, 0, 7), "#f2688c"),
-                stroke(circle(0, 0, 19), WHITE, 3, 0.9, dash=(4, 8)))
+    """Flat and calm, in a mint ring the colour of the oil that heals it next."""
+    ring = circle(0, 0, 30)
+    return join(glow(0, 0, 42, colour=MINT, opacity=0.6), fill(ring, lighter(MINT, 0.6), 0.55),
+                stroke(ring, darker(MINT, 0.3), 7), stroke(ring, WHITE, 3.5),
+                fill(circle(0, 0, 6), "#d2506e"), motifs.sparkle(18, -20, 10))

@@ -177,8 +177,9 @@ def build(pack):
                for number in range(1, len(STONES) + 1) for heat in (1, 2, 3)}
     for name, drawing in pieces.items():
         pack.picture(file(name), PIECE_SIZE, PIECE_SIZE, drawing, centred=True)
-    for name, d, colour in (("iceChoose", circle(0, 0, 33), BLUE), ("stoneChoose", ellipse(0, 0, 39, 29), VIOLET)):
-        pack.picture(file(name), SLOT_SIZE, SLOT_SIZE, _slot(d, colour), centred=True)
+    for name, d, colour, piece in (("iceChoose", circle(0, 0, 40), BLUE, _cube(scale=0.62)),
+                                   ("stoneChoose", ellipse(0, 0, 48, 38), VIOLET, _stone(1, 1))):
+        pack.picture(file(name), SLOT_SIZE, SLOT_SIZE, _slot(d, colour, piece), centred=True)
 
 
 def _water():
@@ -186,6 +187,8 @@ def _water():
     return at(0, 0, shape(puddle, _ICE, edge=BLUE, line=1.5), _drop(22, 36, 9, _ICE), opacity=0.8)
 
 
-def _slot(d, colour):
-    return join(soft(d, colour, 3, 0.9, 9), fill(d, lighter(colour, 0.6), 0.55), stroke(d, WHITE, 4, dash=(8, 8)),
-                motifs.sparkle(0, 0, 13))
+def _slot(d, colour, piece):
+    """A bold ring with the ghost of the piece it takes, plain on every skin and bright even as it blinks."""
+    return join(soft(d, darker(colour, 0.2), 4, 0.9, 12), fill(d, lighter(colour, 0.55), 0.8),
+                at(0, 0, tinted(WHITE, piece), opacity=0.75), at(0, 0, piece, opacity=0.35),
+                stroke(d, darker(colour, 0.3), 9), stroke(d, WHITE, 5.5, dash=(10, 7)))

@@ -73,6 +73,11 @@ def price_tag(name, at, label, **options):
     return sprite(name, PRICE_TAG, at, labels.price(label, "0", mid(20, 1)), **options)
 
 
+def tap_mark(pack, name, at, **options):
+    """The same small sign on every bubble that waits for a tap; the game bobs it."""
+    return drawn(pack, name, (64, 64), widgets.tap_mark(), at, **options)
+
+
 def speech_bubble(pack, name, size, at, label, tail=-0.6, colour=PINK, **options):
     words = labels.body(label, "", mid(0, 19), (size[0] - 70, size[1] - 70), 27)
     return drawn(pack, name, size, widgets.speech_bubble(*size, tail, colour), at, words, **options)

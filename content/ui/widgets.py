@@ -158,6 +158,14 @@ def arrow(size=110, colour=GOLD):
     return at(0, 0, stroke(d, WHITE, 9), shape(d, colour, line=2.5), scale=size / 110)
 
 
+def tap_mark(size=56, colour=ROSE):
+    """The sign on whatever waits for a tap: a round white button with a chevron that points on."""
+    chevron = paths.rounded([(-15, -8), (0, 6), (15, -8), (15, 4), (0, 18), (-15, 4)], 3)
+    return at(0, 0, shape(circle(0, 0, 24), WHITE, paint=radial(WHITE, lighter(colour, 0.8)), edge=colour, line=3.5,
+                          gloss=0, shadow=2),
+              shape(paths.transformed(chevron, 0, -6), colour, line=1.5, gloss=0), scale=size / 56)
+
+
 def side_bar(width, height=768, colour=PINK):
     """A quilted panel for the right edge of the screen, with lace and gold down its left 34 points."""
     left, top = 20 - width / 2, -height / 2

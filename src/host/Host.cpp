@@ -94,8 +94,16 @@ void Host::drawStill() {
         Director::instance().drawScene();
         return;
     }
+    waitingCard().draw(services_->getVideoSeconds(), LocalServices::kVideoSeconds);
+}
+
+WaitingCard& Host::waitingCard() {
     if (!waitingCard_) waitingCard_.emplace();
-    waitingCard_->draw(services_->getVideoSeconds(), LocalServices::kVideoSeconds);
+    return *waitingCard_;
+}
+
+void Host::tapWaitingCard(Vec2 point) {
+    if (services_ && services_->isVideoPlaying() && waitingCard().isWayBack(point)) services_->closeVideo(false);
 }
 
 void Host::enterBackground() {

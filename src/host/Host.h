@@ -26,6 +26,9 @@ public:
     /// Ends the game and commits the store. The engine is then ready for another launch.
     void stop();
 
+    /// What stands in for a rewarded video, made when first needed.
+    WaitingCard& waitingCard();
+
 protected:
     Host() = default;
     ~Host() { stop(); }
@@ -40,6 +43,9 @@ protected:
     void deliverReports();
     /// Draws what the player sees while the loop is stopped: the scene as it stands, or the waiting card.
     void drawStill();
+    /// A finger lifted at a world point while the waiting card shows: on its way back, the video closes unrewarded.
+    /// The game behind the card takes no touches meanwhile.
+    void tapWaitingCard(engine::Vec2 point);
 
     engine::Window& window() { return *window_; }
 

@@ -19,7 +19,7 @@ constexpr Entry kTexts[] = {
     {"no", "No", "아니요"},
     {"cancel", "Cancel", "취소"},
     {"video_title", "Your gift is on its way!", "선물이 오고 있어요!"},
-    {"video_hint", "Press Esc to go back without it", "선물 없이 돌아가려면 Esc를 누르세요"},
+    {"video_hint", "Tap the arrow or press Esc to go back without it", "화살표나 Esc를 누르면 선물 없이 돌아가요"},
 };
 
 }  // namespace

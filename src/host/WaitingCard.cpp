@@ -25,7 +25,9 @@ constexpr const char* kFont = "fonts/Quicksand-Bold.ttf";
 constexpr float kLayoutHeight = 768;
 constexpr Vec2 kTitlePlace{0, 271};  ///< On the card's ribbon.
 constexpr Vec2 kPresentPlace{0, 15};
-constexpr Vec2 kHintPlace{0, -340};
+constexpr float kHintRow = -334;  ///< On the floor below the card, the way back and the words that say so.
+constexpr float kHintGap = 16;
+constexpr float kWayBackSize = 84;
 constexpr float kHeartRow = -195;
 constexpr float kHeartSpacing = 92;
 constexpr int kHeartCount = 5;
@@ -34,8 +36,8 @@ constexpr float kWiggleDegrees = 5;
 constexpr float kWigglesPerSecond = 1.2f;
 constexpr float kHeartGrowth = 3;  ///< A heart is full after a third of its share of the wait.
 
-Node* addPicture(Node* parent, const std::string& name, Vec2 place) {
-    Node* picture = Sprite::create("host/" + name + ".png");
+Node* addPicture(Node* parent, const std::string& file, Vec2 place) {
+    Node* picture = Sprite::create(file);
     if (!picture) picture = Node::create();
     picture->setPosition(place);
     parent->addChild(picture);
@@ -59,23 +61,40 @@ WaitingCard::WaitingCard() {
     root_ = GradientLayer::create(kBlush, kLilac);
     const float scale = visible.size.height / kLayoutHeight;
 
-    addPicture(root_, "room", visible.middle())->setScale(scale);
-    Node* card = addPicture(root_, "card", visible.middle());
+    addPicture(root_, "host/room.png", visible.middle())->setScale(scale);
+    Node* card = addPicture(root_, "host/card.png", visible.middle());
     Node* content = Node::create();
     content->setPosition(card->getContentSize().middle());
     card->addChild(content);
     card->setScale(scale);
 
-    sparkles_ = addPicture(content, "sparkles", kPresentPlace);
-    present_ = addPicture(content, "present", kPresentPlace);
+    sparkles_ = addPicture(content, "host/sparkles.png", kPresentPlace);
+    present_ = addPicture(content, "host/present.png", kPresentPlace);
     for (int i = 0; i < kHeartCount; ++i) {
         const Vec2 place{(i - (kHeartCount - 1) / 2.0) * kHeartSpacing, kHeartRow};
-        addPicture(content, "heartEmpty", place);
-        hearts_.push_back(addPicture(content, "heartFull", place));
+        addPicture(content, "host/heartEmpty.png", place);
+        hearts_.push_back(addPicture(content, "host/heartFull.png", place));
     }
     if (Label* title = addText(content, "video_title", 42, withAlpha(kWhite), kTitlePlace))
         title->enableOutline(kRibbonEdge, kTitleOutline);
-    addText(content, "video_hint", 24, kInk, kHintPlace);
+    addWayBack(content);
+}
+
+void WaitingCard::addWayBack(Node* content) {
+    // The game's own back button, so that a child knows it.
+    wayBack_ = addPicture(content, "button/back.png", {});
+    const float buttonScale = kWayBackSize / std::max(wayBack_->getContentSize().width, 1.0f);
+    wayBack_->setScale(buttonScale);
+    Label* hint = addText(content, "video_hint", 24, kInk, {});
+    const float hintWidth = hint ? hint->getContentSize().width : 0;
+
+    const float left = -(kWayBackSize + kHintGap + hintWidth) / 2;
+    wayBack_->setPosition({left + kWayBackSize / 2, kHintRow});
+    if (hint) hint->setPosition({left + kWayBackSize + kHintGap + hintWidth / 2, kHintRow});
+}
+
+bool WaitingCard::isWayBack(Vec2 worldPoint) const {
+    return Rect(Vec2{}, wayBack_->getContentSize()).contains(wayBack_->toNodeSpace(worldPoint));
 }
 
 void WaitingCard::draw(double seconds, double duration) {

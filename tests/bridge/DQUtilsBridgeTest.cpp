@@ -171,6 +171,21 @@ TEST_F(Bridge, AVideoClosedEarlyEarnsNothing) {
     EXPECT_THAT(heard, ElementsAre("_kvGetFreeStartedDQBase", "kvGetFreeStartedNotif=", "kvGetFreeClosedNotif="));
 }
 
+TEST_F(Bridge, AVideoIsLeftUnrewardedByTheWaitingCardsBackButtonAndNowhereElse) {
+    listenToVideo();
+    DQUtils::playGetFreeRewardVideo("gold");
+    game.wait(1);
+    const Rect wayBack = Driver::boxOf(game.waitingCard().getWayBack());
+    for (const Vec2 miss : {wayBack.origin - Vec2{4, 4}, director().getVisibleRect().middle()}) game.tap(miss);
+    EXPECT_TRUE(game.platform().isVideoPlaying());
+
+    game.tap(wayBack.middle());
+    EXPECT_FALSE(game.platform().isVideoPlaying());
+    game.wait(LocalServices::kVideoSeconds);
+    EXPECT_FALSE(DQUtils::isGetFreeUnlocked("gold"));
+    EXPECT_THAT(heard, ElementsAre("_kvGetFreeStartedDQBase", "kvGetFreeStartedNotif=", "kvGetFreeClosedNotif="));
+}
+
 TEST_F(Bridge, TheWaitingCardHidesTheGameFromEyesAndFingers) {
     const Vec2 corner(5, 5);
     const Color4 scenery = pixel(corner);

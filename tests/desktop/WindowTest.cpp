@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "bridge/BridgeCodes.h"
 #include "bridge/DQUtils.h"
 #include "desktop/VirtualDisplay.h"
 #include "engine/core/Text.h"
@@ -187,6 +188,32 @@ TEST_F(RealWindow, AMessageBoxShowsInAnyLocaleAndShieldsTheGame) {
     xdotool("mousemove 100 300 click 1");
     expectToHear({"down0 100,100", "up0 100,100"});
     EXPECT_STREQ(std::getenv("LC_ALL"), "C");
+}
+
+TEST_F(RealWindow, TheWaitingCardGoesBackByAClickOnItsButtonOrByEscape) {
+    for (const char* event : {BridgeEvent::kVideoRewarded, BridgeEvent::kVideoClosed}) {
+        Director::instance().events().addCustomListener(event,
+                                                        [this, event](const void*) { heard.emplace_back(event); });
+    }
+    const auto startVideo = [this] {
+        DQUtils::playGetFreeRewardVideo("gold");
+        return runUntil([] { return !Director::instance().isFrameLoopRunning(); });
+    };
+    const auto pointAt = [](Vec2 world) { return format("mousemove %.0f %.0f", world.x, 400 - world.y); };
+
+    ASSERT_TRUE(startVideo());
+    const Node* wayBack = host.waitingCard().getWayBack();
+    const Vec2 button = wayBack->toWorldSpace(wayBack->getContentSize().middle());
+    const Vec2 beside = wayBack->toWorldSpace({-10, -10});
+    xdotool(pointAt(beside) + " click 1 " + pointAt(button) + " click 1");
+    // Closed early, and so unrewarded.
+    expectToHear({BridgeEvent::kVideoClosed});
+
+    // The game lets a second video start once its throttle has passed.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    ASSERT_TRUE(startVideo());
+    xdotool("key Escape");
+    expectToHear({BridgeEvent::kVideoClosed});
 }
 
 TEST(TheGame, OpensItsWindowAndEndsCleanlyOnASignal) {

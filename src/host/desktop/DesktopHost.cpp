@@ -87,7 +87,10 @@ void DesktopHost::handle(const SDL_Event& event) {
     } else if (event.type == SDL_KEYUP && event.key.keysym.sym == SDLK_ESCAPE && platform_->isVideoPlaying()) {
         platform_->closeVideo(false);
     } else {
+        const bool isVideoPlaying = platform_->isVideoPlaying();
         input_->handle(event);
+        if (const std::optional<Vec2> lifted = input_->liftedAt(event); lifted && isVideoPlaying)
+            tapWaitingCard(*lifted);
     }
 }
 

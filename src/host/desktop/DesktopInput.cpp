@@ -63,6 +63,13 @@ void DesktopInput::handle(const SDL_Event& event) {
     }
 }
 
+std::optional<Vec2> DesktopInput::liftedAt(const SDL_Event& event) const {
+    if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT)
+        return mousePoint(event.button.x, event.button.y);
+    if (event.type == SDL_FINGERUP) return fingerPoint(event.tfinger);
+    return std::nullopt;
+}
+
 void DesktopInput::press(Pointer pointer, Vec2 point) {
     // The release of an earlier press can get lost, to a message box for one.
     if (const auto lost = presses_.extract(pointer)) dispatcher().touchCancel(lost.mapped().touchId);

@@ -3,6 +3,7 @@
 #include <SDL_events.h>
 
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "engine/core/Geometry.h"
@@ -24,6 +25,8 @@ public:
 
     /// Events of other kinds are ignored.
     void handle(const SDL_Event& event);
+    /// Where the left button or a finger came up, in world points; nothing for any other event.
+    std::optional<engine::Vec2> liftedAt(const SDL_Event& event) const;
     /// Turns the system's text input, and with it an on-screen keyboard, on while a field wants it.
     static void followTextFocus();
 

@@ -87,6 +87,11 @@ void Driver::up(int finger) {
 bool Driver::isDown(int finger) const { return placeOfFinger(finger).has_value(); }
 
 void Driver::tap(Vec2 point) {
+    if (platform().isVideoPlaying()) {
+        tapWaitingCard(point);
+        step();
+        return;
+    }
     down(point);
     up();
 }

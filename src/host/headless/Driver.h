@@ -27,6 +27,7 @@ public:
     void up(int finger = 0);
     bool isDown(int finger = 0) const;
 
+    /// During a rewarded video it taps the waiting card in its place.
     void tap(engine::Vec2 point);
     /// Taps the middle of a node, or of as much of it as is on the screen. False, and no tap, when none of it is.
     bool tap(const engine::Node* node);

@@ -33,6 +33,10 @@ constexpr float kReadingSeconds = 5;
 constexpr float kFrameSeconds = 0.3f;
 constexpr float kCardAfterTalk = 2;
 constexpr std::int64_t kPauseBetweenTalkTapsMs = 1000;
+// The sign on each frame that says a tap goes on: down and back, so that a child's eye finds it.
+constexpr const char* kTapMarks[] = {"talkNext001", "talkNext002"};
+constexpr float kTapMarkSeconds = 0.45f;
+constexpr float kTapMarkDrop = -9;
 
 constexpr int kBubbleTimerTag = 1345;
 constexpr int kBubbleZ = 10;
@@ -51,6 +55,11 @@ DQSprite* prepareFrame(DQLayerJson* talk, const char* name, Vec2 worldPosition) 
     frame->setScale(0);
     frame->setVisible(false);
     return frame;
+}
+
+void bobTapMarks(DQLayerJson* talk) {
+    for (const char* name : kTapMarks)
+        GRUtils::playAniWithFloating(talk->getSubSprite(name), /*forever=*/true, kTapMarkSeconds, kTapMarkDrop);
 }
 
 DQSprite* addBubble(Node* body) {
@@ -99,6 +108,7 @@ void P002::showCustomerAndMallPeopleTalkLayer() {
     playPeopleTalkFrameAni(prepareFrame(talk, kCustomerFrame, byCustomer), true, kCustomerSpeaksAt, {});
     playPeopleTalkFrameAni(prepareFrame(talk, kHostFrame, host_->getPositionWorld() + kFrameFromHost), true,
                            kHostSpeaksAt, [this, talk] { peopleTalkFinished(talk); });
+    bobTapMarks(talk);
     setOnQuietClick(
         talk, [this](Node* sender, DQTouchEvent* event) { customerAndMallPeopleTalkLayerOnClick(sender, event); });
 }

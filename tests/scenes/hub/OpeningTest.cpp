@@ -29,10 +29,19 @@ TEST_F(HubOpening, ANewPlayerIsLedFromTheWelcomeScreenToTheMakeupTableAndBack) {
 
     const auto& lines =
         ConfigDataTemplateXml<InitModelState>::require(format("customer%03i", player().getCustomerModelNoInt()));
+    // Each frame bears the bobbing sign that a tap goes on.
+    const auto markBobs = [&](const char* mark) {
+        if (!shows(mark)) return false;
+        const float before = middleOf(mark).y;
+        game.wait(0.2);
+        return middleOf(mark).y != before;
+    };
     waitFor("task001");
     EXPECT_EQ(textOf("talkLabel001"), lines.customerTalk);
+    EXPECT_TRUE(markBobs("talkNext001"));
     waitFor("task002");
     EXPECT_EQ(textOf("talkLabel002"), lines.mallPeopleTalk);
+    EXPECT_TRUE(markBobs("talkNext002"));
 
     // The talk waits for a tap, even when both have had their say.
     game.wait(15);

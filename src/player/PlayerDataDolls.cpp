@@ -27,7 +27,7 @@ int countCustomers() {
 
 const InitModelState* findLook(const std::string& key) {
     const InitModelState* look = Looks::get(key);
-    if (!look) reportMissingRow(key);
+    if (!look) Looks::reportMissing(key);
     return look;
 }
 

@@ -229,6 +229,27 @@ TEST_F(DamagedFiles, FullSaveFolderIsNamedAndKeepsProgress) {
     expectProgressKept("full");
 }
 
+// ---- Lines that name what is damaged: a photo on the wall, a table without rows ----
+
+TEST_F(DamagedFiles, PhotosAndATableWithoutRowsAreNamed) {
+    // Three photos have been kept: the first is gone, the second is a link to nothing, the third a link to itself.
+    restart();
+    stored::write(stored::kNextPhotoSlot, 4);
+    game.stop();
+    fs::create_symlink("/nowhere/photo.png", saveFolder.path("photoShow002.png"));
+    fs::create_symlink("photoShow003.png", saveFolder.path("photoShow003.png"));
+    const fs::path pack = scratch.path("pack");
+    ASSERT_EQ(shell("cp -rs " + shellWord(paths::built("assets")) + " " + shellWord(pack)).status, 0);
+    writeFile(pack / "configXml/LevelUpExpCount.xml", "<XML_TABLE>\n</XML_TABLE>\n");
+
+    const Played run = play("--assets " + shellWord(pack));
+    expectAClearEnd(run, "photos and a table");
+    for (const char* photo : {"photoShow001.png", "photoShow002.png", "photoShow003.png"})
+        EXPECT_THAT(run.output, HasSubstr(saveFolder.path(photo))) << run.output;
+    EXPECT_THAT(run.output, HasSubstr(R"(there is no row \"level004\" in configXml/LevelUpExpCount.xml)"));
+    expectProgressKept("photos and a table");
+}
+
 // ---- The store: a folder that takes no writes, a store that is no file, bytes flipped ----
 
 /// Inside `kOwnMounts`, a shell with no privileges over files, even over those of its own user: a folder's mode holds.

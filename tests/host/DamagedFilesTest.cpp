@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <variant>
 
 #include "engine/core/Text.h"
 #include "engine/io/Store.h"
@@ -249,6 +250,94 @@ TEST_F(DamagedFiles, PhotosAndATableWithoutRowsAreNamed) {
     EXPECT_THAT(run.output, HasSubstr(R"(there is no row \"level004\" in configXml/LevelUpExpCount.xml)"));
     expectProgressKept("photos and a table");
 }
+
+// ---- Numbers in the store at the ends of their range ----
+
+struct Extreme {
+    const char* name;
+    long long number;  ///< For each number the game keeps.
+    const char* item;  ///< For each item of its lists.
+    const char* real;  ///< For each item of its lists of fractions.
+};
+
+const Extreme kExtremes[] = {{"Largest", LLONG_MAX, "2147483647", "1e39"},
+                             {"Smallest", LLONG_MIN, "-2147483648", "nan"}};
+
+/// Every number that the game keeps.
+const char* const kNumberKeys[] = {stored::kGold.key,
+                                   stored::kLevel.key,
+                                   stored::kExp.key,
+                                   stored::kCustomer.key,
+                                   stored::kTask.key,
+                                   stored::kNewPlayerTaskCount.key,
+                                   stored::kLastTaskInTurn.key,
+                                   stored::kNewlyStarredGame.key,
+                                   stored::kShopHost.key,
+                                   stored::kWindowDress.key,
+                                   stored::kHubVisit.key,
+                                   stored::kMatch.key,
+                                   stored::kMatchBody.key,
+                                   stored::kMatchStyle.key,
+                                   stored::kNewlyScoredGame.key,
+                                   stored::kNextGroom.key,
+                                   stored::kNextPhotoSlot.key,
+                                   stored::kNextLetter.key,
+                                   "LanguageType",
+                                   "isBGMusicMute",
+                                   "isEffectMute"};
+/// Every list of them.
+const char* const kListKeys[] = {stored::kStars.key,         stored::kOfferedStyles.key,
+                                 stored::kCustomerDress.key, stored::kCustomerDefaults.key,
+                                 stored::kMatchDress.key,    stored::kMatchDefaults.key};
+constexpr int kListLength = 20;
+constexpr int kDesigns = 3;
+constexpr int kCodesPerDesign = 3;
+constexpr int kScores = 6;
+
+/// A stored list of one item.
+std::string repeated(const std::string& item, int count) {
+    std::string list;
+    for (int each = 0; each < count; ++each) list += item + stored::kItemEnd;
+    return list;
+}
+
+class DamagedNumbers : public DamagedFiles, public testing::WithParamInterface<Extreme> {
+protected:
+    /// Written as another program would, since the game itself keeps no number beyond an int.
+    void storeEverywhere(const Extreme& extreme) const {
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open(saveFolder.path("store.db").c_str(), &database), SQLITE_OK);
+        sqlite3_stmt* row = nullptr;
+        sqlite3_prepare_v2(database, "INSERT OR REPLACE INTO kv(key, value) VALUES(?, ?)", -1, &row, nullptr);
+        const auto put = [row](const char* key, const std::variant<long long, std::string>& value) {
+            sqlite3_bind_text(row, 1, key, -1, SQLITE_TRANSIENT);
+            if (const auto* number = std::get_if<long long>(&value)) sqlite3_bind_int64(row, 2, *number);
+            if (const auto* text = std::get_if<std::string>(&value))
+                sqlite3_bind_text(row, 2, text->c_str(), -1, SQLITE_TRANSIENT);
+            EXPECT_EQ(sqlite3_step(row), SQLITE_DONE) << key;
+            sqlite3_reset(row);
+        };
+        for (const char* key : kNumberKeys) put(key, extreme.number);
+        for (const char* key : kListKeys) put(key, repeated(extreme.item, kListLength));
+        std::string designs;
+        for (int design = 0; design < kDesigns; ++design) designs += repeated(extreme.item, kCodesPerDesign) + "#";
+        put(stored::kDesigns.key, designs);
+        put(stored::kMatchScores.key, repeated(extreme.real, kScores));
+        // So that the doll of the competition reads her lists too.
+        put(stored::kIsInMatch.key, 1LL);
+        sqlite3_finalize(row);
+        sqlite3_close(database);
+    }
+};
+
+TEST_P(DamagedNumbers, NeitherOverflowNorWrap) {
+    storeEverywhere(GetParam());
+    const Played run = play("");
+    expectAClearEnd(run, GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachEnd, DamagedNumbers, testing::ValuesIn(kExtremes),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The store: a folder that takes no writes, a store that is no file, bytes flipped ----
 

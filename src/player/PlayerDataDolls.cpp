@@ -61,7 +61,7 @@ void PlayerData::setPlayerModelDressString(const std::string& text, bool flush) 
 
 std::vector<int> PlayerData::getPlayerModelDressVectorInt() {
     if (getCustomerModelNoInt() != kNone) return readInts(kCustomerDress, ModelDressStyle::kCount);
-    return GRUtils::getIntVertorByString(getPlayerModelDressString(), kItemEnd);
+    return intsOf(getPlayerModelDressString(), kCustomerDress.key, ModelDressStyle::kCount);
 }
 
 void PlayerData::setPlayerModelDressVectorInt(const std::vector<int>& dress, bool flush) {

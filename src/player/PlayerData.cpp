@@ -88,16 +88,16 @@ void PlayerData::initData() {
 
 // Gold, level and experience
 
-int PlayerData::getPlayerGoldCount() const { return read(kGold); }
+int PlayerData::getPlayerGoldCount() const { return std::max(read(kGold), 0); }
 void PlayerData::setPlayerGoldCount(int gold, bool flush) { write(kGold, gold, flush); }
-void PlayerData::addPlayerGoldCount(int delta) { write(kGold, std::max(read(kGold) + delta, 0)); }
+void PlayerData::addPlayerGoldCount(int delta) { add(kGold, delta, 0); }
 
 int PlayerData::getPlayerLevelCount() const { return read(kLevel); }
 void PlayerData::setPlayerLevelCount(int level, bool flush) { write(kLevel, std::min(level, kMaxLevel), flush); }
 
 int PlayerData::getPlayerExpCount() const { return read(kExp); }
 void PlayerData::setPlayerExpCount(int exp, bool flush) { write(kExp, exp, flush); }
-void PlayerData::addPlayerExpCount(int delta) { write(kExp, read(kExp) + delta); }
+void PlayerData::addPlayerExpCount(int delta) { add(kExp, delta); }
 
 // The customer and her task
 

@@ -27,7 +27,7 @@ int countCustomers() {
 
 const InitModelState* findLook(const std::string& key) {
     const InitModelState* look = Looks::get(key);
-    if (!look) reportMissingRow(key);
+    if (!look) Looks::reportMissing(key);
     return look;
 }
 
@@ -61,7 +61,7 @@ void PlayerData::setPlayerModelDressString(const std::string& text, bool flush) 
 
 std::vector<int> PlayerData::getPlayerModelDressVectorInt() {
     if (getCustomerModelNoInt() != kNone) return readInts(kCustomerDress, ModelDressStyle::kCount);
-    return GRUtils::getIntVertorByString(getPlayerModelDressString(), kItemEnd);
+    return intsOf(getPlayerModelDressString(), kCustomerDress.key, ModelDressStyle::kCount);
 }
 
 void PlayerData::setPlayerModelDressVectorInt(const std::vector<int>& dress, bool flush) {

@@ -5,6 +5,7 @@
 #include "bridge/DQUtils.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
+#include "engine/io/Files.h"
 #include "engine/io/Store.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/RenderTexture.h"
@@ -28,10 +29,18 @@ constexpr const char* kHairParts[] = {"modelDrawnHair", "modelDrawnBackHair"};
 
 std::string inPictureFolder(const std::string& file) { return DQUtils::getTemporaryFolderPath() + file; }
 
-/// Null when there is no such file. The file may have been rewritten, so a cached texture of it is not trusted.
-DQSprite* loadSavedPicture(const std::string& file, bool premultiply) {
+/// Null when there is no such file. When one is `lookedFor`, its absence is logged; so is always a link that leads to
+/// no file. The file may have been rewritten, so a cached texture of it is not trusted.
+DQSprite* loadSavedPicture(const std::string& file, bool premultiply, bool lookedFor = false) {
     const std::string path = inPictureFolder(file);
-    if (!GRUtils::isFileExists(path)) return nullptr;
+    if (!GRUtils::isFileExists(path)) {
+        if (Files::isBrokenLink(path)) {
+            log("PlayerData :: the saved picture %s is a link that leads to no file", path.c_str());
+        } else if (lookedFor) {
+            log("PlayerData :: the saved picture %s is missing", path.c_str());
+        }
+        return nullptr;
+    }
     TextureCache::instance().forgetTexture(path);
     return DQSprite::create(path, premultiply);
 }
@@ -84,11 +93,8 @@ struct Painting {
         Sprites sprites;
         if (!read(isValid)) return sprites;
         for (const char* part : parts) {
-            if (DQSprite* sprite = loadSavedPicture(fileOf(part), loadsPremultiplied)) {
+            if (DQSprite* sprite = loadSavedPicture(fileOf(part), loadsPremultiplied, true))
                 sprites.emplace_back(sprite);
-            } else {
-                log("PlayerData :: the saved picture %s is missing", inPictureFolder(fileOf(part)).c_str());
-            }
         }
         return sprites;
     }
@@ -148,4 +154,7 @@ int PlayerData::getPhotoMessageNo() { return takeTurn(kNextLetter, kLetters); }
 
 void PlayerData::setPhotoPic(int slot) { DQUtils::saveLastScreenShot(inPictureFolder(photoFile(slot)), false, false); }
 void PlayerData::removeSavedPhoto(int slot) { write(kNextPhotoSlot, slot); }
-DQSprite* PlayerData::getPhotoSprite(int slot) const { return loadSavedPicture(photoFile(slot), false); }
+DQSprite* PlayerData::getPhotoSprite(int slot) const {
+    // Slots are handed out in turn from the first: each one before the next to be handed out has been kept.
+    return loadSavedPicture(photoFile(slot), false, slot < read(kNextPhotoSlot));
+}

@@ -1,5 +1,7 @@
 #include "player/Stored.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "app/GRUtils.h"
@@ -20,11 +22,20 @@ std::vector<std::string> itemsOf(const std::string& text, const char* key, int l
     return items;
 }
 
+int heldNumber(long long number) {
+    return static_cast<int>(std::clamp<long long>(number, -kLargestNumber, kLargestNumber));
+}
+
+/// A number that is no number reads as 0.
+float heldFraction(float number) {
+    return std::isnan(number) ? 0 : std::clamp<float>(number, -kLargestNumber, kLargestNumber);
+}
+
 }  // namespace
 
 bool read(const Flag& value) { return Store::instance().getBool(value.key, value.fallback); }
 
-int read(const Number& value) { return Store::instance().getInt(value.key, value.fallback); }
+int read(const Number& value) { return heldNumber(Store::instance().getInt(value.key, value.fallback)); }
 
 std::string read(const Text& value) { return Store::instance().getString(value.key, value.fallback); }
 
@@ -43,18 +54,24 @@ void write(const Text& value, const std::string& text, bool flush) {
     if (flush) Store::instance().flush();
 }
 
+void add(const Number& value, int delta, int least) {
+    const long long start = std::max(read(value), least);
+    write(value, static_cast<int>(std::clamp<long long>(start + delta, least, kLargestNumber)));
+}
+
 std::vector<int> readInts(const Text& value, int length) { return intsOf(read(value), value.key, length); }
 
 std::vector<int> intsOf(const std::string& text, const char* key, int length) {
     std::vector<int> list;
-    for (const std::string& item : itemsOf(text, key, length)) list.push_back(std::atoi(item.c_str()));
+    for (const std::string& item : itemsOf(text, key, length))
+        list.push_back(heldNumber(std::strtoll(item.c_str(), nullptr, 10)));
     return list;
 }
 
 std::vector<float> readReals(const Text& value, int length) {
     std::vector<float> list;
     for (const std::string& item : itemsOf(read(value), value.key, length))
-        list.push_back(std::strtof(item.c_str(), nullptr));
+        list.push_back(heldFraction(std::strtof(item.c_str(), nullptr)));
     return list;
 }
 

@@ -16,12 +16,18 @@ using Flag = Value<bool>;
 using Number = Value<int>;
 using Text = Value<const char*>;
 
+/// No count, index or amount of the game comes near it, and a sum of two stays an int: a number read beyond it, or
+/// below its negative, is taken as the nearest of the two. So a damaged store can make nothing overflow.
+inline constexpr int kLargestNumber = 999'999'999;
+
 bool read(const Flag& value);
 int read(const Number& value);
 std::string read(const Text& value);
 void write(const Flag& value, bool flag, bool flush = true);
 void write(const Number& value, int number, bool flush = true);
 void write(const Text& value, const std::string& text, bool flush = true);
+/// Adds to a number that is never below `least`, and writes the sum, which stops there and at the largest number.
+void add(const Number& value, int delta, int least = -kLargestNumber);
 
 /// Goes back to the fallback, by writing it.
 template <class T>
@@ -33,7 +39,7 @@ void reset(const Value<T>& value, bool flush = true) {
 inline constexpr const char* kItemEnd = "!";
 
 /// A list as it stands; the empty text reads as the list of one 0. One that is garbled, or has fewer than `length`
-/// items, is logged.
+/// items, is logged. Its numbers are held to the largest, as a stored number is.
 std::vector<int> readInts(const Text& value, int length = 0);
 /// The same for a list within a stored value, such as one design of "DIYDress".
 std::vector<int> intsOf(const std::string& text, const char* key, int length);

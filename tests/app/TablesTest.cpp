@@ -58,6 +58,13 @@ TEST_F(Tables, ADamagedFileIsLoggedAndItsRowsReadAsEmpty) {
     EXPECT_THAT(game.events().missing, testing::ElementsAre("configXml/LevelUpExpCount.xml", "level001"));
 }
 
+TEST_F(Tables, ARowMissingFromAWholeFileNamesTheFile) {
+    scratch.write("configXml/LevelUpExpCount.xml", "<XML_TABLE>\n</XML_TABLE>");
+    speak(Language::Italian);
+    EXPECT_EQ(ConfigDataTemplateXml<LevelUpExpCount>::require("level012").expCount, 0);
+    EXPECT_TRUE(logged(R"(there is no row "level012" in configXml/LevelUpExpCount.xml)"));
+}
+
 TEST_F(Tables, OnlyTheMailsOfTheCommonTableAreTranslated) {
     speak(Language::Korean);
     const std::string mail = CommonTemplate::valueOf(CommonTemplate::kShareMail);

@@ -219,7 +219,7 @@ TEST_F(RealWindow, TheWaitingCardGoesBackByAClickOnItsButtonOrByEscape) {
 TEST(TheGame, OpensItsWindowAndEndsCleanlyOnASignal) {
     VirtualDisplay::instance();
     const TemporaryFolder saveFolder;
-    for (const std::string signal : {"TERM", "INT"}) {
+    for (const std::string signal : {"TERM", "INT", "HUP"}) {
         // A shell's background job ignores SIGINT unless that is undone.
         const ShellResult result =
             shell("env --default-signal " + shellWord(paths::built("bin/velandra")) + " --save-dir " +

@@ -9,6 +9,7 @@
 #include "engine/io/Store.h"
 #include "engine/scene/RenderTexture.h"
 #include "framework/DQSprite.h"
+#include "player/Stored.h"
 #include "support/GameTest.h"
 
 using namespace engine;
@@ -94,6 +95,38 @@ TEST_F(Progress, AShortListKeepsWhatIsIntact) {
     player().setMatchMiniGameScorePercentage(MiniGame::Dressup, 50);
     EXPECT_THAT(player().getPlayerTaskStarVectorInt(), ElementsAre(2, 0, 0, 0, 1));
     EXPECT_THAT(player().getMatchMiniGameScorePercentage(), ElementsAre(0, 0, 0, 0, 50, 0));
+}
+
+TEST_F(Progress, NumbersFromADamagedStoreNeitherWrapNorGoBelowNothing) {
+    const struct {
+        const char* stored;
+        int reward;
+        int goldSeen;
+        int goldAfter;
+        int expAfter;
+    } cases[] = {
+        {"2147483600", 100, stored::kLargestNumber, stored::kLargestNumber, stored::kLargestNumber},
+        {"9223372036854775807", 1, stored::kLargestNumber, stored::kLargestNumber, stored::kLargestNumber},
+        {"-2147483648", 100, 0, 100, 100 - stored::kLargestNumber},
+        {"-2147483648", -100, 0, 0, -stored::kLargestNumber},
+        {"5", -100, 5, 0, -95},
+    };
+    for (const auto& each : cases) {
+        store().setString("playerGoldCount", each.stored);
+        store().setString("playerExpCount", each.stored);
+        EXPECT_EQ(player().getPlayerGoldCount(), each.goldSeen) << each.stored;
+        player().addPlayerGoldCount(each.reward);
+        player().addPlayerExpCount(each.reward);
+        EXPECT_EQ(player().getPlayerGoldCount(), each.goldAfter) << each.stored << " + " << each.reward;
+        EXPECT_EQ(player().getPlayerExpCount(), each.expAfter) << each.stored << " + " << each.reward;
+    }
+
+    store().setString("playerModelDress", "2147483647!-2147483648!99999999999999999999!");
+    store().setString("matchMiniGameScorePercentage", "1e39!nan!-1e39!");
+    EXPECT_THAT(stored::readInts(stored::kCustomerDress),
+                ElementsAre(stored::kLargestNumber, -stored::kLargestNumber, stored::kLargestNumber));
+    EXPECT_THAT(player().getMatchMiniGameScorePercentage(),
+                ElementsAre(stored::kLargestNumber, 0, -stored::kLargestNumber));
 }
 
 TEST_F(Progress, FourEasyTasksComeFirstAndThenTheLevelDecides) {

@@ -6,8 +6,8 @@
 
 #include "app/config/ConfigLanguageSetting.h"
 
-/// Logs that a table lacks a row that the game needs.
-void reportMissingRow(const std::string& key);
+/// Logs that a table lacks a row that the game needs, and names the file that the table was read from, if any.
+void reportMissingRow(const std::string& key, const std::string& file);
 
 /// The read-only table of one row type, loaded at its first lookup and again after the language has changed. A row
 /// type has a text `Key` and a static `InitData()` that fills the table when `beginLoad()` says so.
@@ -27,9 +27,12 @@ public:
     static const T& require(const std::string& key) {
         static const T kEmpty{};
         if (const T* row = get(key)) return *row;
-        reportMissingRow(key);
+        reportMissing(key);
         return kEmpty;
     }
+
+    /// Logs that the table lacks a row that the game needs.
+    static void reportMissing(const std::string& key) { reportMissingRow(key, sourceFile); }
 
     /// The rows of a group, in key order: "Common" lists "Common:001" but not "Commonplace:001". The next call
     /// overwrites the list.
@@ -45,6 +48,7 @@ public:
     static void Release() {
         mapdata.clear();
         arr.clear();
+        sourceFile.clear();
         isInstance = false;
     }
 
@@ -65,6 +69,8 @@ public:
     static inline std::vector<const T*> arr;
     static inline bool isInstance = false;
     static inline std::string lastLoadLanguage = "None";
+    /// Where the rows came from; empty for a table that the game fills itself.
+    static inline std::string sourceFile;
 };
 
 /// A table whose rows come from a file under "configXml/"; the row types are in "app/config/Tables.h".

@@ -120,8 +120,9 @@ void load(const char* name, std::initializer_list<std::string_view> translations
 
     const std::string& language = Table::lastLoadLanguage;
     const bool translated = std::ranges::count(translations, language) > 0;
+    Table::sourceFile = std::string("configXml/") + name + (translated ? "_" + language : "") + ".xml";
     XmlTable file;
-    file.parse(std::string("configXml/") + name + (translated ? "_" + language : "") + ".xml");
+    file.parse(Table::sourceFile);
     for (const auto& [key, cells] : file.queryAttributes()) {
         Row row;
         read(cells, "Key", row.Key);

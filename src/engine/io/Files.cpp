@@ -121,6 +121,11 @@ bool Files::write(const std::string& fullPath, std::string_view bytes) {
 
 bool Files::remove(const std::string& fullPath) { return unlink(fullPath.c_str()) == 0; }
 
+bool Files::isBrokenLink(const std::string& fullPath) {
+    struct stat status {};
+    return lstat(fullPath.c_str(), &status) == 0 && S_ISLNK(status.st_mode) && !isThere(fullPath);
+}
+
 bool Files::createFolder(const std::string& fullPath) {
     std::error_code ignored;
     std::filesystem::create_directories(fullPath, ignored);

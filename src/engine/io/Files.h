@@ -45,6 +45,8 @@ public:
     static bool remove(const std::string& fullPath);
     /// Makes a folder and its missing parents. True when it exists afterwards.
     static bool createFolder(const std::string& fullPath);
+    /// Whether an absolute path is a link that leads to nothing: to a name that is not there, or round in a loop.
+    static bool isBrokenLink(const std::string& fullPath);
 
     static bool isAbsolute(std::string_view path) { return path.starts_with('/'); }
     /// Everything up to and including the last "/"; "" when there is none.

@@ -76,8 +76,11 @@ bool Store::open(const std::string& folder, std::string& error) {
         return false;
     }
     damagedFile_ = file->damagedFile();
-    if (!damagedFile_.empty())
+    if (!damagedFile_.empty() && file->keptEntries() == 0)
         log("The saved game was damaged: it is kept as %s; starting fresh", damagedFile_.c_str());
+    else if (!damagedFile_.empty())
+        log("The saved game was damaged: it is kept as %s; the %i values that could still be read go on",
+            damagedFile_.c_str(), file->keptEntries());
     file_ = std::move(file);
     return true;
 }

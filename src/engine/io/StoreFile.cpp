@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -39,17 +40,54 @@ int checkPages(sqlite3* database) {
     return columnText(check, 0) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
 }
 
-int readEntries(sqlite3* database, Store::Entries& entries) {
-    const Statement row = prepare(database, "SELECT key, value FROM kv WHERE value IS NOT NULL");
+Store::Entry entryOf(const Statement& row, int column) {
+    const bool isInteger = sqlite3_column_type(row.get(), column) == SQLITE_INTEGER;
+    return isInteger ? Store::Entry(sqlite3_column_int64(row.get(), column)) : Store::Entry(columnText(row, column));
+}
+
+/// Adds the rows that a query of key and value gives, as far as it goes.
+int readEntries(sqlite3* database, Store::Entries& entries,
+                const char* sql = "SELECT key, value FROM kv WHERE value IS NOT NULL") {
+    const Statement row = prepare(database, sql);
     if (!row) return sqlite3_errcode(database);
 
     int result = SQLITE_OK;
-    while ((result = sqlite3_step(row.get())) == SQLITE_ROW) {
-        const bool isInteger = sqlite3_column_type(row.get(), 1) == SQLITE_INTEGER;
-        entries[columnText(row, 0)] =
-            isInteger ? Store::Entry(sqlite3_column_int64(row.get(), 1)) : Store::Entry(columnText(row, 1));
-    }
+    while ((result = sqlite3_step(row.get())) == SQLITE_ROW) entries[columnText(row, 0)] = entryOf(row, 1);
     return result == SQLITE_DONE ? SQLITE_OK : result;
+}
+
+/// Looks up, one by one, the keys that the index still lists and that are not yet read.
+void readByIndex(sqlite3* database, Store::Entries& entries) {
+    const Statement key = prepare(database, "SELECT key FROM kv INDEXED BY sqlite_autoindex_kv_1");
+    const Statement value = prepare(database, "SELECT value FROM kv WHERE key = ? AND value IS NOT NULL");
+    if (!key || !value) return;
+    while (sqlite3_step(key.get()) == SQLITE_ROW) {
+        const std::string name = columnText(key, 0);
+        if (entries.contains(name)) continue;
+        sqlite3_reset(value.get());
+        bindText(value, 1, name);
+        if (sqlite3_step(value.get()) == SQLITE_ROW) entries[name] = entryOf(value, 0);
+    }
+}
+
+/// Every row of a damaged file that can still be read: those that the table gives before its damage, then those that
+/// its index still finds. The file is only read.
+Store::Entries readWhatIsLeft(const std::string& path) {
+    Store::Entries entries;
+    sqlite3* database = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        readEntries(database, entries, "SELECT key, value FROM kv NOT INDEXED WHERE value IS NOT NULL");
+        readByIndex(database, entries);
+    }
+    sqlite3_close(database);
+    return entries;
+}
+
+/// What stands where the store should be, when that is neither a file nor nothing.
+const char* oddKindAt(const std::string& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode)) return nullptr;
+    return S_ISDIR(status.st_mode) ? "a folder" : "not a file";
 }
 
 /// As opposed to a file that is sound but out of reach just now. A plain error means the table is not ours.
@@ -67,12 +105,17 @@ StoreFile::~StoreFile() {
 
 bool StoreFile::open(Store::Entries& entries) {
     if (!lockFolder()) return false;
+    if (const char* kind = oddKindAt(path_)) {
+        error_ = path_ + " is " + kind + ", not a saved game: move it away, or choose another save folder";
+        return false;
+    }
 
     int result = load(entries);
     if (meansDamage(result)) {
         closeDatabase();
         if (!moveAside()) return false;
         result = load(entries);
+        if (result == SQLITE_OK) return keepWhatIsLeft(entries);
     }
     if (result == SQLITE_OK) return true;
 
@@ -112,8 +155,9 @@ int StoreFile::load(Store::Entries& entries) {
     entries.clear();
     int result = sqlite3_open(path_.c_str(), &database_);
     if (result != SQLITE_OK) return result;
-    // Playing on would lose everything at exit.
-    if (sqlite3_db_readonly(database_, "main") == 1) return SQLITE_READONLY;
+    // Playing on would lose everything at exit. A commit writes its journal beside the file, so the folder counts too.
+    if (sqlite3_db_readonly(database_, "main") == 1 || faccessat(AT_FDCWD, folder_.c_str(), W_OK, AT_EACCESS) != 0)
+        return SQLITE_READONLY;
 
     sqlite3_busy_timeout(database_, kBusyMilliseconds);
     result = checkPages(database_);
@@ -133,6 +177,14 @@ bool StoreFile::moveAside() {
     std::rename((path_ + "-journal").c_str(), (aside + "-journal").c_str());
     damagedFile_ = aside;
     return true;
+}
+
+bool StoreFile::keepWhatIsLeft(Store::Entries& entries) {
+    entries = readWhatIsLeft(damagedFile_);
+    keptEntries_ = static_cast<int>(entries.size());
+    std::set<std::string> keys;
+    for (const auto& [key, value] : entries) keys.insert(key);
+    return keys.empty() || write(entries, keys);
 }
 
 bool StoreFile::writeEntry(const std::string& key, const Store::Entry* value) {

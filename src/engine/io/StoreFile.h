@@ -18,7 +18,8 @@ public:
     StoreFile(const StoreFile&) = delete;
     StoreFile& operator=(const StoreFile&) = delete;
 
-    /// Locks the folder and reads every entry. A damaged file is moved aside and a new one started.
+    /// Locks the folder and reads every entry. A damaged file is moved aside, and a new one started with what can still
+    /// be read of it.
     bool open(Store::Entries& entries);
     /// Writes the given keys in one transaction, deleting those that have no entry.
     bool write(const Store::Entries& entries, const std::set<std::string>& keys);
@@ -27,11 +28,14 @@ public:
     const std::string& error() const { return error_; }
     /// Where a damaged file went; "" when there was none.
     const std::string& damagedFile() const { return damagedFile_; }
+    /// How many entries of the damaged file could still be read, and were kept.
+    int keptEntries() const { return keptEntries_; }
 
 private:
     bool lockFolder();
     int load(Store::Entries& entries);
     bool moveAside();
+    bool keepWhatIsLeft(Store::Entries& entries);
     bool writeEntry(const std::string& key, const Store::Entry* value);
     int execute(const char* sql);
     void closeDatabase();
@@ -42,6 +46,7 @@ private:
     std::string damagedFile_;
     sqlite3* database_ = nullptr;
     int folderLock_ = -1;
+    int keptEntries_ = 0;
 };
 
 }  // namespace engine

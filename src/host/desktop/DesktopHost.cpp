@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 #include "engine/audio/Mixer.h"
@@ -21,6 +22,18 @@ constexpr const char* kTitle = "Velandra";
 constexpr const char* kIconFile = "appIcon.png";
 /// Out of sight the game sleeps until an event comes. Only a signal that another thread took does not wake it.
 constexpr int kLongestSleepMs = 1000;
+
+/// A closed terminal ends the game as SIGTERM does, which the window's events turn into a clean end. One that the
+/// game was started to ignore, as by nohup, stays ignored.
+void endOnHangUpAsOnTerm() {
+    struct sigaction current {};
+    sigaction(SIGHUP, nullptr, &current);
+    if (current.sa_handler == SIG_IGN) return;
+    struct sigaction asTerm {};
+    asTerm.sa_handler = [](int /*signal*/) { std::raise(SIGTERM); };
+    sigemptyset(&asTerm.sa_mask);
+    sigaction(SIGHUP, &asTerm, nullptr);
+}
 
 }  // namespace
 
@@ -40,6 +53,7 @@ bool DesktopHost::start(const Options& options, std::unique_ptr<Application> app
     const bool prepared = prepare(options, kind, std::move(application), error);
     releaseLog(prepared);
     if (!prepared) return false;
+    endOnHangUpAsOnTerm();
 
     input_.emplace(window());
     decorateWindow();

@@ -12,7 +12,7 @@
 #include "host/desktop/DesktopServices.h"
 
 /// Runs the game in a window, in real time and with sound. Minimising the window is going to the background; closing
-/// it, SIGTERM and SIGINT all end the game cleanly.
+/// it, SIGTERM, SIGINT and SIGHUP all end the game cleanly.
 class DesktopHost : public Host {
 public:
     /// Holds the log back until `start`, so that a refusal to start is not buried among debug lines.

@@ -5,6 +5,7 @@
 
 #include <csignal>
 
+#include "engine/core/Text.h"
 #include "engine/io/Files.h"
 #include "engine/io/StoreFile.h"
 #include "support/EngineTest.h"
@@ -138,6 +139,83 @@ TEST_F(Saving, ADamagedFileIsKeptAsideAndNeverOverwritten) {
     }
     for (const auto& [aside, bytes] : damages)
         EXPECT_EQ(Files::instance().read(saveFolder.path(aside)), bytes) << aside;
+}
+
+/// A big-endian number in a file.
+std::size_t numberAt(const std::string& bytes, std::size_t offset, int length) {
+    std::size_t number = 0;
+    for (int index = 0; index < length; ++index)
+        number = number * 256 + static_cast<unsigned char>(bytes[offset + index]);
+    return number;
+}
+
+/// Where a page of the file begins.
+std::size_t pageAt(const std::string& bytes, std::size_t page) { return (page - 1) * numberAt(bytes, 16, 2); }
+
+std::string keyOf(int number) { return format("key%03i", number); }
+
+/// The game's rows, in order of key, and a long value taken away again, which leaves pages that no row uses.
+class DamagedStore : public Saving {
+protected:
+    DamagedStore() {
+        for (int key = 0; key < kKeys; ++key) store.setString(keyOf(key), std::string(kValueLength, 'a' + key % 26));
+        store.setString("long", std::string(20000, 'x'));
+        store.flush();
+        game.step();
+        store.remove("long");
+        game.stop();
+        bytes = Files::instance().read(saveFolder.path("store.db")).value();
+    }
+
+    /// Starts again on the damaged bytes, which are kept as they are. Answers how many keys go on.
+    int restartOn(const std::string& damaged) {
+        saveFolder.write("store.db", damaged);
+        restart();
+        EXPECT_TRUE(logged("store.db.damaged"));
+        int kept = 0;
+        for (int key = 0; key < kKeys; ++key) {
+            if (!store.has(keyOf(key))) continue;
+            EXPECT_EQ(store.getString(keyOf(key)), std::string(kValueLength, 'a' + key % 26)) << keyOf(key);
+            ++kept;
+        }
+        EXPECT_FALSE(store.has("long"));
+        if (kept > 0) {
+            EXPECT_TRUE(logged(format("the %i values", kept))) << kept;
+        }
+        game.stop();
+        EXPECT_EQ(Files::instance().read(saveFolder.path("store.db.damaged")), damaged);
+        return kept;
+    }
+
+    static constexpr int kKeys = 300;
+    static constexpr int kValueLength = 40;
+    std::string bytes;
+};
+
+TEST_F(DamagedStore, DamageWhereNoRowIsLosesNoRow) {
+    ASSERT_GT(numberAt(bytes, 36, 4), 0U) << "no free pages";
+    const std::size_t freeList = pageAt(bytes, numberAt(bytes, 32, 4));
+    std::string damaged = bytes;
+    damaged.replace(freeList + 8, 8, "\xFF\x01\xFF\x02\xFF\x03\xFF\x04");
+
+    EXPECT_EQ(restartOn(damaged), kKeys);
+    EXPECT_THAT(onDisk(), HasSubstr(keyOf(kKeys - 1) + "='"));
+}
+
+TEST_F(DamagedStore, RowsBeyondADamagedPageAreFoundByTheirKeys) {
+    // The table's first page of rows, which the table's root points to first, holds the first keys.
+    constexpr std::size_t kTableRoot = 2;
+    constexpr std::size_t kCellPointers = 12;
+    const std::size_t root = pageAt(bytes, kTableRoot);
+    const std::size_t firstCell = root + numberAt(bytes, root + kCellPointers, 2);
+    const std::size_t firstLeaf = pageAt(bytes, numberAt(bytes, firstCell, 4));
+    std::string damaged = bytes;
+    damaged.replace(firstLeaf, 64, std::string(64, '\xFF'));
+
+    const int kept = restartOn(damaged);
+    EXPECT_GT(kept, kKeys / 2);
+    EXPECT_LT(kept, kKeys);
+    EXPECT_THAT(onDisk(), testing::AllOf(testing::Not(HasSubstr(keyOf(0))), HasSubstr(keyOf(kKeys - 1) + "='")));
 }
 
 TEST_F(Saving, AFolderServesOneStoreAtATime) {

@@ -13,6 +13,7 @@
 #include "engine/render/Image.h"
 #include "player/PlayerData.h"
 #include "player/Stored.h"
+#include "support/ClaimingPictures.h"
 #include "support/EngineTest.h"
 #include "support/Shell.h"
 
@@ -234,7 +235,8 @@ TEST_F(DamagedFiles, FullSaveFolderIsNamedAndKeepsProgress) {
     expectProgressKept("full");
 }
 
-// ---- A pack that a modder has edited: nodes too large to paint on, and screens that cannot be built ----
+// ---- A pack that a modder has edited: nodes too large to paint on, screens that cannot be built, and pictures that
+// claim more pixels than any device can hold ----
 
 constexpr const char* kLayouts = "game/json/";
 constexpr int kHub = 2;
@@ -401,6 +403,41 @@ TEST_F(DamagedScreens, AHubThatCannotBeBuiltGivesWayToTheWelcomeScreen) {
     expectAClearEnd(visit.run, "hub");
     EXPECT_THAT(loggedLines(visit.run), hasLineWith("built from \"game/json/p002_main.json\""));
     EXPECT_THAT(visit.scenes, testing::ElementsAre(kWelcome, kDressup)) << visit.run.output;
+}
+
+/// Tiny files whose headers claim 40 GB of pixels.
+class DamagedPictures : public DamagedFiles {
+protected:
+    const std::string claiming = pngClaiming(100000, 100000);
+
+    void expectNamed(const Played& run, const std::string& picture) const {
+        EXPECT_THAT(loggedLines(run), hasLineWith(picture + "\" is 100000 x 100000 pixels, more than the device's"));
+    }
+};
+
+TEST_F(DamagedPictures, InThePackClaimingMoreThanTheDeviceHoldsAreNamed) {
+    const fs::path pack = linkedPack(scratch);
+    for (const fs::directory_entry& file : fs::recursive_directory_iterator(pack))
+        if (file.path().extension() == ".png") writeFile(file.path(), claiming);
+
+    const Played run = play("--assets " + shellWord(pack.string()));
+    expectAClearEnd(run, "pack");
+    expectNamed(run, "game/p001_welcome/garden.png");
+    expectProgressKept("pack");
+}
+
+TEST_F(DamagedPictures, SavedClaimingMoreThanTheDeviceHoldsAreNamedAtEveryStart) {
+    constexpr const char* kPhoto = "photoShow001.png";
+    writeFile(saveFolder.path(kPainting), claiming);
+    writeFile(saveFolder.path(kPhoto), claiming);
+
+    for (const char* start : {"first", "second"}) {
+        const Played run = play("");
+        expectAClearEnd(run, start);
+        expectNamed(run, kPainting);
+        expectNamed(run, kPhoto);
+    }
+    expectProgressKept("saved");
 }
 
 }  // namespace

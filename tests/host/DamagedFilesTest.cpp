@@ -11,6 +11,7 @@
 #include "engine/io/Json.h"
 #include "engine/io/Store.h"
 #include "engine/render/Image.h"
+#include "host/Options.h"
 #include "player/PlayerData.h"
 #include "player/Stored.h"
 #include "support/ClaimingPictures.h"
@@ -161,6 +162,8 @@ protected:
         for (const fs::directory_entry& file : fs::recursive_directory_iterator(pack)) {
             if (std::ranges::find(kind.endings, file.path().extension().string()) == kind.endings.end()) continue;
             const std::string name = file.path().lexically_relative(pack).string();
+            // Without it the folder is refused as no pack at all, which the programs' own tests show.
+            if (how == Damage::Missing && name == Options::kPackMark) continue;
             damage(file.path(), how);
             damaged.push_back(name);
         }

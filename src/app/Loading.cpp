@@ -183,7 +183,10 @@ void Loading::createAndShowNextScene() {
     if (std::exchange(sceneIsBuilt_, true)) return;
     stopActionByTag(kWatchdogTag);
     Director::instance().holdPurges();
-    pendingScene_ = createNextSceneNode(number_, sceneData_);
+    const Built built = createSceneNodeOrFallback(number_, sceneData_);
+    if (built.number != number_) sceneData_ = nullptr;
+    number_ = built.number;
+    pendingScene_ = built.screen;
     Director::instance().releasePurges();
 
     // Capped, because the wall clock can be set back.
@@ -192,8 +195,20 @@ void Loading::createAndShowNextScene() {
     runAction(after(static_cast<float>(waitMs) / 1000, [this] { showNextScene(pendingScene_); }));
 }
 
+Loading::Built Loading::createSceneNodeOrFallback(GameNumber number, void* sceneData) {
+    Built built{createNextSceneNode(number, sceneData), number};
+    for (const GameNumber fallback : {GameNumber::Hub, GameNumber::Welcome}) {
+        if (built.screen || fallback == number) continue;
+        log("Loading: %s cannot be shown; going on to %s", Common::getGameName(built.number).c_str(),
+            Common::getGameName(fallback).c_str());
+        built = {createNextSceneNode(fallback, nullptr), fallback};
+    }
+    if (!built.screen) log("Loading: no screen can be built");
+    return built;
+}
+
 void Loading::showNextScene(Node* screen) {
-    runningScene()->addChild(screen, 0);
+    if (screen) runningScene()->addChild(screen, 0);
     gotoPhase(number_, sceneData_, Phase::SlideOut);
     pendingScene_ = nullptr;
 }

@@ -25,6 +25,7 @@ public:
     static Loading* gotoPhase(GameNumber number, void* sceneData, Phase phase);
     /// Builds a screen through the registry; null when its number is not registered.
     static engine::Node* createNextSceneNode(GameNumber number, void* sceneData);
+
     /// Has the next curtain show the audit notice.
     static void setVisibleWithChinaAudit(bool visible) { s_isShowChinaAudit = visible; }
 
@@ -36,6 +37,14 @@ public:
     void onExit() override;
 
 private:
+    struct Built {
+        engine::Node* screen = nullptr;  ///< Null when none could be built.
+        GameNumber number = GameNumber::None;
+    };
+    /// The screen asked for or, when that cannot be built, the hub, and last the welcome screen: one that cannot be
+    /// built must not leave the player with no screen at all. The others are given no scene data.
+    static Built createSceneNodeOrFallback(GameNumber number, void* sceneData);
+
     void doLoading();
     void releaseResources();
     void loadNextSceneResources();

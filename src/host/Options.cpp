@@ -51,9 +51,9 @@ std::string absolutePath(const std::string& path) {
     return fs::absolute(path, ignored).lexically_normal();
 }
 
-bool holdsFiles(const std::string& folder) {
+bool holdsAPack(const std::string& folder) {
     std::error_code ignored;
-    return fs::is_directory(folder, ignored) && !fs::is_empty(folder, ignored);
+    return fs::is_regular_file(fs::path(folder) / Options::kPackMark, ignored);
 }
 
 int refuse(const std::string& line) {
@@ -96,8 +96,9 @@ std::optional<int> Options::parse(Program program, int argc, const char* const* 
     const std::optional<engine::Size> parsedSize = parseSize(sizeText);
     if (!parsedSize) return refuse("--size takes a width and a height such as 1363x768, not \"" + sizeText + "\"");
     if (saveFolder.empty()) return refuse("there is no home folder to save in: name a folder with --save-dir");
-    if (!holdsFiles(assetFolder)) {
-        return refuse("no asset pack in " + assetFolder + ": build it with ./play --build-only, or use --assets");
+    if (!holdsAPack(assetFolder)) {
+        return refuse("no asset pack in " + assetFolder + " (there is no " + kPackMark +
+                      "): build it with ./play --build-only, or use --assets");
     }
 
     size = *parsedSize;

@@ -17,6 +17,9 @@ struct Options {
     bool fullscreen = false;
     unsigned seed = 0;
 
+    /// A file that every asset pack holds, by which a folder is known to be one.
+    static constexpr const char* kPackMark = "game/json/p001_welcome.json";
+
     /// Reads a program's command line, taking what it leaves out from the environment. When the program should not
     /// run, because of a mistake or because help was asked for, prints why and answers the exit status.
     std::optional<int> parse(Program program, int argc, const char* const* argv);

@@ -5,18 +5,23 @@
 
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <variant>
 
 #include "engine/core/Text.h"
+#include "engine/io/Json.h"
 #include "engine/io/Store.h"
 #include "engine/render/Image.h"
+#include "host/Options.h"
 #include "player/PlayerData.h"
 #include "player/Stored.h"
+#include "support/ClaimingPictures.h"
 #include "support/EngineTest.h"
 #include "support/Shell.h"
 
@@ -72,6 +77,13 @@ void damage(const fs::path& file, Damage how) {
     }
 }
 
+/// A copy of the pack made of links, in which files can be written over.
+fs::path linkedPack(const TemporaryFolder& scratch) {
+    const fs::path pack = scratch.path("pack");
+    EXPECT_EQ(shell("cp -rs " + shellWord(paths::built("assets")) + " " + shellWord(pack)).status, 0);
+    return pack;
+}
+
 const char* nameOf(Damage how) {
     switch (how) {
         case Damage::Missing: return "Missing";
@@ -101,11 +113,12 @@ protected:
         game.stop();
     }
 
-    /// Plays the road with velandra-drive. A `mounting` script, if any, runs first in a mount namespace of its own;
-    /// it has the command as $0, the save folder as $1 and an empty folder as $2.
-    Played play(const std::string& arguments, const std::string& mounting = "") const {
+    /// Plays the road, or other commands, with velandra-drive. A `mounting` script, if any, runs first in a mount
+    /// namespace of its own; it has the command as $0, the save folder as $1 and an empty folder as $2.
+    Played play(const std::string& arguments, const std::string& mounting = "",
+                const std::string& commands = road()) const {
         const std::string drive = driveCommand() + " --save-dir " + shellWord(saveFolder.path()) + " " + arguments;
-        const std::string script = shellWord(scratch.write("road", road()));
+        const std::string script = shellWord(scratch.write("road", commands));
         std::string line = format("timeout %i %s <%s", kHangSeconds, drive.c_str(), script.c_str());
         if (!mounting.empty()) {
             fs::create_directories(scratch.path("spare"));
@@ -151,13 +164,15 @@ class DamagedPack : public DamagedFiles, public testing::WithParamInterface<std:
 protected:
     /// A copy of the pack made of links, where every file of that kind is damaged. Answers their names.
     std::vector<std::string> damagePack(const Kind& kind, Damage how) const {
-        const fs::path pack = scratch.path("pack");
-        EXPECT_EQ(shell("cp -rs " + shellWord(paths::built("assets")) + " " + shellWord(pack)).status, 0);
+        const fs::path pack = linkedPack(scratch);
         std::vector<std::string> damaged;
         for (const fs::directory_entry& file : fs::recursive_directory_iterator(pack)) {
             if (std::ranges::find(kind.endings, file.path().extension().string()) == kind.endings.end()) continue;
+            const std::string name = file.path().lexically_relative(pack).string();
+            // Without it the folder is refused as no pack at all, which the programs' own tests show.
+            if (how == Damage::Missing && name == Options::kPackMark) continue;
             damage(file.path(), how);
-            damaged.push_back(fs::relative(file.path(), pack).string());
+            damaged.push_back(name);
         }
         return damaged;
     }
@@ -428,6 +443,211 @@ TEST_F(DamagedFiles, StoreWithFlippedBytesKeepsEveryRowThatCanBeRead) {
     }
     std::printf("store: %i copies with %i bytes flipped; %i set aside, %i of them readable row by row\n", copies,
                 kFlippedBytes, setAside, readable);
+}
+
+// ---- A pack that a modder has edited: nodes too large to paint on, screens that cannot be built, and pictures that
+// claim more pixels than any device can hold ----
+
+constexpr const char* kLayouts = "game/json/";
+constexpr int kHub = 2;
+constexpr int kWelcome = 1;
+constexpr int kDressup = 8;
+/// Through the welcome screen to the hub, and on to one screen and then another: the answers of `nodes` on both.
+constexpr const char* kToAScreenAndOn = "wait 7\ntap playSk\nwait 6\ngoto %i\nwait 6\nnodes\ngoto %i\nwait 6\nnodes\n";
+
+/// The long runs go to every screen in turn, and ask after each which is shown.
+std::string everyScreenAsked() {
+    std::string commands = "wait 7\ntap playSk\nwait 6\n";
+    for (int scene = 1; scene <= kLastScene; ++scene) commands += format("goto %i\nwait 6\nnodes\n", scene);
+    return commands;
+}
+
+constexpr const char* kScale = "\"Scale\":{";
+constexpr const char* kHundredfold = R"("Scale":{"ScaleX":100,"ScaleY":100})";
+
+/// The node's scale set to a hundred, which makes it larger than any texture can be.
+std::string scaledUp(std::string layout, const std::string& node) {
+    const std::size_t named = layout.find("\"Name\":\"" + node + '"');
+    const std::size_t scale = layout.find(kScale, named);
+    EXPECT_NE(named, std::string::npos) << node;
+    EXPECT_LT(scale, layout.find("\"Children\"", named)) << node << " has no scale of its own";
+    if (scale == std::string::npos) return layout;
+    return layout.replace(scale, layout.find('}', scale) + 1 - scale, kHundredfold);
+}
+
+std::string everyNodeScaledUp(std::string layout) {
+    for (std::size_t scale = layout.find(kScale); scale != std::string::npos; scale = layout.find(kScale, scale + 1))
+        layout.replace(scale, layout.find('}', scale) + 1 - scale, kHundredfold);
+    return layout;
+}
+
+/// Every number outside the texts made -1e9.
+std::string everyNumberAbsurd(const std::string& layout) {
+    std::string edited;
+    bool inText = false;
+    for (std::size_t at = 0; at < layout.size(); ++at) {
+        const char letter = layout[at];
+        const bool startsNumber = !inText && (letter == '-' || std::isdigit(static_cast<unsigned char>(letter)));
+        if (!startsNumber) {
+            if (letter == '"' && (at == 0 || layout[at - 1] != '\\')) inText = !inText;
+            edited += letter;
+            continue;
+        }
+        edited += "-1e9";
+        while (at + 1 < layout.size() && std::strchr("+-.eE0123456789", layout[at + 1])) ++at;
+    }
+    return edited;
+}
+
+/// The lines that the game logged, from the answers of `events`.
+std::vector<std::string> loggedLines(const Played& run) {
+    std::vector<std::string> lines;
+    std::istringstream answers(run.output);
+    for (std::string answer; std::getline(answers, answer);) {
+        const std::unique_ptr<Json> reply = Json::parse(answer);
+        if (reply) std::ranges::transform((*reply)["log"], std::back_inserter(lines), &Json::asString);
+    }
+    return lines;
+}
+
+testing::Matcher<std::vector<std::string>> hasLineWith(const std::string& text) {
+    return testing::Contains(HasSubstr(text));
+}
+
+struct LayoutEdit {
+    const char* name;
+    const char* layout;
+    const char* node;  ///< Scaled up; without one, every number is made absurd.
+    int screen;
+    int shown;  ///< The screen shown instead, when it cannot be built.
+    const char* named;
+};
+
+void PrintTo(const LayoutEdit& edit, std::ostream* out) { *out << edit.name; }
+
+const LayoutEdit kEdits[] = {
+    {"LipsTooLargeToPaint", "modelLayer.json", "modelLip", 7, 7, R"("modelLip" in "game/json/modelLayer.json")"},
+    {"HairTooLargeToPaint", "modelLayer.json", "modelDrawnHair", 5, 5,
+     R"("modelDrawnHair" in "game/json/modelLayer.json")"},
+    {"NailPolishTooLarge", "p005_nail.json", "nailPolishSprite", 6, kHub, "built from \"game/json/p005_nail.json\""},
+    {"ConditionerTooLarge", "p004_hair.json", "hair_conditioner", 5, kHub, "built from \"game/json/p004_hair.json\""},
+    {"NailNumbersAbsurd", "p005_nail.json", nullptr, 6, kHub, "built from \"game/json/p005_nail.json\""},
+    {"HairNumbersAbsurd", "p004_hair.json", nullptr, 5, kHub, "built from \"game/json/p004_hair.json\""},
+};
+
+class DamagedScreens : public DamagedFiles {
+protected:
+    struct Visit {
+        Played run;
+        std::vector<int> scenes;  ///< As `nodes` gave them.
+    };
+
+    /// Plays the commands on the pack.
+    Visit playOn(const fs::path& pack, const std::string& commands) const {
+        Visit visit{play("--assets " + shellWord(pack.string()), "", commands + "events\n"), {}};
+        std::istringstream answers(visit.run.output);
+        for (std::string answer; std::getline(answers, answer);) {
+            const std::unique_ptr<Json> reply = Json::parse(answer);
+            if (reply && reply->has("scene")) visit.scenes.push_back(reply->getInt("scene"));
+        }
+        return visit;
+    }
+};
+
+class DamagedLayout : public DamagedScreens, public testing::WithParamInterface<LayoutEdit> {};
+
+TEST_P(DamagedLayout, IsNamedAndLeadsOnToAScreenThatTakesTheNextRequest) {
+    const LayoutEdit& edit = GetParam();
+    const fs::path pack = linkedPack(scratch);
+    const fs::path layout = pack / kLayouts / edit.layout;
+    writeFile(layout, edit.node ? scaledUp(contentsOf(layout), edit.node) : everyNumberAbsurd(contentsOf(layout)));
+
+    const Visit visit = playOn(pack, format(kToAScreenAndOn, edit.screen, kDressup));
+    expectAClearEnd(visit.run, edit.name);
+    EXPECT_THAT(loggedLines(visit.run), hasLineWith(edit.named));
+    EXPECT_THAT(visit.scenes, testing::ElementsAre(edit.shown, kDressup)) << visit.run.output;
+    expectProgressKept(edit.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, DamagedLayout, testing::ValuesIn(kEdits),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+/// Each layout of the pack with every node scaled up, and with every number made absurd; for the long runs alone.
+class DamagedLayoutEverywhere : public DamagedScreens,
+                                public testing::WithParamInterface<std::tuple<std::string, bool>> {};
+
+std::vector<std::string> layoutsForTheLongRuns() {
+    std::vector<std::string> names;
+    if (!std::getenv("VELANDRA_LONG_ROAD")) return names;
+    for (const fs::directory_entry& file : fs::directory_iterator(paths::asset(kLayouts)))
+        names.push_back(file.path().filename().string());
+    std::ranges::sort(names);
+    return names;
+}
+
+TEST_P(DamagedLayoutEverywhere, LeavesNoScreenBlank) {
+    const auto& [name, scaled] = GetParam();
+    const fs::path pack = linkedPack(scratch);
+    const fs::path layout = pack / kLayouts / name;
+    writeFile(layout, scaled ? everyNodeScaledUp(contentsOf(layout)) : everyNumberAbsurd(contentsOf(layout)));
+
+    const Visit visit = playOn(pack, everyScreenAsked());
+    expectAClearEnd(visit.run, name);
+    EXPECT_THAT(visit.scenes, testing::Each(testing::Ne(0))) << visit.run.output;
+    expectProgressKept(name);
+}
+
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(DamagedLayoutEverywhere);
+INSTANTIATE_TEST_SUITE_P(Long, DamagedLayoutEverywhere,
+                         testing::Combine(testing::ValuesIn(layoutsForTheLongRuns()), testing::Bool()),
+                         [](const auto& info) {
+                             std::string name = std::get<0>(info.param).substr(0, std::get<0>(info.param).find('.'));
+                             return name + (std::get<1>(info.param) ? "Scaled" : "Absurd");
+                         });
+
+TEST_F(DamagedScreens, AHubThatCannotBeBuiltGivesWayToTheWelcomeScreen) {
+    const fs::path pack = linkedPack(scratch);
+    writeFile(pack / kLayouts / "p002_main.json", "");
+
+    const Visit visit = playOn(pack, format(kToAScreenAndOn, kHub, kDressup));
+    expectAClearEnd(visit.run, "hub");
+    EXPECT_THAT(loggedLines(visit.run), hasLineWith("built from \"game/json/p002_main.json\""));
+    EXPECT_THAT(visit.scenes, testing::ElementsAre(kWelcome, kDressup)) << visit.run.output;
+}
+
+/// Tiny files whose headers claim 40 GB of pixels.
+class DamagedPictures : public DamagedFiles {
+protected:
+    const std::string claiming = pngClaiming(100000, 100000);
+
+    void expectNamed(const Played& run, const std::string& picture) const {
+        EXPECT_THAT(loggedLines(run), hasLineWith(picture + "\" is 100000 x 100000 pixels, more than the device's"));
+    }
+};
+
+TEST_F(DamagedPictures, InThePackClaimingMoreThanTheDeviceHoldsAreNamed) {
+    const fs::path pack = linkedPack(scratch);
+    for (const fs::directory_entry& file : fs::recursive_directory_iterator(pack))
+        if (file.path().extension() == ".png") writeFile(file.path(), claiming);
+
+    const Played run = play("--assets " + shellWord(pack.string()));
+    expectAClearEnd(run, "pack");
+    expectNamed(run, "game/p001_welcome/garden.png");
+    expectProgressKept("pack");
+}
+
+TEST_F(DamagedPictures, SavedClaimingMoreThanTheDeviceHoldsAreNamedAtEveryStart) {
+    constexpr const char* kPhoto = "photoShow001.png";
+    writeFile(saveFolder.path(kPainting), claiming);
+    writeFile(saveFolder.path(kPhoto), claiming);
+
+    for (const char* start : {"first", "second"}) {
+        const Played run = play("");
+        expectAClearEnd(run, start);
+        expectNamed(run, kPainting);
+        expectNamed(run, kPhoto);
+    }
+    expectProgressKept("saved");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The programs as they are run from a shell.
 
+#include <filesystem>
+
 #include "engine/io/Json.h"
 #include "engine/io/Store.h"
 #include "support/EngineTest.h"
@@ -28,6 +30,7 @@ TEST_F(Programs, RefuseToStartInOneLineThatSaysWhatToDo) {
         "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=/ " + command("velandra");
     const std::string tool = command("velandra-drive");
     const std::string elsewhere = " --save-dir " + shellWord(scratch.path("save"));
+    std::filesystem::create_directory(scratch.path("empty"));
     const std::pair<std::string, std::string> cases[] = {
         {player + " --seed 1", "--help"},
         {tool + " --fullscreen", "--help"},
@@ -35,6 +38,9 @@ TEST_F(Programs, RefuseToStartInOneLineThatSaysWhatToDo) {
         {tool + " --size 800", "1363x768"},
         {tool + " --size 0x600", "1363x768"},
         {tool + " --assets /no/such/folder", "./play --build-only"},
+        {tool + " --assets " + shellWord(scratch.path("empty")), "./play --build-only"},
+        {tool + " --assets /", "./play --build-only"},
+        {tool + " --assets /proc", "./play --build-only"},
         {tool + " --save-dir /dev/null/save", "choose another"},
         {tool, "already running"},
         {player + elsewhere, "DISPLAY"},

@@ -7,6 +7,7 @@
 
 #include "engine/core/Text.h"
 #include "engine/render/Image.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 namespace {
@@ -67,6 +68,7 @@ std::unique_ptr<Window> Window::open(Kind kind, Size size, const ContextAttribut
         return nullptr;
     }
 
+    if (const int largest = Texture::getMaxSize(); largest > 0) Image::setLargestSide(largest);
     // Setting up the keyboard and the driver visits the player's locale; numbers must not stay there.
     std::setlocale(LC_NUMERIC, "C");
     // The driver would be unloaded with the last window, and take the context with it.

@@ -3,11 +3,14 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/io/Files.h"
 #include "engine/render/Surface.h"
 #include "engine/render/Vertex.h"
@@ -45,6 +48,53 @@ bool isWholeIfPng(std::string_view bytes) {
         at += kChunkFrame + length;
     }
     return false;
+}
+
+/// The sides of a picture as its header gives them.
+struct Sides {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+};
+
+constexpr std::size_t kPngWidthAt = 16;  // In the header chunk, which comes first.
+
+std::uint16_t bigEndian16(std::string_view bytes, std::size_t at) {
+    return static_cast<std::uint16_t>(static_cast<std::uint8_t>(bytes[at]) << 8 |
+                                      static_cast<std::uint8_t>(bytes[at + 1]));
+}
+
+/// A JPEG's sides are in its first frame header, after segments that each give their own length.
+std::optional<Sides> jpegSides(std::string_view bytes) {
+    constexpr std::uint8_t kMarker = 0xFF, kFirstFrame = 0xC0, kLastFrame = 0xCF, kScan = 0xDA;
+    constexpr std::uint8_t kNotFrames[] = {0xC4, 0xC8, 0xCC};  // Tables and extensions among the frame markers.
+    // A frame header opens with its length, the precision, the height and the width.
+    constexpr std::size_t kHeightAt = 3, kWidthAt = 5, kSidesEnd = 7;
+    for (std::size_t at = 2; at + 4 <= bytes.size(); at += 2 + bigEndian16(bytes, at + 2)) {
+        if (static_cast<std::uint8_t>(bytes[at]) != kMarker) return std::nullopt;
+        const auto marker = static_cast<std::uint8_t>(bytes[at + 1]);
+        if (marker == kScan) return std::nullopt;
+        if (marker < kFirstFrame || marker > kLastFrame || std::ranges::count(kNotFrames, marker)) continue;
+        const std::size_t frame = at + 2;
+        if (frame + kSidesEnd > bytes.size()) return std::nullopt;
+        return Sides{bigEndian16(bytes, frame + kWidthAt), bigEndian16(bytes, frame + kHeightAt)};
+    }
+    return std::nullopt;
+}
+
+/// What a PNG or JPEG header claims, read before the decoder makes room for it. Null for anything else.
+std::optional<Sides> claimedSides(std::string_view bytes) {
+    if (bytes.starts_with(kPngSignature) && bytes.size() >= kPngWidthAt + 8 && bytes.substr(12, 4) == "IHDR")
+        return Sides{bigEndian(bytes, kPngWidthAt), bigEndian(bytes, kPngWidthAt + 4)};
+    if (bytes.starts_with("\xFF\xD8")) return jpegSides(bytes);
+    return std::nullopt;
+}
+
+std::atomic<int> largestSide{Image::kLargestSideUntilTold};
+
+Ref<Image> refuse(const std::string& path, const std::string& why) {
+    log("The picture \"%s\" is %s", path.c_str(), why.c_str());
+    reportMissing(path);
+    return nullptr;
 }
 
 Surface decode(const std::string& bytes) {
@@ -89,12 +139,14 @@ Ref<Image> Image::create(int width, int height, Color4 fill) {
 
 Ref<Image> Image::load(const std::string& path) {
     const std::optional<std::string> bytes = Files::instance().read(path);
-    const Surface surface = bytes ? decode(*bytes) : nullptr;
-    if (!surface) {
-        log("The picture \"%s\" is %s", path.c_str(), bytes ? "damaged" : "missing");
-        reportMissing(path);
-        return nullptr;
+    if (!bytes) return refuse(path, "missing");
+    if (const std::optional<Sides> sides = claimedSides(*bytes);
+        sides && std::max(sides->width, sides->height) > static_cast<std::uint32_t>(largestSide.load())) {
+        return refuse(path, format("%u x %u pixels, more than the device's largest side of %i", sides->width,
+                                   sides->height, largestSide.load()));
     }
+    const Surface surface = decode(*bytes);
+    if (!surface) return refuse(path, "damaged");
 
     Ref<Image> image = create(surface->w, surface->h);
     const auto* row = static_cast<const uint8_t*>(surface->pixels);
@@ -105,6 +157,8 @@ Ref<Image> Image::load(const std::string& path) {
     image->premultiplied_ = true;
     return image;
 }
+
+void Image::setLargestSide(int pixels) { largestSide = pixels; }
 
 void Image::setPremultiplyAlphaOff() { premultiplyOnLoad = false; }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "bridge/DQUtils.h"
+#include "engine/core/Log.h"
 #include "framework/DQSprite.h"
 #include "framework/Reparent.h"
 #include "framework/paint/DQCanvas.h"
@@ -37,8 +38,15 @@ void givePen(DQCanvas* canvas, const std::string& file, float size) {
 }  // namespace
 
 GRCanvasLayer* GRCanvasLayer::create(DQSprite* mask) {
-    GRCanvasLayer* layer = mask ? create(mask->getBoundingBox()) : nullptr;
-    if (layer) layer->setDrawnSprite(mask);
+    if (!mask) return nullptr;
+    const Rect area = mask->getBoundingBox();
+    GRCanvasLayer* layer = create(area);
+    if (!layer) {
+        log("Paint: \"%s\" is %.0f x %.0f points, larger than a canvas can be", mask->getName().c_str(),
+            area.size.width, area.size.height);
+        return nullptr;
+    }
+    layer->setDrawnSprite(mask);
     return layer;
 }
 

@@ -36,7 +36,7 @@ public:
         engine::Ref<engine::RenderTexture> texture;
     };
 
-    /// Over the mask's bounding box. Null without a mask.
+    /// Over the mask's bounding box. Null without a mask, and logged when the box is larger than a texture can be.
     static GRCanvasLayer* create(DQSprite* mask);
     static GRCanvasLayer* create(const engine::Rect& area);
 

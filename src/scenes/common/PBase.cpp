@@ -113,12 +113,18 @@ void PBase::initPlayerMessageLayer() {
 void PBase::initSceneJson(const char* file) {
     if (sceneJson_) return;
 
+    layoutFile_ = file;
     sceneJson_ = DQLayerJson::create(file);
     if (!sceneJson_) return log("%s: \"%s\" cannot be read", getGameName().c_str(), file);
     sceneJson_->setIgnoresAnchor(false);
     sceneJson_->setAnchorPoint(kAnchorMiddle);
     sceneJson_->setPosition(winSize_.middle());
     addChild(sceneJson_, kLayoutZ);
+}
+
+void PBase::logUnbuilt() const {
+    if (layoutFile_.empty()) return log("%s: the screen cannot be built", getGameName().c_str());
+    log("%s: the screen cannot be built from \"%s\"", getGameName().c_str(), layoutFile_.c_str());
 }
 
 void PBase::onEnterTransitionDidFinish() {

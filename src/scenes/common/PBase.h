@@ -91,13 +91,15 @@ public:
     static DQHScrollLayer* replaceLayerToHScrollLayer(DQLayer* layer, float spacing);
 
 protected:
-    /// The body of a screen's `createSceneNode`. Null when its `init` fails.
+    /// The body of a screen's `createSceneNode`. Null, and logged with the screen's layout, when its `init` fails.
     template <class Screen>
     static Screen* createScreen(void* sceneData) {
         Screen* screen = engine::make<Screen>();
         PBase* base = screen;
         base->sceneData_ = sceneData;
-        return base->init() ? screen : nullptr;
+        if (base->init()) return screen;
+        base->logUnbuilt();
+        return nullptr;
     }
     /// The body of a screen's `asyncLoadSceneResource`.
     static void preloadLayouts(std::initializer_list<const char*> files);
@@ -130,5 +132,9 @@ protected:
     engine::Ref<PlayerMessageLayer> playerMessageLayer_;
 
 private:
+    void logUnbuilt() const;
+
+    /// What `initSceneJson` was given.
+    std::string layoutFile_;
     std::vector<engine::Ref<engine::Node>> hiddenForSnapshot_;
 };

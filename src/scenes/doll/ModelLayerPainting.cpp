@@ -38,6 +38,13 @@ void fillTarget(GRCanvasLayer* canvas, const std::string& key) {
     if (canvas) canvas->drawnSpriteAllThingToRender(key, true);
 }
 
+/// Null, and said, when the part cannot be painted on: a layout can make it larger than any canvas.
+GRCanvasLayer* canvasOver(DQSprite* part) {
+    GRCanvasLayer* canvas = GRCanvasLayer::create(part);
+    if (!canvas) log("ModelLayer: \"%s\" in \"%s\" is left unpainted", part->getName().c_str(), ModelLayer::kLayout);
+    return canvas;
+}
+
 }  // namespace
 
 // ---- Canvases ----
@@ -52,9 +59,9 @@ void ModelLayer::createMakeupCanvasThing() {
     removeCanvases();
     takeOffMakeup();
     DQSprite* lips = getModelChildByName(kLip);
-    if (!lips) return;
+    canvasLayer_ = lips ? canvasOver(lips) : nullptr;
+    if (!canvasLayer_) return;
 
-    canvasLayer_ = GRCanvasLayer::create(lips);
     bodySprite_->addChild(canvasLayer_, kMakeupCanvasZ);
     canvasLayer_->setCheckDividedRectSize(kMakeupCellSide, kMakeupCellSide);
     for (const char* key : kMakeup) addTarget(*canvasLayer_, getModelChildByName(key));
@@ -74,9 +81,9 @@ void ModelLayer::createDrawnHairCanvasThing() {
 
 GRCanvasLayer* ModelLayer::createHairCanvas(const char* key) {
     DQSprite* part = getModelChildByName(key);
-    if (!part) return nullptr;
+    GRCanvasLayer* canvas = part ? canvasOver(part) : nullptr;
+    if (!canvas) return nullptr;
 
-    GRCanvasLayer* canvas = GRCanvasLayer::create(part);
     bodySprite_->addChild(canvas, part->getLocalZOrder());
     addTarget(*canvas, part);
     canvas->setDrawnStyle(DrawnStyle::Replace);

@@ -7,6 +7,7 @@
 #include "engine/render/Program.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "support/ClaimingPictures.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -68,6 +69,28 @@ TEST_F(Textures, APictureCutShortAnywhereIsReportedAtOnce) {
         EXPECT_TRUE(logged("\"cut.png\" is damaged")) << cut.size();
     }
     game.takeEvents();
+}
+
+TEST_F(Textures, APictureLargerThanTheDeviceCanHoldIsRefusedBeforeItIsDecoded) {
+    const auto largest = static_cast<std::uint32_t>(Texture::getMaxSize());
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string why;
+    } cases[] = {
+        {"huge.png", pngClaiming(100000, 100000), "is 100000 x 100000 pixels"},
+        {"wide.png", pngClaiming(largest + 1, 1),
+         "is " + std::to_string(largest + 1) + " x 1 pixels, more than the device's largest side"},
+        {"huge.jpg", jpegClaiming(65535, 65535), "is 65535 x 65535 pixels"},
+        // Only the size is refused unread: this one is read and found to hold no pixels.
+        {"long.png", pngClaiming(1, largest), "is damaged"},
+    };
+    for (const auto& [name, bytes, why] : cases) {
+        scratch.write(name, bytes);
+        EXPECT_EQ(Image::load(name), nullptr) << name;
+        EXPECT_TRUE(logged(std::string(name) + "\" " + why)) << name;
+        EXPECT_THAT(game.takeEvents().missing, ElementsAre(testing::EndsWith(name)));
+    }
 }
 
 TEST_F(Textures, APurgeRereadsRewrittenPicturesAndSparesThoseInUse) {

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Small picture files whose headers claim far more pixels than they hold: a decoder that believes them makes room for
+// all of them before it finds out.
+
+namespace claiming {
+
+inline std::string bigEndian(std::uint32_t number, int bytes) {
+    std::string text;
+    for (int shift = (bytes - 1) * 8; shift >= 0; shift -= 8) text += static_cast<char>(number >> shift & 0xFF);
+    return text;
+}
+
+/// The check sum of a PNG chunk, without which a decoder stops at the header.
+inline std::uint32_t checkSum(const std::string& bytes) {
+    constexpr std::uint32_t kPolynomial = 0xEDB88320;
+    std::uint32_t sum = 0xFFFFFFFF;
+    for (const char byte : bytes) {
+        sum ^= static_cast<std::uint8_t>(byte);
+        for (int bit = 0; bit < 8; ++bit) sum = sum & 1 ? (sum >> 1) ^ kPolynomial : sum >> 1;
+    }
+    return ~sum;
+}
+
+inline std::string pngChunk(const std::string& type, const std::string& data) {
+    return bigEndian(static_cast<std::uint32_t>(data.size()), 4) + type + data + bigEndian(checkSum(type + data), 4);
+}
+
+}  // namespace claiming
+
+/// A whole PNG of that many RGBA pixels, with no pixel data.
+inline std::string pngClaiming(std::uint32_t width, std::uint32_t height) {
+    using namespace claiming;
+    const std::string noPixels("\x78\x01\x01\x00\x00\xFF\xFF\x00\x00\x00\x01", 11);  // An empty stream.
+    return std::string("\x89PNG\r\n\x1A\n", 8) +
+           pngChunk("IHDR", bigEndian(width, 4) + bigEndian(height, 4) + std::string("\x08\x06\0\0\0", 5)) +
+           pngChunk("IDAT", noPixels) + pngChunk("IEND", "");
+}
+
+/// The start of a JPEG of that many pixels, up to its frame header.
+inline std::string jpegClaiming(std::uint16_t width, std::uint16_t height) {
+    using namespace claiming;
+    constexpr int kComponents = 3;
+    std::string frame = "\x08" + bigEndian(height, 2) + bigEndian(width, 2) + static_cast<char>(kComponents);
+    for (int component = 1; component <= kComponents; ++component)
+        frame += std::string{static_cast<char>(component), '\x11', '\0'};
+    return "\xFF\xD8\xFF\xE0" + bigEndian(2, 2) + "\xFF\xC0" +
+           bigEndian(static_cast<std::uint32_t>(frame.size() + 2), 2) + frame + "\xFF\xD9";
+}

@@ -12,6 +12,7 @@
 #include "scenes/hair/P004.h"
 #include "support/GameTest.h"
 #include "support/players/HairPlayer.h"
+#include "support/players/LooseHand.h"
 
 using namespace engine;
 using namespace testing;
@@ -358,3 +359,32 @@ TEST_F(Salon, ACustomerIsWashedInHerOwnShade) {
 }
 
 }  // namespace
+
+TEST_F(Salon, TheCombCombsWhereItsTeethAre) {
+    startIn(GameNumber::Hair);
+    ASSERT_TRUE(child.turnHer() && child.shampoo() && child.rub() && child.rinseFoam() && child.condition() &&
+                child.rinseConditioner() && child.dry());
+    ASSERT_TRUE(game.waitUntil([&] { return shows("comb"); }, 5));
+    game.wait(1);
+
+    // Her finger stays right of the hair, while the teeth run up and down its right edge.
+    const Node* hair = game.find("hairTouchLayer");
+    const Rect box{hair->toWorldSpace({}), hair->getContentSize()};
+    const Vec2 teeth{-130, 40};
+    const Vec2 top = Vec2(box.maxX() - 30, box.maxY() - 60) - teeth, bottom = top - Vec2(0, 200);
+    ASSERT_GT(top.x, box.maxX());
+    game.down(Driver::boxOf(game.find("comb")).middle());
+    game.move(top);
+    game.wait(0.3);
+    const auto* comb = dynamic_cast<const DQSprite*>(game.find("comb"));
+    const Vec2 drawn = LooseHand::drawnTip(comb, *LooseHand::workingEndOf("comb"));
+    EXPECT_LE(drawn.distanceTo(top + teeth), 8) << drawn.x - top.x << ", " << drawn.y - top.y;
+    snap("hair-held-comb");
+    for (int stroke = 0; stroke < 8 && !shows("arrow"); ++stroke) {
+        for (int step = 1; step <= 30; ++step)
+            game.move(mix(stroke % 2 ? bottom : top, stroke % 2 ? top : bottom, static_cast<float>(step) / 30));
+        game.wait(0.5);
+    }
+    if (game.isDown()) game.up();
+    EXPECT_TRUE(game.waitUntil([&] { return shows("arrow"); }, 3));
+}

@@ -48,7 +48,7 @@ public:
     bool take(const engine::Node* node, Watch watch = Watch::Tip);
     /// Moves what she watches through each point in turn. Stops early when `isDone` says so.
     void guide(const std::vector<engine::Vec2>& points, const std::function<bool()>& isDone = {});
-    /// Zig-zags what she watches over the area, `rows` times from top to bottom and back.
+    /// Zig-zags what she watches over the area in `rows` rows from top to bottom, and back up.
     void scribble(engine::Rect area, int rows, const std::function<bool()>& isDone = {});
     /// Lifts her finger, and waits a moment.
     void letGo();
@@ -56,8 +56,6 @@ public:
     /// Takes the piece and puts its middle on the place's.
     bool carry(const std::string& piece, engine::Vec2 place);
 
-    /// From her finger to what she watches in her hand.
-    engine::Vec2 watched() const { return watched_; }
     /// The part of a tool's picture that does the work: it lies furthest `way` (y down), `length` pixels deep.
     struct WorkingEnd {
         engine::Vec2 way;
@@ -69,7 +67,7 @@ public:
     static engine::Vec2 drawnTip(const engine::Sprite* sprite, WorkingEnd end);
 
 private:
-    /// The finger's next step along a straight way, with her wobble added.
+    /// Slides her finger straight to the point at her pace, with her wobble added.
     void moveFingerTo(engine::Vec2 point, const std::function<bool()>& isDone);
     engine::Vec2 wobble();
     /// The sprite that moved along with her finger.
@@ -78,6 +76,7 @@ private:
     Driver& game_;
     std::mt19937 random_;
     engine::Vec2 finger_;
+    /// From her finger to what she watches in her hand.
     engine::Vec2 watched_;
     engine::Vec2 wobbleFrom_, wobbleTo_;
     int wobbleFrame_ = 0;

@@ -10,12 +10,16 @@
 #include "scenes/makeup/P006.h"
 #include "support/GameTest.h"
 #include "support/players/HubPlayer.h"
+#include "support/players/LooseHand.h"
 #include "support/players/MakeupPlayer.h"
 
 using namespace engine;
 using Feature = MakeupPlayer::Feature;
 
 namespace {
+
+/// A child watches the tool, not her finger.
+constexpr float kFarthestFromDrawnTip = 8;
 
 class Makeup : public GameTest {
 protected:
@@ -258,7 +262,12 @@ TEST_F(Makeup, EveryToolHasItsTipWhereThePaintLands) {
     sitDown();
     const Vec2 finger(420, 150);
     const auto tipIsOn = [](const std::string& tool, Vec2 point) {
-        return GRUtils::isAlphaWithThisPos(sprite(tool), point + MakeupBrush::find(tool)->tip, 200);
+        const Vec2 paint = point + MakeupBrush::find(tool)->tip;
+        const Vec2 drawn = LooseHand::drawnTip(sprite(tool), *LooseHand::workingEndOf(tool));
+        EXPECT_LE(drawn.distanceTo(paint), kFarthestFromDrawnTip)
+            << tool << " paints at " << paint.x << ", " << paint.y << "; its picture's tip is at " << drawn.x << ", "
+            << drawn.y;
+        return GRUtils::isAlphaWithThisPos(sprite(tool), paint, 200);
     };
     const std::vector<std::string> steps[] = {
         {"linerApplier", "lashApplier", "blusherApplier"}, {"shadowApplier01", "shadowApplier02"}, {"lipStick01"}};

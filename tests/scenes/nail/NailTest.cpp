@@ -5,6 +5,7 @@
 #include "player/UnlockUtils.h"
 #include "scenes/nail/P005.h"
 #include "support/GameTest.h"
+#include "support/players/LooseHand.h"
 #include "support/players/NailPlayer.h"
 
 using namespace engine;
@@ -16,6 +17,8 @@ namespace {
 constexpr int kRuby = 2;
 constexpr int kMint = 3;
 constexpr Vec2 kBareTable{260, 560};
+/// A child watches the tool, not her finger.
+constexpr float kFarthestFromDrawnTip = 8;
 
 /// Which cells of the coverage grid a polish fills.
 std::vector<bool> cellsOf(int polish, int shape) {
@@ -395,3 +398,36 @@ TEST_F(Nail, AToolIsBoughtOnceUnderItsLayoutName) {
 }
 
 }  // namespace
+
+TEST_F(Nail, TheClippersCutAndTheBrushPaintsWhereTheirPicturesShow) {
+    startIn(GameNumber::Nail);
+    ASSERT_TRUE(child.waitForClippers());
+    const auto drawnTip = [this](const std::string& tool) {
+        return LooseHand::drawnTip(dynamic_cast<const Sprite*>(game.find(tool)), *LooseHand::workingEndOf(tool));
+    };
+    const auto expectNear = [](Vec2 drawn, Vec2 works, const std::string& tool) {
+        EXPECT_LE(drawn.distanceTo(works), kFarthestFromDrawnTip)
+            << tool << " works at " << works.x << ", " << works.y << "; its picture shows its tip at " << drawn.x
+            << ", " << drawn.y;
+    };
+
+    // Held over a nail, away from its hangnail.
+    const Vec2 finger = child.nailOf(3) + Vec2(120, -120);
+    game.down(child.placeOf("clippersSprite"));
+    game.move(finger);
+    game.wait(0.3);
+    const auto* clippers = dynamic_cast<const DQSprite*>(game.find("clippersSprite"));
+    expectNear(drawnTip("clippersSprite"), clippers->getPositionWorld() + P005::kClippersJaws, "clippersSprite");
+    snap("nail-held-clippers");
+    game.up();
+    game.wait(0.6);
+
+    ASSERT_TRUE(child.clip() && child.chooseShape(kCircular) && child.next());
+    const std::string applier = format("nailApplier%02i", 1);
+    game.down(child.placeOf(applier));
+    game.move(child.nailOf(3) - P005::kBrushTip);
+    game.wait(0.3);
+    expectNear(drawnTip(applier), child.nailOf(3), applier);
+    snap("nail-held-brush");
+    game.up();
+}

@@ -7,6 +7,7 @@
 #include "scenes/common/PBase.h"
 #include "scenes/spa/SpaTreatment.h"
 #include "support/GameTest.h"
+#include "support/players/LooseHand.h"
 #include "support/players/SpaPlayer.h"
 
 using namespace engine;
@@ -316,3 +317,33 @@ TEST_F(Spa, TheSelectionTakesOnlyMatchingToolsAndOpensTheSameTreatment) {
 }
 
 }  // namespace
+
+TEST_F(Spa, EveryPointedOrPaintingToolWorksAtItsDrawnTip) {
+    openWith("needle#pimpleOil#oil#clean#milk");
+    DQLayerJson* layout = PBase::current()->getSceneJson();
+    const auto checkPoint = [layout](const char* name) {
+        const Node* node = layout->getSubNode(name);
+        return node->getParent()->toWorldSpace(node->getPosition());
+    };
+    // From the finger, where the oil paints; the others work where their hidden check points are.
+    constexpr Vec2 kBrushTip{-58, 43};
+    for (const std::string tool : {"needle", "pimpleOil", "oil"}) {
+        ASSERT_EQ(child.waitForTool(), tool);
+        game.wait(0.7);
+        // The oil is taken from its bowl.
+        const Vec2 finger = middleOf(tool == "oil" ? "oilOther" : tool) + Vec2(-30, 10);
+        game.down(middleOf(tool == "oil" ? "oilOther" : tool));
+        game.move(finger);
+        game.wait(0.3);
+        const Vec2 works = tool == "oil" ? finger + kBrushTip : checkPoint((tool + "CheckPoint").c_str());
+        const Vec2 drawn =
+            LooseHand::drawnTip(dynamic_cast<const Sprite*>(game.find(tool)), *LooseHand::workingEndOf(tool));
+        EXPECT_LE(drawn.distanceTo(works), 8)
+            << tool << " works at " << works.x - finger.x << ", " << works.y - finger.y
+            << " from the finger; its picture shows its tip at " << drawn.x - finger.x << ", " << drawn.y - finger.y;
+        snap("spa-held-" + tool);
+        game.up();
+        game.wait(0.6);
+        child.use(tool);
+    }
+}

@@ -1,0 +1,391 @@
+#include "support/players/LoosePlayer.h"
+
+#include <algorithm>
+
+#include "app/config/Tables.h"
+#include "engine/core/Text.h"
+#include "framework/DQBase.h"
+#include "framework/DQSprite.h"
+#include "host/headless/Driver.h"
+#include "layout/DQLayerJson.h"
+#include "player/SelectUILayer.h"
+#include "player/UnlockUtils.h"
+#include "scenes/common/PBase.h"
+#include "scenes/dressup/P007.h"
+#include "scenes/makeup/MakeupBrush.h"
+#include "scenes/nail/P005.h"
+#include "scenes/spa/SpaTreatment.h"
+#include "support/players/MakeupPlayer.h"
+#include "support/players/Shopping.h"
+#include "support/players/SpaPlayer.h"
+
+using namespace engine;
+
+namespace {
+
+using Watch = LooseHand::Watch;
+
+constexpr int kMostTries = 8;
+constexpr int kMostPieces = 40;
+/// More than any style has tools, with a few goes again at one that was not finished.
+constexpr int kMostSpaToolUses = 20;
+/// Between the rows of her scribble, about a brush's width.
+constexpr float kRowPitch = 60;
+/// Long enough for a step's tools to come in.
+constexpr double kStepChange = 2.2;
+constexpr double kPause = 0.7;
+/// She holds a pointed tool on a spot for a moment.
+constexpr double kDwell = 0.3;
+constexpr double kShapesArrival = 5;
+constexpr double kShapesSettle = 1.2;
+
+std::string pictureOf(const Node* node) {
+    const auto* sprite = dynamic_cast<const DQSprite*>(node);
+    return sprite ? sprite->getSpriteFileName() : "";
+}
+
+int rowsOver(Rect area) { return std::max(2, static_cast<int>(area.size.height / kRowPitch)); }
+
+Rect around(Vec2 middle, float halfWidth, float halfHeight) {
+    return {{middle.x - halfWidth, middle.y - halfHeight}, {2 * halfWidth, 2 * halfHeight}};
+}
+
+Rect shrunk(Rect box, float by) {
+    return {{box.minX() + by, box.minY() + by}, {box.size.width - 2 * by, box.size.height - 2 * by}};
+}
+
+}  // namespace
+
+bool LoosePlayer::play(MiniGame miniGame, const PlayerTask& wish) {
+    switch (miniGame) {
+        case MiniGame::Spa: return playSpa();
+        case MiniGame::Hair: return playHair(wish);
+        case MiniGame::Nail: return playNail(wish);
+        case MiniGame::Makeup: return playMakeup(wish);
+        case MiniGame::Dressup: return playDressup(wish);
+        default: return false;
+    }
+}
+
+// ---- The spa ----
+
+bool LoosePlayer::playSpa() {
+    SpaPlayer eyes(game_);
+    const auto isOver = [this] { return shows("spaEnd") || shows("faildedEnd"); };
+    std::string tool;
+    for (int uses = 0; uses < kMostSpaToolUses && tool != SpaTool::kMilk && !(tool = eyes.waitForTool()).empty();
+         ++uses) {
+        game_.wait(LooseHand::kLookAtNewTool);
+        useSpaTool(tool);
+    }
+    return game_.waitUntil(isOver, 80);
+}
+
+void LoosePlayer::useSpaTool(const std::string& tool) {
+    if (tool == SpaTool::kIce || tool == SpaTool::kStone) return placePieces(tool);
+    if (tool == SpaTool::kNeedle || tool == SpaTool::kPimpleOil) return treatSpots(tool);
+
+    const Rect body = boxOf("theBackLayer");
+    if (tool == SpaTool::kOil || tool == SpaTool::kClean) {
+        for (int tries = 0; tries < kMostTries && shows(tool); ++tries) {
+            if (!hand_.take(tool)) break;
+            hand_.scribble(shrunk(body, 50), rowsOver(body), [&] { return !shows(tool); });
+            hand_.letGo();
+        }
+        return;
+    }
+    hand_.take(tool, Watch::Middle);
+    hand_.guide({body.middle()});
+    hand_.letGo();
+    rubIn(tool);
+}
+
+/// The towel, the attar or the milk, once it lies on her: rubbed to and fro until it has done its work.
+void LoosePlayer::rubIn(const std::string& tool) {
+    const bool isTowel = tool == SpaTool::kTowel;
+    const std::string spread = isTowel ? "towel001" : tool + "001";
+    if (!game_.waitUntil([&] { return shows(spread); }, 2)) return;
+
+    bool hasSpread = false;
+    const auto isDone = [&] {
+        if (isTowel) return !shows("towelUp");
+        hasSpread = hasSpread || shows(tool + "003");
+        return hasSpread && !shows(tool + "003");
+    };
+    const Vec2 middle = boxOf(isTowel ? spread : "theBackLayer").middle();
+    hand_.take(isTowel ? spread : "theBackLayer", Watch::Finger);
+    for (int swipe = 0; swipe < 6 * kMostTries && !isDone(); ++swipe)
+        hand_.guide({middle + Vec2(swipe % 2 ? 100.0f : -100.0f, 0)}, isDone);
+    hand_.letGo();
+}
+
+void LoosePlayer::placePieces(const std::string& tool) {
+    const auto freeSlot = [&] {
+        for (int slot = 1; slot <= 8; ++slot)
+            if (const std::string name = tool + format("Choose%03i", slot); shows(name)) return name;
+        return std::string();
+    };
+    for (int piece = 0; piece < kMostPieces && !freeSlot().empty() && shows(tool); ++piece)
+        hand_.carry(tool, boxOf(freeSlot()).middle());
+    game_.waitUntil([&] { return !shows(tool + "Image"); }, 5);
+}
+
+void LoosePlayer::treatSpots(const std::string& tool) {
+    const auto needsWork = [&](const std::string& spot) {
+        return shows(spot) && (tool == SpaTool::kPimpleOil || !pictureOf(game_.find(spot)).ends_with("india002.png"));
+    };
+    for (int tries = 0; tries < kMostTries && shows(tool); ++tries) {
+        if (!hand_.take(tool)) break;
+        for (int number = 1; number <= 5; ++number) {
+            const std::string spot = format("india%03i", number);
+            if (!needsWork(spot)) continue;
+            hand_.guide({boxOf(spot).middle()});
+            game_.wait(kDwell);
+        }
+        hand_.letGo();
+    }
+}
+
+// ---- The hair salon ----
+
+bool LoosePlayer::playHair(const PlayerTask& wish) {
+    if (!washHair() || !pickItem(wish.hair - 1) || !tapNext() || !pickItem(wish.hairColor - 1)) return false;
+
+    const auto chimes = [&] { return std::ranges::count(game_.events().sounds, "sound/hair_006.mp3"); };
+    const auto before = chimes();
+    // The tallest and the widest styles reach this far beyond the hair that was washed.
+    const Rect washed = boxOf("hairTouchLayer");
+    const Rect styled{{washed.minX() - 40, 110}, {washed.size.width + 80, washed.maxY() + 85 - 110}};
+    return scribbleHair("applie02", styled, [&] { return chimes() > before; }) && tapNext();
+}
+
+bool LoosePlayer::washHair() {
+    const auto isUsable = [this](const std::string& name) {
+        const DQBase* node = DQBase::convertToDQBase(game_.find(name));
+        return node && node->isEnabled() && (node->isMoveAble() || node->isClickAble());
+    };
+    const auto turnHer = [&] {
+        if (!game_.waitUntil([&] { return isUsable("arrow"); }, 10)) return false;
+        hand_.tap("arrow");
+        game_.wait(1.2);
+        return !shows("arrow");
+    };
+    const auto step = [&](const char* tool, const std::function<bool()>& isDone) {
+        return game_.waitUntil([&] { return isUsable(tool); }, 10) &&
+               scribbleHair(tool, boxOf("hairTouchLayer"), isDone);
+    };
+    return turnHer() && step("shampoo", [&] { return shows("useButton01"); }) &&
+           step("hairTouchLayer", [&] { return isUsable("shower"); }) &&
+           step("shower", [&] { return isUsable("conditionerApplie"); }) &&
+           step("conditionerApplie", [&] { return shows("useButton02"); }) &&
+           step("shower", [&] { return shows("dryer"); }) && step("dryer", [&] { return shows("comb"); }) &&
+           step("comb", [&] { return shows("arrow"); }) && turnHer();
+}
+
+bool LoosePlayer::scribbleHair(const std::string& tool, Rect area, const std::function<bool()>& isDone) {
+    const Watch watch = tool == "hairTouchLayer" ? Watch::Finger : Watch::Tip;
+    for (int tries = 0; tries < kMostTries && !isDone(); ++tries) {
+        if (!game_.waitUntil([&] { return shows(tool); }, 5) || !hand_.take(tool, watch)) return false;
+        hand_.scribble(area, rowsOver(area));
+        hand_.letGo();
+        game_.wait(kPause);
+    }
+    return isDone();
+}
+
+// ---- The nail salon ----
+
+bool LoosePlayer::playNail(const PlayerTask& wish) {
+    if (!waitToSee("clippersSprite") || !clipNails()) return false;
+    hand_.tap(wish.nailStyle == NailRules::kSquare    ? "thumsquare"
+              : wish.nailStyle == NailRules::kPointed ? "thumpointed"
+                                                      : "thumcircular");
+    game_.wait(kPause);
+    if (!tapNext() || (wish.nailPolish >= 0 && !polishNails(wish.nailPolish)) || !tapNext()) return false;
+
+    if (wish.nailDecorate >= 0) {
+        const std::string tray = format("decorateTray%02i", wish.nailDecorate);
+        const Vec2 nail = boxOf("nailCheckLayer002").middle();
+        if (!buyIfTagged(tray) || !carryUntil(tray, nail, [this] { return shows("decorateSprite"); })) return false;
+    }
+    if (!tapNext()) return false;
+
+    if (wish.nailRing >= 0) {
+        const std::string ring = format("ring%02i", wish.nailRing);
+        const Node* sprite = game_.find(ring);
+        if (!sprite) return false;
+        if (sprite->getParent()->getScale() < 1) hand_.tap(sprite);
+        game_.wait(kPause);
+        const Vec2 finger = boxOf(format("ringCheckLayer%02i", P005::kRingFinger)).middle();
+        const std::string worn = format("handRingPos%02i", P005::kRingFinger);
+        if (!buyIfTagged(ring) || !carryUntil(ring, finger, [&] { return shows(worn); })) return false;
+    }
+    return hand_.tap("next");
+}
+
+bool LoosePlayer::clipNails() {
+    const auto shapesShow = [this](double seconds) {
+        return game_.waitUntil([this] { return shows("thumsquare"); }, seconds);
+    };
+    for (int tries = 0; tries < kMostTries && !shows("thumsquare"); ++tries) {
+        // Once every nail is clipped, the clippers go away and the shapes come in.
+        if (!hand_.take("clippersSprite")) return shapesShow(kShapesArrival) && waitToSee("thumsquare", 1);
+        std::vector<Vec2> nails;
+        for (int finger = 1; finger <= P005::kFingerCount; ++finger)
+            nails.push_back(boxOf(format("nailCheckLayer%03i", finger)).middle());
+        hand_.guide(nails);
+        hand_.letGo();
+        shapesShow(kShapesArrival);
+    }
+    // They slide in before they take taps.
+    game_.wait(kShapesSettle);
+    return waitToSee("thumsquare", 1);
+}
+
+bool LoosePlayer::polishNails(int polish) {
+    const std::string applier = format("nailApplier%02i", polish);
+    for (int page = 0; page < 3 && !shows(applier); ++page) {
+        hand_.tap(shows("pgDown") ? "pgDown" : "pgUp");
+        game_.wait(kStepChange);
+    }
+    if (!buyIfTagged(applier) || !hand_.take(applier)) return false;
+    for (int finger = 1; finger <= P005::kFingerCount; ++finger) {
+        const Rect nail = boxOf(format("nailCheckLayer%03i", finger));
+        hand_.scribble(nail, rowsOver(nail) + 2);
+    }
+    hand_.letGo();
+    game_.wait(kPause);
+    return true;
+}
+
+// ---- The make-up table ----
+
+bool LoosePlayer::playMakeup(const PlayerTask& wish) {
+    MakeupPlayer eyes(game_);
+    const MakeupPlayer::Look look = MakeupPlayer::wishOf(wish);
+    const auto patch = [&](MakeupPlayer::Feature feature, float halfWidth, float halfHeight) {
+        return around(eyes.placeOf(feature), halfWidth, halfHeight);
+    };
+    const Rect lids = patch(MakeupPlayer::Feature::Eyes, 110, 25);
+    const Rect cheeks = patch(MakeupPlayer::Feature::Cheeks, 100, 25);
+    const Rect lips = patch(MakeupPlayer::Feature::Lips, 40, 12);
+    const auto finished = [this](const char* tool) {
+        return [this, tool] { return shows(MakeupBrush::find(tool)->finishedMark); };
+    };
+    const auto once = [] { return false; };
+
+    const std::string eye = format("eyeThum%02i", look.eye);
+    if (!eyes.waitForEyes() || !buyIfTagged(eye) || !hand_.carry(eye, boxOf("eyeCheckLayer").middle()) || !tapNext())
+        return false;
+    if (!paintOn("linerApplier", lids, finished("linerApplier")) ||
+        !paintOn("lashApplier", lids, finished("lashApplier")) ||
+        !paintOn("blusherApplier", cheeks, finished("blusherApplier")) || !tapNext())
+        return false;
+    paintOn(format("shadowApplier%02i", look.shadow), lids, once);
+    if (!tapNext()) return false;
+    paintOn(format("lipStick%02i", look.lip), lips, once);
+    if (!tapNext()) return false;
+
+    for (const auto& [tab, item] : {std::pair("earringsButton", look.earrings), {"necklaceButton", look.necklace}}) {
+        if (!shows(tab)) {
+            hand_.tap(PBase::current()->getSceneJson()->getSubNode(tab));
+            game_.wait(1.2);
+        }
+        const DQSprite* sprite = Shopping::itemAt(item - 1);
+        // Tapping what she wears would take it off. The first item, "none", is never lit.
+        if (!sprite || (!sprite->getChildByTag(SelectUILayer::kLightTag) && item > 1 && !pickItem(item - 1)))
+            return false;
+    }
+    return hand_.tap("next");
+}
+
+/// Scribbles over the patch with the tool until it is done, or once when `isDone` never says so.
+bool LoosePlayer::paintOn(const std::string& tool, Rect patch, const std::function<bool()>& isDone) {
+    if (!buyIfTagged(tool)) return false;
+    for (int tries = 0; tries < kMostTries / 2 && !isDone(); ++tries) {
+        if (!hand_.take(tool)) return false;
+        hand_.scribble(patch, 3);
+        hand_.letGo();
+        game_.wait(kPause);
+    }
+    return true;
+}
+
+// ---- Dress-up ----
+
+bool LoosePlayer::playDressup(const PlayerTask& wish) {
+    constexpr const char* kTabs[] = {"dressTab", "shoeTab", "tiaraTab", "veilTab", "glovesTab"};
+    const int wanted[] = {wish.dress, wish.shoe, wish.tiara, wish.veil, wish.glove};
+    if (!waitToSee("bottomBar")) return false;
+    for (int category = 0; category < 5; ++category) {
+        // A wish counts from 1, and 0 asks for nothing.
+        if (wanted[category] < 1) continue;
+        game_.wait(kPause);
+        hand_.tap(std::string(kTabs[category]) + "Plain");
+        game_.wait(kPause);
+        const DQSprite* item = Shopping::itemAt(wanted[category] - 1);
+        if (!item || (!item->getChildByTag(SelectUILayer::kLightTag) && !pickItem(wanted[category] - 1))) return false;
+    }
+    if (!hand_.tap("next") || !waitToSee("tray", 4)) return false;
+
+    if (wish.handFlowers >= 1) {
+        const std::string flower = format("flowerThum%03i", wish.handFlowers);
+        const bool given = Shopping::payingIfAsked(game_, [&] {
+            // The last one will not be carried.
+            if (wish.handFlowers == P007::kFlowerCount) return hand_.tap(flower);
+            return hand_.carry(flower, Driver::boxOf(PBase::current()->getSceneJson()->getSubNode("model")).middle());
+        });
+        if (!given) return false;
+    }
+    return hand_.tap("next");
+}
+
+// ---- Her eyes ----
+
+bool LoosePlayer::carryUntil(const std::string& piece, Vec2 place, const std::function<bool()>& isThere) {
+    for (int tries = 0; tries < kMostTries / 2 && !isThere(); ++tries) {
+        hand_.carry(piece, place);
+        game_.wait(kPause);
+    }
+    return isThere();
+}
+
+bool LoosePlayer::pickItem(int index) {
+    return Shopping::payingIfAsked(game_, [&] {
+        if (!Shopping::swipeTo(game_, index)) return false;
+        hand_.tap(Shopping::itemAt(index)->getPositionWorld());
+        return true;
+    });
+}
+
+bool LoosePlayer::buyIfTagged(const std::string& key) {
+    const DQSprite* tag = UnlockUtils::getLockSprite(key);
+    if (!tag || !tag->isVisible()) return true;
+    hand_.tap(tag);
+    game_.wait(1);
+    hand_.tap("bottom02");
+    game_.wait(1.2);
+    return !tag->isVisible();
+}
+
+bool LoosePlayer::waitToSee(const std::string& name, double seconds) {
+    if (!game_.waitUntil([&] { return shows(name); }, seconds)) return false;
+    game_.wait(kPause);
+    return true;
+}
+
+bool LoosePlayer::tapNext() {
+    if (!waitToSee("next") || !hand_.tap("next")) return false;
+    game_.wait(kStepChange);
+    return true;
+}
+
+bool LoosePlayer::shows(const std::string& name) const { return game_.find(name) != nullptr; }
+
+Rect LoosePlayer::boxOf(const std::string& name) const {
+    const Node* node = game_.find(name);
+    if (!node) return {};
+    // What it shows, not its hit area: a layer's is that of its children.
+    const Rect box = node->getBoundingBox();
+    return {node->getParent()->toWorldSpace(box.origin), box.size};
+}

@@ -34,7 +34,9 @@ def build(pack):
     pack.layout("game/json/talk.json", Layout(
         layer("talkTouchLayer", mid(), **_EVERYWHERE),  # the frames shrink to nothing, and the talk still needs a tap
         _speech(pack, 1, PINK, -1, (0.02, 1.14)),
-        _speech(pack, 2, LILAC, 1, (1.02, 0.2))))
+        _speech(pack, 2, LILAC, 1, (1.02, 0.2)),
+        # Shown by the customer once both frames have gone and the talk still waits for its first tap.
+        pieces.tap_mark(pack, "talkNext003", mid(), visible=False)))
 
 
 def _column(pack, game, index):

@@ -71,27 +71,29 @@ bool Driver::waitUntil(const std::function<bool()>& condition, double seconds) {
 }
 
 void Driver::down(Vec2 point, int finger) {
+    fingers_[finger] = point;
     stepAfter([&] { dispatcher().touchDown(finger, point); });
 }
 
 void Driver::move(Vec2 point, int finger) {
+    if (const auto held = fingers_.find(finger); held != fingers_.end()) held->second = point;
     stepAfter([&] { dispatcher().touchMove(finger, point); });
 }
 
 void Driver::up(int finger) {
+    // Kept here as well as by the dispatcher, which takes no touches while a video plays.
+    const auto held = fingers_.extract(finger);
     stepAfter([&] {
-        if (const std::optional<Vec2> place = placeOfFinger(finger)) dispatcher().touchUp(finger, *place);
+        if (!held) return;
+        const bool isVideoPlaying = platform().isVideoPlaying();
+        dispatcher().touchUp(finger, held.mapped());
+        if (isVideoPlaying) tapWaitingCard(held.mapped());
     });
 }
 
 bool Driver::isDown(int finger) const { return placeOfFinger(finger).has_value(); }
 
 void Driver::tap(Vec2 point) {
-    if (platform().isVideoPlaying()) {
-        tapWaitingCard(point);
-        step();
-        return;
-    }
     down(point);
     up();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,11 +24,10 @@ public:
 
     void down(engine::Vec2 point, int finger = 0);
     void move(engine::Vec2 point, int finger = 0);
-    /// Lifts the finger where it is.
+    /// Lifts the finger where it is. During a rewarded video the lift is the waiting card's as well.
     void up(int finger = 0);
     bool isDown(int finger = 0) const;
 
-    /// During a rewarded video it taps the waiting card in its place.
     void tap(engine::Vec2 point);
     /// Taps the middle of a node, or of as much of it as is on the screen. False, and no tap, when none of it is.
     bool tap(const engine::Node* node);
@@ -58,4 +58,8 @@ public:
     static engine::Rect boxOf(const engine::Node* node);
     /// Saves the screen as a PNG.
     bool shot(const std::string& file);
+
+private:
+    /// Where each finger that is down was last put.
+    std::map<int, engine::Vec2> fingers_;
 };

@@ -33,8 +33,11 @@ constexpr float kReadingSeconds = 5;
 constexpr float kFrameSeconds = 0.3f;
 constexpr float kCardAfterTalk = 2;
 constexpr std::int64_t kPauseBetweenTalkTapsMs = 1000;
-// The sign on each frame that says a tap goes on: down and back, so that a child's eye finds it.
-constexpr const char* kTapMarks[] = {"talkNext001", "talkNext002"};
+// The sign that says a tap goes on, on each frame and beside the customer's face while the talk waits with both frames
+// gone: down and back, so that a child's eye finds it.
+constexpr const char* kWaitingMark = "talkNext003";
+constexpr const char* kTapMarks[] = {"talkNext001", "talkNext002", kWaitingMark};
+constexpr Vec2 kWaitingMarkFromCustomer{120, 300};
 constexpr float kTapMarkSeconds = 0.45f;
 constexpr float kTapMarkDrop = -9;
 
@@ -55,6 +58,14 @@ DQSprite* prepareFrame(DQLayerJson* talk, const char* name, Vec2 worldPosition) 
     frame->setScale(0);
     frame->setVisible(false);
     return frame;
+}
+
+void placeWaitingMark(DQLayerJson* talk, Vec2 worldPosition) {
+    if (DQSprite* mark = talk->getSubSprite(kWaitingMark)) mark->setPositionWorld(worldPosition);
+}
+
+void showWaitingMark(DQLayerJson* talk, bool showing) {
+    if (DQSprite* mark = talk->getSubSprite(kWaitingMark)) mark->setVisible(showing);
 }
 
 void bobTapMarks(DQLayerJson* talk) {
@@ -108,6 +119,7 @@ void P002::showCustomerAndMallPeopleTalkLayer() {
     playPeopleTalkFrameAni(prepareFrame(talk, kCustomerFrame, byCustomer), true, kCustomerSpeaksAt, {});
     playPeopleTalkFrameAni(prepareFrame(talk, kHostFrame, host_->getPositionWorld() + kFrameFromHost), true,
                            kHostSpeaksAt, [this, talk] { peopleTalkFinished(talk); });
+    placeWaitingMark(talk, customerModel_->getModelSpriteWorldPos() + kWaitingMarkFromCustomer);
     bobTapMarks(talk);
     setOnQuietClick(
         talk, [this](Node* sender, DQTouchEvent* event) { customerAndMallPeopleTalkLayerOnClick(sender, event); });
@@ -128,12 +140,16 @@ void P002::customerAndMallPeopleTalkLayerOnClick(Node* sender, DQTouchEvent* /*e
 
     auto* talk = static_cast<DQLayerJson*>(sender);
     const bool isFirstTap = talkTapCount_++ == 0;
-    if (isFirstTap) playPeopleTalkFrameAni(talk->getSubSprite(kCustomerFrame), false, 0, {});
+    if (isFirstTap) {
+        showWaitingMark(talk, false);
+        playPeopleTalkFrameAni(talk->getSubSprite(kCustomerFrame), false, 0, {});
+    }
     playPeopleTalkFrameAni(talk->getSubSprite(kHostFrame), isFirstTap, 0, [this, talk] { peopleTalkFinished(talk); });
 }
 
 void P002::peopleTalkFinished(DQLayerJson* talk) {
-    if (talkTapCount_ == 0) return;
+    // Both have had their say, and the talk waits for a first tap.
+    if (talkTapCount_ == 0) return showWaitingMark(talk, true);
 
     talkTapCount_ = 0;
     customerModel_->getBodySprite()->setEnabled(true, true);

@@ -29,7 +29,7 @@ TEST_F(HubOpening, ANewPlayerIsLedFromTheWelcomeScreenToTheMakeupTableAndBack) {
 
     const auto& lines =
         ConfigDataTemplateXml<InitModelState>::require(format("customer%03i", player().getCustomerModelNoInt()));
-    // Each frame bears the bobbing sign that a tap goes on.
+    // Each frame bears the bobbing sign that a tap goes on, and so does the customer once both have gone.
     const auto markBobs = [&](const char* mark) {
         if (!shows(mark)) return false;
         const float before = middleOf(mark).y;
@@ -39,15 +39,21 @@ TEST_F(HubOpening, ANewPlayerIsLedFromTheWelcomeScreenToTheMakeupTableAndBack) {
     waitFor("task001");
     EXPECT_EQ(textOf("talkLabel001"), lines.customerTalk);
     EXPECT_TRUE(markBobs("talkNext001"));
+    const std::string mark = pictureOf("talkNext001");
     waitFor("task002");
     EXPECT_EQ(textOf("talkLabel002"), lines.mallPeopleTalk);
     EXPECT_TRUE(markBobs("talkNext002"));
+    EXPECT_FALSE(shows("talkNext003"));
 
-    // The talk waits for a tap, even when both have had their say.
+    // The talk waits for a tap, even when both have had their say; the sign itself takes it.
     game.wait(15);
     EXPECT_FALSE(shows("task002") || shows("taskBar"));
-    game.tap(Vec2{680, 100});
+    EXPECT_TRUE(markBobs("talkNext003"));
+    EXPECT_EQ(pictureOf("talkNext003"), mark);
+    snap("hub-talk-waits");
+    game.tap(middleOf("talkNext003"));
     waitFor("task002", 0.1);
+    EXPECT_FALSE(shows("talkNext003"));
     waitFor("guideHand", 11);
     game.wait(1.5);
     snap("hub-guide");

@@ -65,8 +65,12 @@ public:
     static std::optional<WorkingEnd> workingEndOf(const std::string& tool);
     /// The middle of the working end that the sprite's picture shows, in the world.
     static engine::Vec2 drawnTip(const engine::Sprite* sprite, WorkingEnd end);
+    /// How far the point lies from the nearest part of the working end that the sprite's picture shows, in the world.
+    static float distanceToWorkingEnd(const engine::Sprite* sprite, WorkingEnd end, engine::Vec2 point);
 
 private:
+    /// Puts her finger down, once it has travelled there from where she last lifted it.
+    void putFingerDown(engine::Vec2 point);
     /// Slides her finger straight to the point at her pace, with her wobble added.
     void moveFingerTo(engine::Vec2 point, const std::function<bool()>& isDone);
     engine::Vec2 wobble();
@@ -76,6 +80,7 @@ private:
     Driver& game_;
     std::mt19937 random_;
     engine::Vec2 finger_;
+    std::optional<engine::Vec2> liftedAt_;
     /// From her finger to what she watches in her hand.
     engine::Vec2 watched_;
     engine::Vec2 wobbleFrom_, wobbleTo_;

@@ -27,6 +27,7 @@ constexpr double kPickUp = 0.2;
 constexpr double kTapHold = 0.1;
 constexpr double kAfterTap = 0.4;
 constexpr double kAfterLettingGo = 0.45;
+constexpr double kRestBeforeLifting = 0.2;
 constexpr int kMostAttempts = 3;
 /// How far she slides her finger to see what comes along with it.
 constexpr Vec2 kNudge{6, 0};
@@ -252,6 +253,18 @@ void LooseHand::scribble(Rect area, int rows, const std::function<bool()>& isDon
     }
     turns.insert(turns.end(), turns.rbegin() + 1, turns.rend());
     guide(turns, isDone);
+}
+
+void LooseHand::swipe(Vec2 from, Vec2 to) {
+    finger_ = miss(from);
+    wobbleFrom_ = wobbleTo_ = {};
+    wobbleFrame_ = 0;
+    watched_ = {};
+    putFingerDown(finger_);
+    moveFingerTo(miss(to), {});
+    // So that the stroke does not fling what it moves.
+    game_.wait(kRestBeforeLifting);
+    letGo();
 }
 
 void LooseHand::letGo() {

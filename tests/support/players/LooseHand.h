@@ -50,6 +50,8 @@ public:
     void guide(const std::vector<engine::Vec2>& points, const std::function<bool()>& isDone = {});
     /// Zig-zags what she watches over the area in `rows` rows from top to bottom, and back up.
     void scribble(engine::Rect area, int rows, const std::function<bool()>& isDone = {});
+    /// Puts her finger down near `from`, slides it to near `to`, rests it there a moment and lifts it.
+    void swipe(engine::Vec2 from, engine::Vec2 to);
     /// Lifts her finger, and waits a moment.
     void letGo();
 

@@ -67,7 +67,8 @@ SHAMPOO = Tool((-62, -104, 124, 208), (-52, -78), (-104, 84), -20, -20, 0)
 SHOWER = Tool((-72, -104, 130, 212), (-38, -52), (-103, 100), -100, -28, 32)
 APPLICATOR = Tool((-46, -92, 92, 190), (0, -62), (-61, 70), -35, -35, -35)
 DRYER = Tool((-124, -100, 226, 216), (-114, -44), (-142, 118), 100, -8, 8)
-COMB = Tool((-130, -56, 264, 112), (-41, 18), (-130, 40), 12, 12, 12)  # the tip is the middle of the teeth
+# The comb combs under the finger, and rings on the pot 136 points along its teeth: they run from one to the other.
+COMB = Tool((-166, -56, 300, 112), (-78, 15), (-65, 20), 17, 17, 17)
 # The game hangs its sparkles 30 points up the picture's left edge.
 BRUSH = Tool((-6, -46, 236, 80), (14, 0), (-146, 70), 24, 24, 24)
 
@@ -140,10 +141,10 @@ def dryer():
 
 
 def comb():
-    teeth = join(shape(rect(x, -20, 9, 62, 4.5), MINT, gloss=0, line=1.5) for x in range(-120, 10, 14))
-    spine = ("M-112-40C-70-50-20-48 20-38C50-30 80-42 108-38C134-32 134 2 108 6"
-             "C80 8 52-12 22-10H-112C-128-12-128-36-112-40Z")
-    return join(teeth, shape(spine, MINT), motifs.pearls("M-104-26Q-50-34 6-25", 4.5, gap=4), motifs.rose(102, -16, 15))
+    teeth = join(shape(rect(x, -20, 9, 62, 4.5), MINT, gloss=0, line=1.5) for x in range(-154, 0, 13))
+    spine = ("M-146-40C-90-50-20-48 20-38C50-30 80-42 108-38C134-32 134 2 108 6"
+             "C80 8 52-12 22-10H-146C-162-12-162-36-146-40Z")
+    return join(teeth, shape(spine, MINT), motifs.pearls("M-138-26Q-66-34 6-25", 4.5, gap=4), motifs.rose(102, -16, 15))
 
 
 def brush():

@@ -169,7 +169,7 @@ void P004::checkDryerEvent(DQSprite* dryer, DQTouchEvent* event) {
 
 void P004::checkCombEvent(DQSprite* comb, DQTouchEvent* event) {
     if (isOver(findSprite(kConditioner), event, kCombReach)) Common::sound.play("Hair:005");
-    if (DQUtils::canClick("combHair", kPassMs) && isOver(hairLayer_, event, kCombReach))
+    if (DQUtils::canClick("combHair", kPassMs) && isOver(hairLayer_, event))
         countPass(combPassCount_, Head::Combed, comb, event);
 }
 

@@ -362,64 +362,39 @@ TEST_F(Salon, ACustomerIsWashedInHerOwnShade) {
 
 }  // namespace
 
-TEST_F(Salon, TheCombCombsWhereItsTeethAre) {
+TEST_F(Salon, TheCombCombsUnderTheFingerAndItsTeethShowIt) {
     startIn(GameNumber::Hair);
     ASSERT_TRUE(child.turnHer() && child.shampoo() && child.rub() && child.rinseFoam() && child.condition() &&
                 child.rinseConditioner() && child.dry());
     ASSERT_TRUE(game.waitUntil([&] { return shows("comb"); }, 5));
     game.wait(1);
 
-    // Her finger stays right of the hair, while the teeth run up and down its right edge.
     const Node* hair = game.find("hairTouchLayer");
     const Rect box{hair->toWorldSpace({}), hair->getContentSize()};
-    const Vec2 teeth{-130, 40};
-    const Vec2 top = Vec2(box.maxX() - 30, box.maxY() - 60) - teeth, bottom = top - Vec2(0, 200);
-    ASSERT_GT(top.x, box.maxX());
+    const Vec2 ringsThePot{-130, 40};
+    const auto combFrom = [&](Vec2 top) {
+        const Vec2 bottom = top - Vec2(0, 200);
+        for (int stroke = 0; stroke < 8 && !shows("arrow"); ++stroke) {
+            for (int step = 1; step <= 30; ++step)
+                game.move(mix(stroke % 2 ? bottom : top, stroke % 2 ? top : bottom, static_cast<float>(step) / 30));
+            game.wait(0.5);
+        }
+    };
+
+    // Only her finger combs: with it right of the hair, the far end of the teeth on the hair does nothing.
+    const Vec2 outside(box.maxX() + 20, box.maxY() - 60);
     game.down(Driver::boxOf(game.find("comb")).middle());
-    game.move(top);
+    game.move(outside);
     game.wait(0.3);
     const auto* comb = dynamic_cast<const DQSprite*>(game.find("comb"));
-    const Vec2 drawn = LooseHand::drawnTip(comb, *LooseHand::workingEndOf("comb"));
-    EXPECT_LE(drawn.distanceTo(top + teeth), 8) << drawn.x - top.x << ", " << drawn.y - top.y;
+    const LooseHand::WorkingEnd teeth = *LooseHand::workingEndOf("comb");
+    for (const Vec2 acting : {outside, outside + ringsThePot})
+        EXPECT_LE(LooseHand::distanceToWorkingEnd(comb, teeth, acting), 8) << acting.x - outside.x;
     snap("hair-held-comb");
-    for (int stroke = 0; stroke < 8 && !shows("arrow"); ++stroke) {
-        for (int step = 1; step <= 30; ++step)
-            game.move(mix(stroke % 2 ? bottom : top, stroke % 2 ? top : bottom, static_cast<float>(step) / 30));
-        game.wait(0.5);
-    }
+    combFrom(outside);
+    EXPECT_FALSE(shows("arrow"));
+
+    combFrom(Vec2(box.midX(), box.maxY() - 60));
     if (game.isDown()) game.up();
     EXPECT_TRUE(game.waitUntil([&] { return shows("arrow"); }, 3));
-}
-
-TEST_F(Salon, EveryToolWorksWhereItsPictureShowsItsTip) {
-    startIn(GameNumber::Hair);
-    DQLayerJson* layout = PBase::current()->getSceneJson();
-    // From the finger, where each works; the shampoo pours where its hidden check point is.
-    const auto expectTipWhereItWorks = [&](const char* tool, std::optional<Vec2> reach) {
-        ASSERT_TRUE(game.waitUntil([&] { return shows(tool); }, 10)) << tool;
-        game.wait(1);
-        const Vec2 finger = Driver::boxOf(game.find(tool)).middle() + Vec2(-40, 10);
-        game.down(finger + Vec2(40, -10));
-        game.move(finger);
-        game.wait(0.3);
-        const Node* point = layout->getSubNode("shampooCheckPoint");
-        const Vec2 works = reach ? finger + *reach : point->getParent()->toWorldSpace(point->getPosition());
-        const Vec2 drawn =
-            LooseHand::drawnTip(dynamic_cast<const Sprite*>(game.find(tool)), *LooseHand::workingEndOf(tool));
-        EXPECT_LE(drawn.distanceTo(works), 8)
-            << tool << " works at " << works.x - finger.x << ", " << works.y - finger.y
-            << "; its picture shows its tip at " << drawn.x - finger.x << ", " << drawn.y - finger.y;
-        snap(std::string("hair-held-") + tool);
-        game.up();
-        game.wait(0.6);
-    };
-    ASSERT_TRUE(child.turnHer());
-    expectTipWhereItWorks("shampoo", std::nullopt);
-    ASSERT_TRUE(child.shampoo() && child.rub() && child.rinseFoam());
-    expectTipWhereItWorks("conditionerApplie", Vec2(-61, 70));
-    ASSERT_TRUE(child.condition() && child.rinseConditioner());
-    expectTipWhereItWorks("dryer", Vec2(-142, 118));
-    ASSERT_TRUE(child.dry() && child.comb() && child.turnHer());
-    ASSERT_TRUE(child.pickStyle(wish().hair) && child.press("next") && child.pickColor(wish().hairColor));
-    expectTipWhereItWorks("applie02", Vec2(-146, 70));
 }

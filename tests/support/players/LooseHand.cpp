@@ -27,6 +27,7 @@ constexpr double kPickUp = 0.2;
 constexpr double kTapHold = 0.1;
 constexpr double kAfterTap = 0.4;
 constexpr double kAfterLettingGo = 0.45;
+constexpr double kRestBeforeLifting = 0.2;
 constexpr int kMostAttempts = 3;
 /// How far she slides her finger to see what comes along with it.
 constexpr Vec2 kNudge{6, 0};
@@ -62,10 +63,17 @@ Vec2 LooseHand::miss(Vec2 point) {
     return point + Vec2(std::cos(angle), std::sin(angle)) * reach;
 }
 
+void LooseHand::putFingerDown(Vec2 point) {
+    if (liftedAt_) game_.wait(liftedAt_->distanceTo(point) / kFastest);
+    game_.down(point);
+}
+
 void LooseHand::tap(Vec2 point) {
-    game_.down(miss(point));
+    finger_ = miss(point);
+    putFingerDown(finger_);
     game_.wait(kTapHold);
     game_.up();
+    liftedAt_ = finger_;
     game_.wait(kAfterTap);
 }
 
@@ -94,7 +102,7 @@ bool LooseHand::take(const Node* node, Watch watch) {
     finger_ = miss(middle);
     wobbleFrom_ = wobbleTo_ = finger_ - middle;
     wobbleFrame_ = 0;
-    game_.down(finger_);
+    putFingerDown(finger_);
     game_.wait(kPickUp);
     watched_ = {};
     if (watch == Watch::Finger) return true;
@@ -155,7 +163,7 @@ std::optional<LooseHand::WorkingEnd> LooseHand::workingEndOf(const std::string& 
         {"shower", {{-0.4f, -1}, 30}},
         {"conditionerApplie", {{0, -1}, 50}},
         {"dryer", {{0.4f, 1}, 10}},
-        {"comb", {{0, 1}, 44}},
+        {"comb", {{0, 1}, 30}},
         {"applie02", {{-1, 0}, 44}},
     };
     // The sponge of an odd shadow lies to the right of its stick, an even one's to the left.
@@ -166,35 +174,52 @@ std::optional<LooseHand::WorkingEnd> LooseHand::workingEndOf(const std::string& 
     return std::nullopt;
 }
 
-Vec2 LooseHand::drawnTip(const Sprite* sprite, WorkingEnd end) {
+namespace {
+
+/// Each solid pixel of the part of the sprite's picture that lies furthest that way, in the world.
+template <typename Use>
+bool forEachWorkingPixel(const Sprite* sprite, LooseHand::WorkingEnd end, const Use& use) {
     const auto* dq = dynamic_cast<const DQSprite*>(sprite);
     const Image* picture = dq ? pictureOf(dq->getSpriteFileName()) : nullptr;
-    const Size size = sprite->getContentSize();
-    if (!picture) return sprite->toWorldSpace(size.middle());
+    if (!picture) return false;
 
-    // The middle of the part of the picture that lies furthest that way.
+    const Size size = sprite->getContentSize();
     const float across = size.width / static_cast<float>(picture->getWidth());
     const float down = size.height / static_cast<float>(picture->getHeight());
-    const auto forEachSolidPixel = [picture](const auto& use) {
+    const auto forEachSolidPixel = [picture](const auto& useSolid) {
         for (int y = 0; y < picture->getHeight(); ++y)
             for (int x = 0; x < picture->getWidth(); ++x)
                 if (picture->getPixel(x, y).a >= kSolidAlpha)
-                    use(Vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f));
+                    useSolid(Vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f));
     };
     const Vec2 way = end.way * (1 / end.way.length());
     const auto along = [way](Vec2 pixel) { return pixel.x * way.x + pixel.y * way.y; };
     float furthest = -std::numeric_limits<float>::max();
     forEachSolidPixel([&](Vec2 pixel) { furthest = std::max(furthest, along(pixel)); });
+    forEachSolidPixel([&](Vec2 pixel) {
+        if (along(pixel) >= furthest - end.length)
+            use(sprite->toWorldSpace({pixel.x * across, size.height - pixel.y * down}));
+    });
+    return true;
+}
+
+}  // namespace
+
+Vec2 LooseHand::drawnTip(const Sprite* sprite, WorkingEnd end) {
     Vec2 sum;
     int count = 0;
-    forEachSolidPixel([&](Vec2 pixel) {
-        if (along(pixel) < furthest - end.length) return;
+    forEachWorkingPixel(sprite, end, [&](Vec2 pixel) {
         sum = sum + pixel;
         ++count;
     });
-    if (count == 0) return sprite->toWorldSpace(size.middle());
-    const Vec2 middle = sum * (1 / static_cast<float>(count));
-    return sprite->toWorldSpace({middle.x * across, size.height - middle.y * down});
+    if (count == 0) return sprite->toWorldSpace(sprite->getContentSize().middle());
+    return sum * (1 / static_cast<float>(count));
+}
+
+float LooseHand::distanceToWorkingEnd(const Sprite* sprite, WorkingEnd end, Vec2 point) {
+    float nearest = std::numeric_limits<float>::max();
+    forEachWorkingPixel(sprite, end, [&](Vec2 pixel) { nearest = std::min(nearest, pixel.distanceTo(point)); });
+    return nearest;
 }
 
 Vec2 LooseHand::wobble() {
@@ -230,8 +255,21 @@ void LooseHand::scribble(Rect area, int rows, const std::function<bool()>& isDon
     guide(turns, isDone);
 }
 
+void LooseHand::swipe(Vec2 from, Vec2 to) {
+    finger_ = miss(from);
+    wobbleFrom_ = wobbleTo_ = {};
+    wobbleFrame_ = 0;
+    watched_ = {};
+    putFingerDown(finger_);
+    moveFingerTo(miss(to), {});
+    // So that the stroke does not fling what it moves.
+    game_.wait(kRestBeforeLifting);
+    letGo();
+}
+
 void LooseHand::letGo() {
     game_.up();
+    liftedAt_ = finger_;
     game_.wait(kAfterLettingGo);
 }
 

@@ -50,6 +50,8 @@ public:
     void guide(const std::vector<engine::Vec2>& points, const std::function<bool()>& isDone = {});
     /// Zig-zags what she watches over the area in `rows` rows from top to bottom, and back up.
     void scribble(engine::Rect area, int rows, const std::function<bool()>& isDone = {});
+    /// Puts her finger down near `from`, slides it to near `to`, rests it there a moment and lifts it.
+    void swipe(engine::Vec2 from, engine::Vec2 to);
     /// Lifts her finger, and waits a moment.
     void letGo();
 
@@ -65,8 +67,12 @@ public:
     static std::optional<WorkingEnd> workingEndOf(const std::string& tool);
     /// The middle of the working end that the sprite's picture shows, in the world.
     static engine::Vec2 drawnTip(const engine::Sprite* sprite, WorkingEnd end);
+    /// How far the point lies from the nearest part of the working end that the sprite's picture shows, in the world.
+    static float distanceToWorkingEnd(const engine::Sprite* sprite, WorkingEnd end, engine::Vec2 point);
 
 private:
+    /// Puts her finger down, once it has travelled there from where she last lifted it.
+    void putFingerDown(engine::Vec2 point);
     /// Slides her finger straight to the point at her pace, with her wobble added.
     void moveFingerTo(engine::Vec2 point, const std::function<bool()>& isDone);
     engine::Vec2 wobble();
@@ -76,6 +82,7 @@ private:
     Driver& game_;
     std::mt19937 random_;
     engine::Vec2 finger_;
+    std::optional<engine::Vec2> liftedAt_;
     /// From her finger to what she watches in her hand.
     engine::Vec2 watched_;
     engine::Vec2 wobbleFrom_, wobbleTo_;

@@ -4,7 +4,9 @@
 
 #include "app/config/Tables.h"
 #include "engine/core/Text.h"
-#include "framework/DQBase.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "framework/DQHScrollLayer.h"
 #include "framework/DQSprite.h"
 #include "host/headless/Driver.h"
 #include "layout/DQLayerJson.h"
@@ -34,6 +36,15 @@ constexpr float kRowPitch = 60;
 /// Long enough for a step's tools to come in.
 constexpr double kStepChange = 2.2;
 constexpr double kPause = 0.7;
+constexpr int kMostSwipes = 30;
+/// Near enough the middle of the bar that her tap lands on it.
+constexpr float kCentred = 40;
+constexpr float kLongestSwipe = 400;
+constexpr const char* kFoam = "game/p004_hair/bubble.png";
+/// Longer than an offer to buy takes to open or close.
+constexpr double kOffer = 1.1;
+/// She turns the customer round.
+constexpr double kTurn = 1.2;
 /// She holds a pointed tool on a spot for a moment.
 constexpr double kDwell = 0.3;
 constexpr double kShapesArrival = 5;
@@ -42,6 +53,12 @@ constexpr double kShapesSettle = 1.2;
 std::string pictureOf(const Node* node) {
     const auto* sprite = dynamic_cast<const DQSprite*>(node);
     return sprite ? sprite->getSpriteFileName() : "";
+}
+
+bool showsPicture(const Node* node, const std::string& file) {
+    if (!node->isVisible()) return false;
+    if (pictureOf(node) == file) return true;
+    return std::ranges::any_of(node->getChildren(), [&](const Node* child) { return showsPicture(child, file); });
 }
 
 int rowsOver(Rect area) { return std::max(2, static_cast<int>(area.size.height / kRowPitch)); }
@@ -156,41 +173,59 @@ bool LoosePlayer::playHair(const PlayerTask& wish) {
     // The tallest and the widest styles reach this far beyond the hair that was washed.
     const Rect washed = boxOf("hairTouchLayer");
     const Rect styled{{washed.minX() - 40, 110}, {washed.size.width + 80, washed.maxY() + 85 - 110}};
-    return scribbleHair("applie02", styled, [&] { return chimes() > before; }) && tapNext();
+    for (int tries = 0; tries < kMostTries && chimes() == before; ++tries) scribbleHair("applie02", styled);
+    return chimes() > before && tapNext();
 }
 
 bool LoosePlayer::washHair() {
-    const auto isUsable = [this](const std::string& name) {
-        const DQBase* node = DQBase::convertToDQBase(game_.find(name));
-        return node && node->isEnabled() && (node->isMoveAble() || node->isClickAble());
-    };
     const auto turnHer = [&] {
-        if (!game_.waitUntil([&] { return isUsable("arrow"); }, 10)) return false;
-        hand_.tap("arrow");
-        game_.wait(1.2);
+        if (!waitToSee("arrow")) return false;
+        for (int tries = 0; tries < kMostTries && shows("arrow"); ++tries) {
+            hand_.tap("arrow");
+            game_.wait(kTurn);
+        }
         return !shows("arrow");
     };
-    const auto step = [&](const char* tool, const std::function<bool()>& isDone) {
-        return game_.waitUntil([&] { return isUsable(tool); }, 10) &&
-               scribbleHair(tool, boxOf("hairTouchLayer"), isDone);
+    // Each tool in turn, with what shows when it has done its work, if anything does. When a tool does not come along
+    // with her finger, she goes back to the one before it.
+    struct Step {
+        const char* tool;
+        std::function<bool()> isDone;
     };
-    return turnHer() && step("shampoo", [&] { return shows("useButton01"); }) &&
-           step("hairTouchLayer", [&] { return isUsable("shower"); }) &&
-           step("shower", [&] { return isUsable("conditionerApplie"); }) &&
-           step("conditionerApplie", [&] { return shows("useButton02"); }) &&
-           step("shower", [&] { return shows("dryer"); }) && step("dryer", [&] { return shows("comb"); }) &&
-           step("comb", [&] { return shows("arrow"); }) && turnHer();
+    const auto showing = [this](const char* name) { return [this, name] { return shows(name); }; };
+    const auto rinsed = [] { return !showsPicture(Director::instance().getRunningScene(), kFoam); };
+    const Step steps[] = {{"shampoo", showing("useButton01")},
+                          {"hairTouchLayer", {}},
+                          {"shower", rinsed},
+                          {"conditionerApplie", showing("useButton02")},
+                          {"shower", showing("dryer")},
+                          {"dryer", showing("comb")},
+                          {"comb", showing("arrow")}};
+    if (!turnHer()) return false;
+    for (std::size_t step = 0; step < std::size(steps); ++step) {
+        const Step& now = steps[step];
+        bool hasHadAGo = false;
+        // A step that shows no sign is done once she has had a go with its tool.
+        const auto isDone = [&] { return now.isDone ? now.isDone() : hasHadAGo; };
+        for (int tries = 0; tries < kMostTries && !isDone(); ++tries) {
+            hasHadAGo = scribbleHair(now.tool, boxOf("hairTouchLayer"));
+            if (!hasHadAGo && step > 0 && !steps[step - 1].isDone)
+                scribbleHair(steps[step - 1].tool, boxOf("hairTouchLayer"));
+        }
+        if (!isDone()) return false;
+    }
+    return turnHer();
 }
 
-bool LoosePlayer::scribbleHair(const std::string& tool, Rect area, const std::function<bool()>& isDone) {
+/// One go with the tool over the area; false when it did not come along with her finger.
+bool LoosePlayer::scribbleHair(const std::string& tool, Rect area) {
     const Watch watch = tool == "hairTouchLayer" ? Watch::Finger : Watch::Tip;
-    for (int tries = 0; tries < kMostTries && !isDone(); ++tries) {
-        if (!game_.waitUntil([&] { return shows(tool); }, 5) || !hand_.take(tool, watch)) return false;
-        hand_.scribble(area, rowsOver(area));
-        hand_.letGo();
-        game_.wait(kPause);
-    }
-    return isDone();
+    if (!game_.waitUntil([&] { return shows(tool); }, 5)) return false;
+    const bool isHeld = hand_.take(tool, watch);
+    if (isHeld) hand_.scribble(area, rowsOver(area));
+    hand_.letGo();
+    game_.wait(kPause);
+    return isHeld;
 }
 
 // ---- The nail salon ----
@@ -230,9 +265,11 @@ bool LoosePlayer::clipNails() {
     for (int tries = 0; tries < kMostTries && !shows("thumsquare"); ++tries) {
         // Once every nail is clipped, the clippers go away and the shapes come in.
         if (!hand_.take("clippersSprite")) return shapesShow(kShapesArrival) && waitToSee("thumsquare", 1);
+        // She goes to each rough nail that still shows.
         std::vector<Vec2> nails;
         for (int finger = 1; finger <= P005::kFingerCount; ++finger)
-            nails.push_back(boxOf(format("nailCheckLayer%03i", finger)).middle());
+            if (const std::string rough = format("agnail%02i", finger); shows(rough))
+                nails.push_back(boxOf(rough).middle());
         hand_.guide(nails);
         hand_.letGo();
         shapesShow(kShapesArrival);
@@ -248,13 +285,19 @@ bool LoosePlayer::polishNails(int polish) {
         hand_.tap(shows("pgDown") ? "pgDown" : "pgUp");
         game_.wait(kStepChange);
     }
-    if (!buyIfTagged(applier) || !hand_.take(applier)) return false;
-    for (int finger = 1; finger <= P005::kFingerCount; ++finger) {
-        const Rect nail = boxOf(format("nailCheckLayer%03i", finger));
-        hand_.scribble(nail, rowsOver(nail) + 2);
+    if (!buyIfTagged(applier)) return false;
+    // The nails sparkle, with a chime, once the coat is whole; until then she paints them all again.
+    const auto chimes = [&] { return std::ranges::count(game_.events().sounds, "sound/nail_002.mp3"); };
+    const auto before = chimes();
+    for (int goes = 0; goes < kMostTries / 2 && chimes() == before; ++goes) {
+        if (!hand_.take(applier)) return false;
+        for (int finger = 1; finger <= P005::kFingerCount; ++finger) {
+            const Rect nail = boxOf(format("nailCheckLayer%03i", finger));
+            hand_.scribble(nail, rowsOver(nail) + 2);
+        }
+        hand_.letGo();
+        game_.wait(kPause);
     }
-    hand_.letGo();
-    game_.wait(kPause);
     return true;
 }
 
@@ -330,7 +373,7 @@ bool LoosePlayer::playDressup(const PlayerTask& wish) {
 
     if (wish.handFlowers >= 1) {
         const std::string flower = format("flowerThum%03i", wish.handFlowers);
-        const bool given = Shopping::payingIfAsked(game_, [&] {
+        const bool given = payingIfOffered([&] {
             // The last one will not be carried.
             if (wish.handFlowers == P007::kFlowerCount) return hand_.tap(flower);
             return hand_.carry(flower, Driver::boxOf(PBase::current()->getSceneJson()->getSubNode("model")).middle());
@@ -351,11 +394,40 @@ bool LoosePlayer::carryUntil(const std::string& piece, Vec2 place, const std::fu
 }
 
 bool LoosePlayer::pickItem(int index) {
-    return Shopping::payingIfAsked(game_, [&] {
-        if (!Shopping::swipeTo(game_, index)) return false;
-        hand_.tap(Shopping::itemAt(index)->getPositionWorld());
+    return payingIfOffered([&] {
+        if (!swipeTo(index)) return false;
+        hand_.tap(Driver::boxOf(Shopping::itemAt(index)).middle());
         return true;
     });
+}
+
+bool LoosePlayer::swipeTo(int index) {
+    for (int swipe = 0; swipe < kMostSwipes; ++swipe) {
+        game_.wait(kOffer);
+        const DQSprite* item = Shopping::itemAt(index);
+        if (!item) return false;
+        // She drags the item she sees toward the middle of the window of the bar that shows it.
+        const Rect bar = Driver::boxOf(Shopping::carousel()->getScrollLayer());
+        const Rect shown = Driver::boxOf(item);
+        const Vec2 middle(bar.midX(), shown.midY());
+        const float distance = shown.midX() - middle.x;
+        if (std::abs(distance) < kCentred) return true;
+        const Vec2 reach(std::clamp(distance, -kLongestSwipe, kLongestSwipe) / 2, 0);
+        hand_.swipe(middle + reach, middle - reach);
+    }
+    return false;
+}
+
+bool LoosePlayer::payingIfOffered(const std::function<bool()>& attempt) {
+    if (!attempt()) return false;
+    game_.wait(kOffer);
+    if (!shows("bottom02")) return true;
+    hand_.tap("bottom02");
+    game_.wait(kOffer);
+    // The offer stays when she cannot pay.
+    if (shows("bottom02") || !attempt()) return false;
+    game_.wait(kOffer);
+    return !shows("bottom02");
 }
 
 bool LoosePlayer::buyIfTagged(const std::string& key) {

@@ -31,7 +31,7 @@ private:
 
     bool playHair(const PlayerTask& wish);
     bool washHair();
-    bool scribbleHair(const std::string& tool, engine::Rect area, const std::function<bool()>& isDone);
+    bool scribbleHair(const std::string& tool, engine::Rect area);
 
     bool playNail(const PlayerTask& wish);
     bool clipNails();
@@ -44,8 +44,12 @@ private:
 
     /// Carries the piece to the place, and again while what she sees says it has not gone on.
     bool carryUntil(const std::string& piece, engine::Vec2 place, const std::function<bool()>& isThere);
+    /// Swipes the carousel by strokes on it until the item shows near its middle.
+    bool swipeTo(int index);
     /// Swipes the carousel to the item, and taps it, buying it first when it has a price.
     bool pickItem(int index);
+    /// Makes the attempt; when that brings an offer to buy, she taps its button and makes it again.
+    bool payingIfOffered(const std::function<bool()>& attempt);
     /// Taps the tool's price tag and pays, when it has one.
     bool buyIfTagged(const std::string& key);
     /// Waits until a node of that name shows, and a moment more; false when it never does.

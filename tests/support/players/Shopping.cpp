@@ -29,12 +29,12 @@ SelectUILayer* carouselUnder(Node* node) {
     return nullptr;
 }
 
-SelectUILayer* carouselOnScreen() { return carouselUnder(Director::instance().getRunningScene()); }
-
 }  // namespace
 
+SelectUILayer* Shopping::carousel() { return carouselUnder(Director::instance().getRunningScene()); }
+
 DQSprite* Shopping::itemAt(int index) {
-    const SelectUILayer* carousel = carouselOnScreen();
+    const SelectUILayer* carousel = Shopping::carousel();
     const DQScrollItem* item = carousel ? carousel->getScrollLayer()->getItem(index) : nullptr;
     return item ? static_cast<DQSprite*>(item->getContentNode()) : nullptr;
 }
@@ -45,7 +45,7 @@ bool Shopping::swipeTo(Driver& game, int index) {
         const DQSprite* item = itemAt(index);
         if (!item) return false;
 
-        const SelectUILayer* carousel = carouselOnScreen();
+        const SelectUILayer* carousel = Shopping::carousel();
         const Rect window = carousel->getScrollLayer()->getScrollRect();
         const Vec2 middle = carousel->toWorldSpace({window.midX(), window.midY()});
         const float distance = item->getPositionWorld().x - middle.x;

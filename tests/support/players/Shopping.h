@@ -4,11 +4,14 @@
 
 class DQSprite;
 class Driver;
+class SelectUILayer;
 
 /// Choosing things as a child does: swiping through the side bar's carousel, and paying for what has a price. Each
 /// operation answers whether it could be done.
 namespace Shopping {
 
+/// The carousel on the screen; null when there is none.
+SelectUILayer* carousel();
 /// An item of the carousel on the screen, by its index; null when there is none.
 DQSprite* itemAt(int index);
 /// Swipes until the item rests in the middle.

@@ -266,6 +266,18 @@ TEST_F(DamagedFiles, PhotosAndATableWithoutRowsAreNamed) {
     expectProgressKept("photos and a table");
 }
 
+TEST_F(DamagedFiles, AMissingPhotoIsNamedOnceTheWallHasComeRound) {
+    // The fifth and sixth photos went into the first slots again; the third is gone.
+    restart();
+    stored::write(stored::kNextPhotoSlot, 2);
+    for (const int slot : {1, 2, 4})
+        ASSERT_TRUE(
+            Image::create(8, 8, {90, 90, 200, 255})->saveToFile(saveFolder.path(format("photoShow%03i.png", slot))));
+
+    EXPECT_EQ(PlayerData::getInstance()->getPhotoSprite(3), nullptr);
+    EXPECT_TRUE(logged(saveFolder.path("photoShow003.png") + " is missing"));
+}
+
 // ---- Numbers in the store at the ends of their range ----
 
 struct Extreme {

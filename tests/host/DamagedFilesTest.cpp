@@ -455,6 +455,7 @@ TEST_F(DamagedFiles, StoreWithFlippedBytesKeepsEveryRowThatCanBeRead) {
     }
     std::printf("store: %i copies with %i bytes flipped; %i set aside, %i of them readable row by row\n", copies,
                 kFlippedBytes, setAside, readable);
+    EXPECT_GT(readable, 0) << "no copy set aside could be read row by row: the case showed nothing";
 }
 
 // ---- A pack that a modder has edited: nodes too large to paint on, screens that cannot be built, and pictures that

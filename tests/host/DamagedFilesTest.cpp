@@ -361,6 +361,8 @@ TEST_P(DamagedNumbers, NeitherOverflowNorWrap) {
     storeEverywhere(GetParam());
     const Played run = play("");
     expectAClearEnd(run, GetParam().name);
+    // A shop window dress that cannot be shown is read as the first.
+    EXPECT_THAT(run.output, testing::Not(HasSubstr("game/p002_main/003_"))) << run.output;
 }
 
 INSTANTIATE_TEST_SUITE_P(EachEnd, DamagedNumbers, testing::ValuesIn(kExtremes),

@@ -36,7 +36,6 @@ public:
     void onEnterTransitionDidFinish() override;
     void onExit() override;
 
-private:
     struct Built {
         engine::Node* screen = nullptr;  ///< Null when none could be built.
         GameNumber number = GameNumber::None;
@@ -45,6 +44,7 @@ private:
     /// built must not leave the player with no screen at all. The others are given no scene data.
     static Built createSceneNodeOrFallback(GameNumber number, void* sceneData);
 
+private:
     void doLoading();
     void releaseResources();
     void loadNextSceneResources();

@@ -38,7 +38,8 @@ void Splash::onEnterTransitionDidFinish() {
 
 void Splash::onCreateNextScene(float /*dt*/) {
     nextScene_ = Scene::create();
-    nextScene_->addChild(Loading::createNextSceneNode(GameNumber::Welcome, nullptr));
+    if (Node* screen = Loading::createSceneNodeOrFallback(GameNumber::Welcome, nullptr).screen)
+        nextScene_->addChild(screen);
 
     // Capped, because the wall clock can be set back.
     const std::int64_t waitMs = std::min(startTime_ + kShortestSplashMs - DQUtils::millisecond(), kShortestSplashMs);

@@ -120,6 +120,17 @@ int takeTurn(const Number& counter, int last) {
 
 std::string photoFile(int slot) { return format("photoShow%03i.png", slot); }
 
+/// Slots are handed out in turn from the first: each one before the next to be handed out has been kept, and once a
+/// photo is in a slot from the next on, the turn has come round and every slot has been kept.
+bool wasPhotoKept(int slot) {
+    const int next = read(kNextPhotoSlot);
+    if (slot < next) return true;
+    for (int later = std::max(next, 1); later <= PlayerData::kPhotoSlots; ++later) {
+        if (GRUtils::isFileExists(inPictureFolder(photoFile(later)))) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void PlayerData::setPlayerModelMakeupSprite(const Canvases& canvases) { kCustomerMakeup.save(canvases); }
@@ -155,6 +166,5 @@ int PlayerData::getPhotoMessageNo() { return takeTurn(kNextLetter, kLetters); }
 void PlayerData::setPhotoPic(int slot) { DQUtils::saveLastScreenShot(inPictureFolder(photoFile(slot)), false, false); }
 void PlayerData::removeSavedPhoto(int slot) { write(kNextPhotoSlot, slot); }
 DQSprite* PlayerData::getPhotoSprite(int slot) const {
-    // Slots are handed out in turn from the first: each one before the next to be handed out has been kept.
-    return loadSavedPicture(photoFile(slot), false, slot < read(kNextPhotoSlot));
+    return loadSavedPicture(photoFile(slot), false, wasPhotoKept(slot));
 }

@@ -266,6 +266,18 @@ TEST_F(DamagedFiles, PhotosAndATableWithoutRowsAreNamed) {
     expectProgressKept("photos and a table");
 }
 
+TEST_F(DamagedFiles, AMissingPhotoIsNamedOnceTheWallHasComeRound) {
+    // The fifth and sixth photos went into the first slots again; the third is gone.
+    restart();
+    stored::write(stored::kNextPhotoSlot, 2);
+    for (const int slot : {1, 2, 4})
+        ASSERT_TRUE(
+            Image::create(8, 8, {90, 90, 200, 255})->saveToFile(saveFolder.path(format("photoShow%03i.png", slot))));
+
+    EXPECT_EQ(PlayerData::getInstance()->getPhotoSprite(3), nullptr);
+    EXPECT_TRUE(logged(saveFolder.path("photoShow003.png") + " is missing"));
+}
+
 // ---- Numbers in the store at the ends of their range ----
 
 struct Extreme {
@@ -349,6 +361,8 @@ TEST_P(DamagedNumbers, NeitherOverflowNorWrap) {
     storeEverywhere(GetParam());
     const Played run = play("");
     expectAClearEnd(run, GetParam().name);
+    // A shop window dress that cannot be shown is read as the first.
+    EXPECT_THAT(run.output, testing::Not(HasSubstr("game/p002_main/003_"))) << run.output;
 }
 
 INSTANTIATE_TEST_SUITE_P(EachEnd, DamagedNumbers, testing::ValuesIn(kExtremes),
@@ -443,6 +457,7 @@ TEST_F(DamagedFiles, StoreWithFlippedBytesKeepsEveryRowThatCanBeRead) {
     }
     std::printf("store: %i copies with %i bytes flipped; %i set aside, %i of them readable row by row\n", copies,
                 kFlippedBytes, setAside, readable);
+    EXPECT_GT(readable, 0) << "no copy set aside could be read row by row: the case showed nothing";
 }
 
 // ---- A pack that a modder has edited: nodes too large to paint on, screens that cannot be built, and pictures that

@@ -25,6 +25,12 @@ inline std::uint32_t checkSum(const std::string& bytes) {
     return ~sum;
 }
 
+inline std::string littleEndian(std::uint32_t number, int bytes) {
+    std::string text;
+    for (int shift = 0; shift < bytes * 8; shift += 8) text += static_cast<char>(number >> shift & 0xFF);
+    return text;
+}
+
 inline std::string pngChunk(const std::string& type, const std::string& data) {
     return bigEndian(static_cast<std::uint32_t>(data.size()), 4) + type + data + bigEndian(checkSum(type + data), 4);
 }
@@ -40,13 +46,24 @@ inline std::string pngClaiming(std::uint32_t width, std::uint32_t height) {
            pngChunk("IDAT", noPixels) + pngChunk("IEND", "");
 }
 
-/// The start of a JPEG of that many pixels, up to its frame header.
-inline std::string jpegClaiming(std::uint16_t width, std::uint16_t height) {
+/// The start of a JPEG of that many pixels, up to its frame header, which comes after that many fill bytes.
+inline std::string jpegClaiming(std::uint16_t width, std::uint16_t height, int fillBytes = 0) {
     using namespace claiming;
     constexpr int kComponents = 3;
     std::string frame = "\x08" + bigEndian(height, 2) + bigEndian(width, 2) + static_cast<char>(kComponents);
     for (int component = 1; component <= kComponents; ++component)
         frame += std::string{static_cast<char>(component), '\x11', '\0'};
-    return "\xFF\xD8\xFF\xE0" + bigEndian(2, 2) + "\xFF\xC0" +
+    return "\xFF\xD8\xFF\xE0" + bigEndian(2, 2) + std::string(fillBytes, '\xFF') + "\xFF\xC0" +
            bigEndian(static_cast<std::uint32_t>(frame.size() + 2), 2) + frame + "\xFF\xD9";
+}
+
+/// A bitmap of that many pixels, three bytes each, holding the pixels of one row.
+inline std::string bmpClaiming(std::uint32_t width, std::uint32_t height) {
+    using namespace claiming;
+    constexpr std::uint32_t kFileHeader = 14, kInfoHeader = 40, kRow = 16;
+    constexpr std::uint16_t kPlanes = 1, kBitsPerPixel = 24;
+    const std::string info = littleEndian(kInfoHeader, 4) + littleEndian(width, 4) + littleEndian(height, 4) +
+                             littleEndian(kPlanes, 2) + littleEndian(kBitsPerPixel, 2) + std::string(24, '\0');
+    return "BM" + littleEndian(kFileHeader + kInfoHeader + kRow, 4) + std::string(4, '\0') +
+           littleEndian(kFileHeader + kInfoHeader, 4) + info + std::string(kRow, '\x7F');
 }

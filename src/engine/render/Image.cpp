@@ -38,7 +38,7 @@ std::uint32_t bigEndian(std::string_view bytes, std::size_t at) {
 }
 
 /// Whether a PNG has all its chunks, up to the last. The decoder can go round for ever on one that stops inside a
-/// chunk, reading what it read before. Other formats are left to the decoder.
+/// chunk, reading what it read before. A JPEG is left to the decoder.
 bool isWholeIfPng(std::string_view bytes) {
     if (!bytes.starts_with(kPngSignature)) return true;
     for (std::size_t at = kPngSignature.size(); bytes.size() - at >= kChunkFrame;) {
@@ -63,15 +63,18 @@ std::uint16_t bigEndian16(std::string_view bytes, std::size_t at) {
                                       static_cast<std::uint8_t>(bytes[at + 1]));
 }
 
-/// A JPEG's sides are in its first frame header, after segments that each give their own length.
+/// A JPEG's sides are in its first frame header, after segments that each give their own length. Any marker may
+/// follow a run of fill bytes.
 std::optional<Sides> jpegSides(std::string_view bytes) {
     constexpr std::uint8_t kMarker = 0xFF, kFirstFrame = 0xC0, kLastFrame = 0xCF, kScan = 0xDA;
     constexpr std::uint8_t kNotFrames[] = {0xC4, 0xC8, 0xCC};  // Tables and extensions among the frame markers.
     // A frame header opens with its length, the precision, the height and the width.
     constexpr std::size_t kHeightAt = 3, kWidthAt = 5, kSidesEnd = 7;
+    const auto byteAt = [bytes](std::size_t at) { return static_cast<std::uint8_t>(bytes[at]); };
     for (std::size_t at = 2; at + 4 <= bytes.size(); at += 2 + bigEndian16(bytes, at + 2)) {
-        if (static_cast<std::uint8_t>(bytes[at]) != kMarker) return std::nullopt;
-        const auto marker = static_cast<std::uint8_t>(bytes[at + 1]);
+        if (byteAt(at) != kMarker) return std::nullopt;
+        while (at + 4 < bytes.size() && byteAt(at + 1) == kMarker) ++at;
+        const std::uint8_t marker = byteAt(at + 1);
         if (marker == kScan) return std::nullopt;
         if (marker < kFirstFrame || marker > kLastFrame || std::ranges::count(kNotFrames, marker)) continue;
         const std::size_t frame = at + 2;
@@ -81,7 +84,8 @@ std::optional<Sides> jpegSides(std::string_view bytes) {
     return std::nullopt;
 }
 
-/// What a PNG or JPEG header claims, read before the decoder makes room for it. Null for anything else.
+/// What a PNG or JPEG header claims, read before the decoder makes room for it. Null for anything else, which is not
+/// decoded at all: no other kind can be sized first.
 std::optional<Sides> claimedSides(std::string_view bytes) {
     if (bytes.starts_with(kPngSignature) && bytes.size() >= kPngWidthAt + 8 && bytes.substr(12, 4) == "IHDR")
         return Sides{bigEndian(bytes, kPngWidthAt), bigEndian(bytes, kPngWidthAt + 4)};
@@ -140,8 +144,9 @@ Ref<Image> Image::create(int width, int height, Color4 fill) {
 Ref<Image> Image::load(const std::string& path) {
     const std::optional<std::string> bytes = Files::instance().read(path);
     if (!bytes) return refuse(path, "missing");
-    if (const std::optional<Sides> sides = claimedSides(*bytes);
-        sides && std::max(sides->width, sides->height) > static_cast<std::uint32_t>(largestSide.load())) {
+    const std::optional<Sides> sides = claimedSides(*bytes);
+    if (!sides) return refuse(path, "damaged: its header gives no size");
+    if (std::max(sides->width, sides->height) > static_cast<std::uint32_t>(largestSide.load())) {
         return refuse(path, format("%u x %u pixels, more than the device's largest side of %i", sides->width,
                                    sides->height, largestSide.load()));
     }

@@ -19,6 +19,7 @@ namespace {
 constexpr float kSignPulseScale = 1.2f;
 constexpr float kSignPulseSeconds = 2;
 
+constexpr int kFirstWindowDress = 1;
 constexpr int kWindowDresses = 3;
 constexpr const char* kWindowSparkles[] = {"mainDressS", "mainDressB"};
 constexpr std::int64_t kPauseBetweenDressesMs = 1500;
@@ -53,7 +54,8 @@ void P002::initShowWindowDressStyle() {
         if (ParticleEmitter* sparkles = sceneJson_->getSubParticle(name))
             sparkles->setPositionType(ParticleEmitter::PositionType::Relative);
     }
-    showWindowDress(dress, PlayerData::getInstance()->getShowDressNoInt());
+    const int stored = PlayerData::getInstance()->getShowDressNoInt();
+    showWindowDress(dress, stored >= kFirstWindowDress && stored <= kWindowDresses ? stored : kFirstWindowDress);
 }
 
 void P002::showWindowDress(DQSprite* dress, int number) {
@@ -67,7 +69,7 @@ void P002::showWindowDressOnClick(Node* sender, DQTouchEvent* /*event*/) {
     if (!DQUtils::canClick("showWindowOnClick", kPauseBetweenDressesMs)) return;
 
     Common::sound.play("Main:004");
-    const int next = sender->getTag() < kWindowDresses ? sender->getTag() + 1 : 1;
+    const int next = sender->getTag() < kWindowDresses ? sender->getTag() + 1 : kFirstWindowDress;
     showWindowDress(static_cast<DQSprite*>(sender), next);
     PlayerData::getInstance()->setShowDressNoInt(next);
 }

@@ -82,6 +82,9 @@ TEST_F(Textures, APictureLargerThanTheDeviceCanHoldIsRefusedBeforeItIsDecoded) {
         {"wide.png", pngClaiming(largest + 1, 1),
          "is " + std::to_string(largest + 1) + " x 1 pixels, more than the device's largest side"},
         {"huge.jpg", jpegClaiming(65535, 65535), "is 65535 x 65535 pixels"},
+        {"filled.jpg", jpegClaiming(65535, 65535, 3), "is 65535 x 65535 pixels"},
+        // A kind whose size is not read first is not decoded at all.
+        {"bitmap.png", bmpClaiming(100000, 100000), "is damaged: its header gives no size"},
         // Only the size is refused unread: this one is read and found to hold no pixels.
         {"long.png", pngClaiming(1, largest), "is damaged"},
     };
@@ -91,6 +94,16 @@ TEST_F(Textures, APictureLargerThanTheDeviceCanHoldIsRefusedBeforeItIsDecoded) {
         EXPECT_TRUE(logged(std::string(name) + "\" " + why)) << name;
         EXPECT_THAT(game.takeEvents().missing, ElementsAre(testing::EndsWith(name)));
     }
+}
+
+TEST_F(Textures, AJpegWithFillBytesBeforeAMarkerLoads) {
+    ASSERT_TRUE(Image::create(7, 5, kRed)->saveToFile(scratch.path("plain.jpg")));
+    const std::string plain = *Files::instance().read("plain.jpg");
+    scratch.write("filled.jpg", plain.substr(0, 2) + std::string(4, '\xFF') + plain.substr(2));
+
+    const Ref<Image> image = Image::load("filled.jpg");
+    ASSERT_NE(image, nullptr);
+    EXPECT_THAT(image->getPixel(6, 4), IsColor(kRed, 3));
 }
 
 TEST_F(Textures, APurgeRereadsRewrittenPicturesAndSparesThoseInUse) {

@@ -19,10 +19,12 @@ constexpr int kDebugGold = 90000;
 constexpr int kNewPlayerTasks = 4;
 constexpr int kFirstEasyTask = 81;
 constexpr int kEasyTaskCount = 10;
+constexpr int kLastTask = kFirstEasyTask + kEasyTaskCount - 1;
 
 // The stored scores have a place for MiniGame::None too.
 constexpr int kScoreCount = kMiniGameCount + 1;
 constexpr int kOfferCount = 3;
+constexpr int kLastMatchStyle = static_cast<int>(MatchStyle::None);
 
 int tasksOpenAtLevel(int level) {
     if (level <= 5) return 20;
@@ -106,7 +108,8 @@ void PlayerData::setCustomerModelNoInt(int customer, bool flush) { write(kCustom
 void PlayerData::removeOldCustomerModelNoInt(bool /*ignored*/) { reset(kCustomer); }
 
 int PlayerData::getPlayerTaskModelNoInt() {
-    if (read(kTask) == kNone) setPlayerTaskModelNoInt(drawTask(), true);
+    // A task that the tables do not hold is none, and she is given one.
+    if (readAmong(kTask, 1, kLastTask) == kNone) setPlayerTaskModelNoInt(drawTask(), true);
     return read(kTask);
 }
 
@@ -141,7 +144,7 @@ void PlayerData::removeNewGetStarState() { reset(kNewlyStarredGame); }
 std::string PlayerData::getPlayerMallName() const { return read(kShopName); }
 void PlayerData::setPlayerMallName(const std::string& name, bool flush) { write(kShopName, name, flush); }
 
-int PlayerData::getMallModelNoInt() const { return read(kShopHost); }
+int PlayerData::getMallModelNoInt() const { return readAmong(kShopHost, 1, kShopHosts); }
 void PlayerData::setMallModelNoInt(int model, bool flush) { write(kShopHost, model == kNone ? 1 : model, flush); }
 
 int PlayerData::getShowDressNoInt() const { return read(kWindowDress); }
@@ -173,7 +176,11 @@ void PlayerData::setMatchStyle(MatchStyle style) { write(kMatchStyle, static_cas
 void PlayerData::removeMatchStyle() { reset(kMatchStyle); }
 
 std::vector<int> PlayerData::getRandomThreeMatchStyle() const {
-    return read(kOfferedStyles).empty() ? std::vector<int>{} : readInts(kOfferedStyles, kOfferCount);
+    if (read(kOfferedStyles).empty()) return {};
+    std::vector<int> styles = readInts(kOfferedStyles, kOfferCount);
+    // A style that the competition does not have leaves the offers undrawn.
+    const auto isStyle = [](int style) { return style >= 0 && style <= kLastMatchStyle; };
+    return std::ranges::all_of(styles, isStyle) ? styles : std::vector<int>{};
 }
 void PlayerData::setRandomThreeMatchStyle(const std::vector<int>& styles) { writeInts(kOfferedStyles, styles); }
 void PlayerData::removeRandomThreeMatchStyle() { reset(kOfferedStyles); }

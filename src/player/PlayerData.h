@@ -31,6 +31,8 @@ public:
     static constexpr int kMaxLevel = 50;
     static constexpr int kMaxDesigns = 8;
     static constexpr int kPhotoSlots = 4;
+    /// The hosts that the shop can have, from 1.
+    static constexpr int kShopHosts = 3;
 
     static PlayerData* getInstance();
     /// Called at every start; it acts only at the first.

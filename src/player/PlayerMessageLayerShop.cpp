@@ -26,7 +26,6 @@ constexpr const char* kEnglishTitle = "Velandra";
 constexpr const char* kChineseTitle = "薇兰朵";
 
 constexpr int kDialogZ = 10;
-constexpr int kHosts = 3;
 /// A host's portrait is numbered this much higher than her badge.
 constexpr int kPortraitOffset = 4;
 constexpr const char* kSelected = "selected";
@@ -141,7 +140,7 @@ void PlayerMessageLayer::forgetShopDialog() {
 // ---- The host ----
 
 void PlayerMessageLayer::bindHosts() {
-    for (int host = 1; host <= kHosts; ++host) {
+    for (int host = 1; host <= PlayerData::kShopHosts; ++host) {
         DQBase* portrait = setNodeOnClick(shopLayout(), hostNode(host), [this, host] {
             setVisibleWithChangeModelLight(host);
             Common::sound.play("Main:008");
@@ -154,7 +153,7 @@ void PlayerMessageLayer::setVisibleWithChangeModelLight(int chosen) {
     DQLayerJson* layout = shopLayout();
     if (!layout) return;
 
-    for (int host = 1; host <= kHosts; ++host) {
+    for (int host = 1; host <= PlayerData::kShopHosts; ++host) {
         const bool selected = host == chosen;
         if (DQSprite* portrait = layout->getSubSprite(hostNode(host))) {
             portrait->setUserString(selected ? kSelected : kNotSelected);
@@ -167,7 +166,7 @@ void PlayerMessageLayer::setVisibleWithChangeModelLight(int chosen) {
 }
 
 int PlayerMessageLayer::getSelectMallModelNoInt() const {
-    for (int host = 1; shopDialog_ && host <= kHosts; ++host) {
+    for (int host = 1; shopDialog_ && host <= PlayerData::kShopHosts; ++host) {
         const DQSprite* portrait = shopLayout()->getSubSprite(hostNode(host));
         if (portrait && portrait->getUserString() == kSelected) return host;
     }

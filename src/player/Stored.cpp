@@ -37,6 +37,8 @@ bool read(const Flag& value) { return Store::instance().getBool(value.key, value
 
 int read(const Number& value) { return heldNumber(Store::instance().getInt(value.key, value.fallback)); }
 
+int readAmong(const Number& value, int first, int last) { return among(read(value), first, last, value.fallback); }
+
 std::string read(const Text& value) { return Store::instance().getString(value.key, value.fallback); }
 
 void write(const Flag& value, bool flag, bool flush) {

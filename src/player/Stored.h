@@ -20,8 +20,16 @@ using Text = Value<const char*>;
 /// below its negative, is taken as the nearest of the two. So a damaged store can make nothing overflow.
 inline constexpr int kLargestNumber = 999'999'999;
 
+/// A number that must name one of `first` to `last`, as an item, a host or a skin does: one outside them is taken as
+/// `fallback`. What the store holds is left as it is.
+constexpr int among(int number, int first, int last, int fallback) {
+    return number >= first && number <= last ? number : fallback;
+}
+
 bool read(const Flag& value);
 int read(const Number& value);
+/// A stored number that names one of `first` to `last`; one outside them reads as its fallback.
+int readAmong(const Number& value, int first, int last);
 std::string read(const Text& value);
 void write(const Flag& value, bool flag, bool flush = true);
 void write(const Number& value, int number, bool flush = true);

@@ -361,8 +361,8 @@ TEST_P(DamagedNumbers, NeitherOverflowNorWrap) {
     storeEverywhere(GetParam());
     const Played run = play("");
     expectAClearEnd(run, GetParam().name);
-    // A shop window dress that cannot be shown is read as the first.
-    EXPECT_THAT(run.output, testing::Not(HasSubstr("game/p002_main/003_"))) << run.output;
+    // A stored number that names no picture of the pack, such as a shop window dress, reads as its default.
+    EXPECT_THAT(run.output, testing::Not(testing::ContainsRegex(R"("game/[^"]*" is missing)"))) << run.output;
 }
 
 INSTANTIATE_TEST_SUITE_P(EachEnd, DamagedNumbers, testing::ValuesIn(kExtremes),

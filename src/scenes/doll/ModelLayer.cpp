@@ -10,6 +10,7 @@
 #include "framework/DQSprite.h"
 #include "layout/DQLayerJson.h"
 #include "player/PlayerData.h"
+#include "player/Stored.h"
 
 using namespace engine;
 
@@ -21,6 +22,9 @@ struct Body {
 };
 constexpr Body kHalfBody{"modelHalf", "game/p006_makeup/model/001.png"};
 constexpr Body kWholeBody{"modelWhole", "game/p007_dressup/model/001.png"};
+/// The bodies that the pack draws, from the first, which the pictures above show.
+constexpr int kFirstSkin = 1;
+constexpr int kSkins = 6;
 
 struct Depth {
     std::string_view key;
@@ -102,7 +106,9 @@ void ModelLayer::loadVectors() {
     // A damaged store may hold lists of any length.
     dressVector_.resize(ModelDressStyle::kCount, PlayerData::kNone);
     defaultThreeVector_.resize(ModelDefault::kCount, PlayerData::kNone);
-    if (isMatchDoll()) dressVector_[ModelDressStyle::kSkin] = modelNo_;
+    int& skin = dressVector_[ModelDressStyle::kSkin];
+    if (isMatchDoll()) skin = modelNo_;
+    skin = stored::among(skin, kFirstSkin, kSkins, kFirstSkin);
 }
 
 void ModelLayer::showStoredLook() {

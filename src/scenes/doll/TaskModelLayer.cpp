@@ -101,7 +101,8 @@ void TaskModelLayer::createNailModel(DQSprite* picture) {
     player->getPlayerModelDressString();  // Draws the customer when there is none yet, as building a doll does.
     const std::string customer = format("customer%03i", player->getCustomerModelNoInt());
     const int skin = ConfigDataTemplateXml<InitModelState>::require(customer).skin;
-    hand->loadSpriteTexture(format("game/p005_nail/bg_nail%02i.png", skin));
+    // Without a skin to go by, the layout's own hand stays.
+    if (skin > 0) hand->loadSpriteTexture(format("game/p005_nail/bg_nail%02i.png", skin));
 
     const PlayerTask& wish = ConfigDataTemplateXml<PlayerTask>::require(format("task%03i", taskModelNo_));
     showOnHand(*hand, "nailStyle", nailShapePicture(wish.nailStyle));

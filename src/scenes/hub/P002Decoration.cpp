@@ -9,6 +9,7 @@
 #include "layout/DQLayerJson.h"
 #include "layout/DQSkeletonAnimation.h"
 #include "player/PlayerData.h"
+#include "player/Stored.h"
 #include "scenes/hub/HubGames.h"
 #include "scenes/hub/P002.h"
 
@@ -54,8 +55,8 @@ void P002::initShowWindowDressStyle() {
         if (ParticleEmitter* sparkles = sceneJson_->getSubParticle(name))
             sparkles->setPositionType(ParticleEmitter::PositionType::Relative);
     }
-    const int stored = PlayerData::getInstance()->getShowDressNoInt();
-    showWindowDress(dress, stored >= kFirstWindowDress && stored <= kWindowDresses ? stored : kFirstWindowDress);
+    const int number = PlayerData::getInstance()->getShowDressNoInt();
+    showWindowDress(dress, stored::among(number, kFirstWindowDress, kWindowDresses, kFirstWindowDress));
 }
 
 void P002::showWindowDress(DQSprite* dress, int number) {

@@ -398,3 +398,36 @@ TEST_F(Salon, TheCombCombsUnderTheFingerAndItsTeethShowIt) {
     if (game.isDown()) game.up();
     EXPECT_TRUE(game.waitUntil([&] { return shows("arrow"); }, 3));
 }
+
+TEST_F(Salon, EveryToolWorksWhereItsPictureShowsItsTip) {
+    startIn(GameNumber::Hair);
+    DQLayerJson* layout = PBase::current()->getSceneJson();
+    // From the finger, where each works; the shampoo pours where its hidden check point is.
+    const auto expectTipWhereItWorks = [&](const char* tool, std::optional<Vec2> reach) {
+        ASSERT_TRUE(game.waitUntil([&] { return shows(tool); }, 10)) << tool;
+        game.wait(1);
+        const Vec2 finger = Driver::boxOf(game.find(tool)).middle() + Vec2(-40, 10);
+        game.down(finger + Vec2(40, -10));
+        game.move(finger);
+        game.wait(0.3);
+        const Node* point = layout->getSubNode("shampooCheckPoint");
+        const Vec2 works = reach ? finger + *reach : point->getParent()->toWorldSpace(point->getPosition());
+        const Vec2 drawn =
+            LooseHand::drawnTip(dynamic_cast<const Sprite*>(game.find(tool)), *LooseHand::workingEndOf(tool));
+        EXPECT_LE(drawn.distanceTo(works), 8)
+            << tool << " works at " << works.x - finger.x << ", " << works.y - finger.y
+            << "; its picture shows its tip at " << drawn.x - finger.x << ", " << drawn.y - finger.y;
+        snap(std::string("hair-held-") + tool);
+        game.up();
+        game.wait(0.6);
+    };
+    ASSERT_TRUE(child.turnHer());
+    expectTipWhereItWorks("shampoo", std::nullopt);
+    ASSERT_TRUE(child.shampoo() && child.rub() && child.rinseFoam());
+    expectTipWhereItWorks("conditionerApplie", Vec2(-61, 70));
+    ASSERT_TRUE(child.condition() && child.rinseConditioner());
+    expectTipWhereItWorks("dryer", Vec2(-142, 118));
+    ASSERT_TRUE(child.dry() && child.comb() && child.turnHer());
+    ASSERT_TRUE(child.pickStyle(wish().hair) && child.press("next") && child.pickColor(wish().hairColor));
+    expectTipWhereItWorks("applie02", Vec2(-146, 70));
+}

@@ -10,9 +10,12 @@ CUSTOMER = Canvas(-160, -200, 320, 420, SCALE)
 FACE = Canvas(-110, -120, 220, 250, SCALE)  # every film, lotion and complaint
 TOWEL = Canvas(-130, -120, 260, 330, SCALE)  # also where a towel or a bottle counts as dropped on her
 
-ICE = ((-48, -60), (0, -68), (48, -60), (-70, 46), (70, 46), (-44, 80), (44, 80), (0, 30))
+# The ice waits on her while the spots show, so no ring lies on a spot: the rings keep to forehead, temples, nose and
+# outer cheeks, the spots to the gaps between them. The fourth spot, the ring beside it and the stone below lie close
+# enough for one hint to lead a finger to each.
+ICE = ((-50, -60), (0, -72), (50, -60), (-86, -24), (86, -24), (0, 30), (-68, 48), (68, 48))
 STONES = ((-50, -58), (0, -72), (50, -58), (-58, 60), (58, 60))
-SPOTS = ((-42, -60), (30, -68), (-62, 54), (60, 56), (-26, 102))
+SPOTS = ((0, -24), (-32, 64), (-44, 92), (32, 64), (4, 106))
 POURED_AT = (8, -64)
 
 

@@ -11,6 +11,7 @@ from .places import FACE, POURED_AT, TOWEL, file
 
 TOWEL_COLOUR, OIL, ATTAR, MILK = lighter(MINT, 0.5), "#b7dc5a", "#ff8fc0", "#fffdf8"
 SPOT_SIZE = 104  # points; much larger than the spot, to forgive a shaky hand
+SPOT_RIM = 17  # points from the middle of a fresh spot to the outside of its rim
 
 _BARE = paths.symmetric("M0-94C40-88 80-62 90-6C92 20 90 38 82 58C71 84 30 112 0 112")
 _EYE_HOLE = "M15 8C14-16 36-24 54-22C76-20 88-4 88 14C86 36 68 43 52 42C32 41 16 32 15 8Z"
@@ -128,13 +129,13 @@ def _neck_roll():
 
 
 def _spot():
-    """A raised red bump on a rose disc: the needle's place. Solid, where the places for pieces are dashed."""
-    ring = circle(0, 0, 32)
-    return join(glow(0, 0, 46, colour="#f0646c", opacity=0.55), fill(ring, lighter(ROSE, 0.7), 0.5),
-                stroke(ring, darker(ROSE, 0.1), 5), stroke(circle(0, 0, 28), WHITE, 2, 0.8),
-                shape(circle(0, 1, 16), "#f0646c", paint=radial("#ff9a9a", "#e2465a", centre=(0.4, 0.35)), line=1.6,
-                      shadow=2),
-                fill(circle(-2, -3, 6.5), radial(WHITE, "#ffe6b0", centre=(0.4, 0.35))))
+    """A small raised red bump: the needle's place. Its pale rim shows it on dark skin; it stays quiet beside the bold
+    rings where pieces go, which may wait on her at the same time."""
+    return join(glow(0, 0, 25, colour="#ff5a64", opacity=0.5),
+                stroke(circle(0, 0, SPOT_RIM - 1.5), lighter(ROSE, 0.75), 3, 0.85),
+                shape(circle(0, 1, 10.5), "#f0646c", paint=radial("#ff9a9a", "#d8404f", centre=(0.4, 0.35)), line=1.4,
+                      shadow=1.5),
+                fill(circle(-2.5, -3, 4), radial(WHITE, "#ffe6b0", centre=(0.4, 0.35))))
 
 
 def _opened_spot():

@@ -18,6 +18,8 @@ PIECE_SIZE = 104
 SLOT_SIZE = 132  # the game looks ten times a second, so a quick finger needs this much to be seen in a slot
 SHADOW_SCALE = 1.35  # of the selection's slots, which makes them easier to hit
 _ICE = "#b5e6ff"
+ICE_RING = 48  # points from the middle of a place for ice to the outside of its ring
+_RING_WIDTH = 10
 
 
 class Tool(NamedTuple):
@@ -177,7 +179,8 @@ def build(pack):
                for number in range(1, len(STONES) + 1) for heat in (1, 2, 3)}
     for name, drawing in pieces.items():
         pack.picture(file(name), PIECE_SIZE, PIECE_SIZE, drawing, centred=True)
-    for name, d, colour, piece in (("iceChoose", circle(0, 0, 40), BLUE, _cube(scale=0.62)),
+    ice_ring = circle(0, 0, ICE_RING - _RING_WIDTH / 2)
+    for name, d, colour, piece in (("iceChoose", ice_ring, BLUE, _cube(scale=0.66)),
                                    ("stoneChoose", ellipse(0, 0, 48, 38), VIOLET, _stone(1, 1))):
         pack.picture(file(name), SLOT_SIZE, SLOT_SIZE, _slot(d, colour, piece), centred=True)
 
@@ -188,7 +191,8 @@ def _water():
 
 
 def _slot(d, colour, piece):
-    """A bold ring with the ghost of the piece it takes, plain on every skin and bright even as it blinks."""
-    return join(soft(d, darker(colour, 0.2), 4, 0.9, 12), fill(d, lighter(colour, 0.55), 0.8),
-                at(0, 0, tinted(WHITE, piece), opacity=0.75), at(0, 0, piece, opacity=0.35),
-                stroke(d, darker(colour, 0.3), 9), stroke(d, WHITE, 5.5, dash=(10, 7)))
+    """A bold ring with the ghost of the piece it takes. A white halo shows it on dark skin and a deep edge on light;
+    it is opaque, so that nothing beneath it shows through."""
+    return join(soft(d, WHITE, 5, 0.95, 18), fill(d, lighter(colour, 0.62)),
+                at(0, 0, tinted(WHITE, piece), opacity=0.8), at(0, 0, piece, opacity=0.55),
+                stroke(d, darker(colour, 0.5), _RING_WIDTH), stroke(d, WHITE, 5.5, dash=(11, 6)))

@@ -13,7 +13,8 @@ _NOTHING = "base/none.png"
 _WAITING_DROP = 420  # from the tray to where the tools wait, below the screen
 _SPOUT = (-62, 48)  # a tipped bottle's mouth from its middle, y down
 _BRUSH_OVER_BOWL = (34, 38)
-_HINTED_SPOT = SPOTS[3]
+# Between the fourth spot and the ring beside it, nearer the ring: the ice is hinted while the spots show.
+_HINTED_PLACE = (SPOTS[3][0] + 18, SPOTS[3][1] - 6)
 
 
 def build(pack):
@@ -82,6 +83,6 @@ def _tool(pack, key, tool):
 
 def _hints(pack):
     # A finger that follows the hand brings a cube, a stone or either tip onto her cheek.
-    x, y = on_screen(*_HINTED_SPOT)
+    x, y = on_screen(*_HINTED_PLACE)
     return [pieces.pointing_hand("hand01", (TRAY[0], TRAY[1] - 10)), sprite("handMove01", _NOTHING, (x + 56, y - 50)),
             pieces.open_hand(pack, "handFive", on_screen(0, 40))]

@@ -7,7 +7,8 @@ _CONTESTS = (
     (10, 240, 120, ("{} Ball", "{} 왕실 무도회", "{}皇家舞会")),
 )
 
-# In the order of their numbers: classic, lovely, dark, natural, and no style at all. An offer's icon is its style + 1.
+# In the order of their numbers: classic, lovely, dark, natural, and no style at all. Every contest of every style has
+# a picture of its own, numbered from 1 in the order of the rows.
 _STYLES = (
     (("Pearl", "진주", "珍珠"),
      ("The judges love a classic bride: white, gold, lace and pearls.", "심사위원은 우아한 신부를 좋아해요. 흰색, 금색, 레이스와 진주!",
@@ -41,8 +42,9 @@ def rows(language):
     for number, (level, gold, experience, contest) in enumerate(_CONTESTS, 1):
         for style, (theme, advice) in enumerate(_STYLES):
             title = contest[language].format(theme[language])
-            row = {"matchStyle": style, "levelNeed": level, "matchStyleIcon": style + 1, "title": title,
-                   "titleBig": title, "message": advice[language]}
+            icon = (number - 1) * len(_STYLES) + style + 1
+            row = {"matchStyle": style, "levelNeed": level, "matchStyleIcon": icon, "title": title, "titleBig": title,
+                   "message": advice[language]}
             for rank, (share, _) in enumerate(_RANKS):
                 row |= {f"getGoldCount{rank}": round(gold * share), f"getExpCount{rank}": round(experience * share)}
             row |= {f"getTitle{rank}": honour[language] for rank, (_, honour) in enumerate(_RANKS)}

@@ -1,6 +1,7 @@
 """Tests of the content pipeline, the layout writer and the fairness check."""
 
 import json
+import math
 import shutil
 import subprocess
 import sys
@@ -13,6 +14,7 @@ sys.path.insert(0, str(CONTENT))
 
 import tables  # noqa: E402
 from lib import layout, paths  # noqa: E402
+from spa import places, skin, tools  # noqa: E402
 from tables import fairness  # noqa: E402
 
 
@@ -90,6 +92,15 @@ class Writers(unittest.TestCase):
         for d, box in [(paths.ellipse(5, 0, 20, 10), (-15, -10, 40, 20)), ("M0 0a10 10 0 0 0 20 0", (0, 0, 20, 10)),
                        (paths.symmetric("M0 0h10q10 5 0 10l-10 5"), (-15, 0, 30, 15))]:
             self.assertEqual(tuple(round(side) for side in paths.bounds(d)), box, d)
+
+
+class Places(unittest.TestCase):
+    def test_no_ring_for_the_ice_lies_on_a_spot(self):
+        # Both wait on her face at once, and a spot under a ring would draw the eye from it.
+        clearance = (tools.ICE_RING + skin.SPOT_RIM) / places.SCALE
+        for ring in places.ICE:
+            for spot in places.SPOTS:
+                self.assertGreater(math.dist(ring, spot), clearance, f"ring {ring}, spot {spot}")
 
 
 class Fairness(unittest.TestCase):

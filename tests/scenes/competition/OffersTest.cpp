@@ -1,3 +1,5 @@
+#include <set>
+
 #include "scenes/competition/CompetitionTest.h"
 
 using namespace engine;
@@ -44,6 +46,16 @@ TEST_F(Competition, AnOfferOpensAtItsLevel) {
     EXPECT_EQ(player().getMatchStyle(), MatchStyle::Dark);
     EXPECT_FALSE(shows("matchButton02"));
     EXPECT_NEAR(Driver::boxOf(game.find("matchButton01")).midX(), director().getVisibleRect().midX(), 1);
+}
+
+TEST_F(Competition, OffersOfOneStyleShowABrideEach) {
+    player().setRandomThreeMatchStyle({2, 2, 2});
+    startIn(GameNumber::Competition);
+    game.wait(3);
+    const std::set<std::string> pictures{pictureOf("matchIcon001"), pictureOf("matchIcon002"),
+                                         pictureOf("matchIcon003")};
+    EXPECT_EQ(pictures.size(), 3U) << *pictures.begin();
+    EXPECT_THAT(game.events().missing, IsEmpty());
 }
 
 TEST_F(Competition, ClosingKeepsTheOffersAndGivingUpDrawsNewOnes) {

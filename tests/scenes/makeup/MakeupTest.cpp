@@ -239,7 +239,7 @@ TEST_F(Makeup, APartCoveredInOneQuickStrokeIsJudgedAsTheToolLifts) {
     for (const auto& [tool, feature, reach] : appliers) {
         std::vector<Vec2> stroke = zigzag(tool, feature, reach);
         stroke.insert(stroke.begin(), middleOf(tool));
-        game.takeEvents();
+        EXPECT_THAT(game.takeEvents().missing, testing::IsEmpty());
         game.stroke(stroke, 0.45);
         game.wait(0.6);
         EXPECT_EQ(timesHeard("Spa:014"), 1) << tool;
@@ -251,7 +251,7 @@ TEST_F(Makeup, APartCoveredInOneQuickStrokeIsJudgedAsTheToolLifts) {
     const std::string shadow = format("shadowApplier%02i", wish().shadow);
     tap(shadow);
     game.wait(0.1);
-    game.takeEvents();
+    EXPECT_THAT(game.takeEvents().missing, testing::IsEmpty());
     game.stroke(zigzag(shadow, Feature::Eyes, 110), 0.3);
     game.wait(0.6);
     EXPECT_EQ(timesHeard("Makeup:004"), 1);

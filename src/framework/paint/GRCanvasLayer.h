@@ -96,6 +96,9 @@ public:
     /// Whether that share of the cells is covered; at most once a second. It gives up at the first uncovered cell too
     /// many, leaving the later ones unchecked.
     bool isDrawnFinished(const std::string& name, float ratio);
+    /// The same test at once, over every cell and beside the throttle: for the end of a stroke, which the throttled
+    /// checks of its drag may have missed, and which the next stroke would forget.
+    bool isDrawnFinishedNow(const std::string& name, float ratio);
     /// The covered share from 0 to 1; at most twice a second unless forced.
     float getDrawnFinishedPercent(const std::string& name, bool force);
 
@@ -112,6 +115,8 @@ private:
 
     engine::Vec2 samplePointOf(const engine::Rect& cell) const;
     int crossOffCoveredCells(CanvasInfo& grid, float allowance) const;
+    /// Whether no more than the allowance of `ratio` is left uncovered; `inFull` looks at every cell.
+    bool crossOffUntilFinished(const std::string& name, float ratio, bool inFull);
 
     engine::Rect area_{0, 0, 100, 100};
     DQCanvas* stroke_ = nullptr;

@@ -95,11 +95,20 @@ int GRCanvasLayer::crossOffCoveredCells(CanvasInfo& grid, float allowance) const
 }
 
 bool GRCanvasLayer::isDrawnFinished(const std::string& name, float ratio) {
+    if (!DQUtils::canClick(kThrottleKey, kFinishedCheckMs)) return false;
+    return crossOffUntilFinished(name, ratio, /*inFull=*/false);
+}
+
+bool GRCanvasLayer::isDrawnFinishedNow(const std::string& name, float ratio) {
+    return crossOffUntilFinished(name, ratio, /*inFull=*/true);
+}
+
+bool GRCanvasLayer::crossOffUntilFinished(const std::string& name, float ratio, bool inFull) {
     CanvasInfo& grid = *getCanvasInfo(name);
-    if (!DQUtils::canClick(kThrottleKey, kFinishedCheckMs) || !grid.getCanvasImg()) return false;
+    if (!grid.getCanvasImg()) return false;
 
     const float allowance = (1 - std::clamp(ratio, 0.0f, 1.0f)) * static_cast<float>(grid.initialCount);
-    const int uncovered = crossOffCoveredCells(grid, allowance);
+    const int uncovered = crossOffCoveredCells(grid, inFull ? std::numeric_limits<float>::infinity() : allowance);
     log("GR : Max : %f, Need : %i", allowance, uncovered);
     return static_cast<float>(uncovered) <= allowance;
 }

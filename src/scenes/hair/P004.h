@@ -166,9 +166,12 @@ private:
     void showerWithEvent(DQSprite* shower, DQTouchEvent* event);
     /// False once the hair is covered.
     bool spreadConditioner(DQSprite* applicator, DQTouchEvent* event);
-    /// Paints or rinses. When that finishes the job it says so with sound and sparkles, and answers true.
+    /// Paints or rinses, and answers whether that finishes the job.
     bool extendConditionerStroke(DQTouchEvent* event);
-    void endConditionerStroke(const DQTouchEvent* event);
+    /// The stroke may finish the job as it lifts.
+    void endConditionerStroke(DQSprite* tool, DQTouchEvent* event);
+    /// Says so with sound and sparkles, whether the job is found done during the drag or at its end.
+    void finishConditionerStroke(DQSprite* tool, DQTouchEvent* event);
     void checkDryerEvent(DQSprite* dryer, DQTouchEvent* event);
     void checkCombEvent(DQSprite* comb, DQTouchEvent* event);
     void countPass(int& passes, Head result, DQSprite* tool, DQTouchEvent* event);
@@ -177,8 +180,8 @@ private:
 
     /// Each answers what is to happen once the tool is back on its tray.
     Callback putDownShampoo(DQSprite* bottle, bool isDone);
-    Callback putDownShower(DQSprite* shower, DQTouchEvent* event, bool isDone);
-    Callback putDownApplicator(DQTouchEvent* event, bool isDone);
+    Callback putDownShower(DQSprite* shower, bool isDone);
+    Callback putDownApplicator(bool isDone);
     Callback putDownDryer(bool isDone);
     Callback putDownComb(bool isDone);
 

@@ -127,7 +127,7 @@ void P004::checkShampooEvent(DQSprite* bottle, DQTouchEvent* event) {
 
 void P004::showerWithEvent(DQSprite* shower, DQTouchEvent* event) {
     if (!isClearBubbleState()) {
-        if (extendConditionerStroke(event)) completeWith(shower, event);
+        if (extendConditionerStroke(event)) finishConditionerStroke(shower, event);
         return;
     }
 
@@ -142,24 +142,27 @@ bool P004::spreadConditioner(DQSprite* applicator, DQTouchEvent* event) {
     if (isOver(findSprite(kConditioner), event)) Common::sound.play("Hair:002");
     if (!extendConditionerStroke(event)) return true;
 
-    showToolFinishedPicAni(findSprite("useButton02"), 0);
-    completeWith(applicator, event);
+    finishConditionerStroke(applicator, event);
     return false;
 }
 
 bool P004::extendConditionerStroke(DQTouchEvent* event) {
     conditionerCanvas_->doDrawnMoving(event->touch);
-    if (!conditionerCanvas_->isDrawnFinished(kConditionerTarget, kFinishedShare)) return false;
-
-    Common::sound.play("Hair:006");
-    restartParticle(kSparkle);
-    return true;
+    return conditionerCanvas_->isDrawnFinished(kConditionerTarget, kFinishedShare);
 }
 
-void P004::endConditionerStroke(const DQTouchEvent* event) {
-    // The checks of a drag skip cells, and the next stroke forgets this one: count it in full while it is there.
-    conditionerCanvas_->getDrawnFinishedPercent(kConditionerTarget, /*force=*/true);
+void P004::endConditionerStroke(DQSprite* tool, DQTouchEvent* event) {
+    // The checks of a drag skip cells and may miss its end, and the next stroke forgets this one: count it in full.
+    const bool isFinished = conditionerCanvas_->isDrawnFinishedNow(kConditionerTarget, kFinishedShare);
     conditionerCanvas_->doDrawnEnded(event->touch, /*commit=*/true);
+    if (isFinished && !isToolDone_) finishConditionerStroke(tool, event);
+}
+
+void P004::finishConditionerStroke(DQSprite* tool, DQTouchEvent* event) {
+    Common::sound.play("Hair:006");
+    restartParticle(kSparkle);
+    if (keyOf(tool) == kApplicator) showToolFinishedPicAni(findSprite("useButton02"), 0);
+    completeWith(tool, event);
 }
 
 void P004::checkDryerEvent(DQSprite* dryer, DQTouchEvent* event) {
@@ -192,10 +195,12 @@ void P004::completeWith(DQSprite* tool, DQTouchEvent* event) {
 void P004::makeToolOnTouchEnded(Node* node, DQTouchEvent* event) {
     const std::string_view key = keyOf(node);
     DQSprite* tool = findSprite(key);
+    // The end of a stroke may complete its step.
+    if (key == kApplicator || (key == kShower && !isClearBubbleState())) endConditionerStroke(tool, event);
     const bool isDone = std::exchange(isToolDone_, false);
     if (key == kShampoo) resumeMakeToolState(tool, putDownShampoo(tool, isDone));
-    if (key == kShower) resumeMakeToolState(tool, putDownShower(tool, event, isDone));
-    if (key == kApplicator) resumeMakeToolState(tool, putDownApplicator(event, isDone));
+    if (key == kShower) resumeMakeToolState(tool, putDownShower(tool, isDone));
+    if (key == kApplicator) resumeMakeToolState(tool, putDownApplicator(isDone));
     if (key == kDryer) resumeMakeToolState(tool, putDownDryer(isDone));
     if (key == kComb) resumeMakeToolState(tool, putDownComb(isDone));
 }
@@ -211,18 +216,16 @@ P004::Callback P004::putDownShampoo(DQSprite* bottle, bool isDone) {
     };
 }
 
-P004::Callback P004::putDownShower(DQSprite* shower, DQTouchEvent* event, bool isDone) {
+P004::Callback P004::putDownShower(DQSprite* shower, bool isDone) {
     stopShowerParticle();
     playHairWaterAni();
     shower->loadSpriteTexture(kShowerAtRest);
-    if (!isClearBubbleState()) endConditionerStroke(event);
 
     if (!isDone) return nullptr;
     return [this] { isClearBubbleState() ? openApplicatorStep() : openDryerStep(); };
 }
 
-P004::Callback P004::putDownApplicator(DQTouchEvent* event, bool isDone) {
-    endConditionerStroke(event);
+P004::Callback P004::putDownApplicator(bool isDone) {
     stopParticle("hairShuaziParticle");
 
     if (!isDone) return nullptr;

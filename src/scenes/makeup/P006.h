@@ -85,7 +85,8 @@ private:
     bool dragBrush(DQSprite* tool, const MakeupBrush& brush, DQTouchEvent* event);
     void playBrushSound(const MakeupBrush& brush, const DQTouchEvent* event) const;
     void finishApplier(DQSprite* tool, const MakeupBrush& brush, const DQTouchEvent* event);
-    void judgeStroke(const MakeupBrush& brush, int number);
+    /// At the lift. An applier that has covered its part finishes as it would during the drag.
+    void judgeStroke(DQSprite* tool, const MakeupBrush& brush, const DQTouchEvent* event);
     void putDownBrush(DQSprite* tool, const MakeupBrush& brush);
     void setVisbleWithLipReflectionSelectState(int number, bool visible) const;
     void dismissHint(bool& isDone) const;

@@ -84,7 +84,7 @@ void P006::makeToolOnTouchEnded(Node* node, DQTouchEvent* event) {
     if (!brush) return releaseEye(tool, event);
 
     modelLayer_->doDrawnModelEnded(event->touch, true, "");
-    judgeStroke(*brush, numberOf(tool));
+    judgeStroke(tool, *brush, event);
     putDownBrush(tool, *brush);
 }
 
@@ -216,11 +216,15 @@ void P006::finishApplier(DQSprite* tool, const MakeupBrush& brush, const DQTouch
     modelLayer_->drawnSpriteAllThingToRender(brush.partName());
 }
 
-/// Within half a second of the last measurement the share reads 0, so nothing changes.
-void P006::judgeStroke(const MakeupBrush& brush, int number) {
-    const float share = modelLayer_->getDrawnFinishedPercent(brush.partName(), false);
+void P006::judgeStroke(DQSprite* tool, const MakeupBrush& brush, const DQTouchEvent* event) {
+    // An applier finished during the drag has been judged.
+    if (tool->getUserString() == kFinishedTool) return;
+    // Measured at once: the checks of a drag may miss its end, and the next stroke forgets this one.
+    const float share = modelLayer_->getDrawnFinishedPercent(brush.partName(), /*force=*/true);
     if (share <= kStrayShare) return;
+    if (brush.isApplier() && share >= kFinishedShare) return finishApplier(tool, brush, event);
 
+    const int number = numberOf(tool);
     playerSelectedDrawnIntVector_[brush.part] = share >= kFinishedShare ? number : kNone;
     if (share < kFinishedShare) return;
 

@@ -164,7 +164,10 @@ private:
     void beginOilStroke(const std::string& key, DQTouchEvent* event);
     /// False once the tool has finished.
     bool continueOilStroke(DQSprite* tool, DQTouchEvent* event);
-    void endOilStroke(const DQTouchEvent* event);
+    /// The stroke may finish the tool as it lifts.
+    void endOilStroke(DQSprite* tool, DQTouchEvent* event);
+    /// The same steps whether the film is found finished during the drag or at its end.
+    void finishOilStroke(DQSprite* tool, DQTouchEvent* event);
 
     // ---- The layout's nodes ----
 

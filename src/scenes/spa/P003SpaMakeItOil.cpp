@@ -49,11 +49,21 @@ bool P003SpaMakeIt::continueOilStroke(DQSprite* tool, DQTouchEvent* event) {
     moveTouchMoveParticle(event, {});
     if (isRightAreaWithSpaTool(sceneJson_->getSubNode("theBackLayer"), event->touch->location))
         Common::sound.play(kStrokeSound);
-    if (!oilCanvas_->isDrawnFinished(kTarget, kEnoughCovered)) {
-        oilCanvas_->doDrawnMoving(event->touch);
-        return true;
+    if (oilCanvas_->isDrawnFinished(kTarget, kEnoughCovered)) {
+        finishOilStroke(tool, event);
+        return false;
     }
+    oilCanvas_->doDrawnMoving(event->touch);
+    return true;
+}
 
+void P003SpaMakeIt::endOilStroke(DQSprite* tool, DQTouchEvent* event) {
+    // The checks of a drag skip cells and may miss its end, and the next stroke forgets this one: count it in full.
+    if (oilCanvas_->isDrawnFinishedNow(kTarget, kEnoughCovered)) return finishOilStroke(tool, event);
+    oilCanvas_->doDrawnEnded(event->touch, /*commit=*/true);
+}
+
+void P003SpaMakeIt::finishOilStroke(DQSprite* tool, DQTouchEvent* event) {
     Common::sound.stop(kStrokeSound);
     tool->endThisTouch(event->touch);
     finishTool(tool);
@@ -67,11 +77,4 @@ bool P003SpaMakeIt::continueOilStroke(DQSprite* tool, DQTouchEvent* event) {
         oilCanvas_->clearAllThingWithRender(kTarget);
         Common::sound.play("Spa:014");
     }
-    return false;
-}
-
-void P003SpaMakeIt::endOilStroke(const DQTouchEvent* event) {
-    // The checks of a drag skip cells, and the next stroke forgets this one: count it in full while it is there.
-    oilCanvas_->getDrawnFinishedPercent(kTarget, /*force=*/true);
-    oilCanvas_->doDrawnEnded(event->touch, /*commit=*/true);
 }

@@ -113,6 +113,7 @@ bool P003SpaMakeIt::spaToolOnWillMoveTo(Node* node, DQTouchEvent* event) {
 void P003SpaMakeIt::spaToolOnTouchEnded(Node* node, DQTouchEvent* event) {
     auto* tool = static_cast<DQSprite*>(node);
     const std::string key = keyOf(tool);
+    if (paints(key) && tool->isMoveAble()) endOilStroke(tool, event);
     const bool isUnfinished = tool->isMoveAble();
 
     if (isUnfinished) resumeSpaToolState(tool, [this, key] { setVisibleWithToolShadow(key, true); });
@@ -124,7 +125,6 @@ void P003SpaMakeIt::spaToolOnTouchEnded(Node* node, DQTouchEvent* event) {
     // The attar and the milk stay open to be poured.
     if (gripOf(key).heldPicture && (isUnfinished || key == kPimpleOil))
         tool->loadSpriteTexture(SpaTreatment::picture(key));
-    if (paints(key) && isUnfinished) endOilStroke(event);
     stopTouchMoveParticle(event);
 }
 

@@ -99,6 +99,10 @@ TEST_F(Painting, TheChecksShareAThrottleAndTheFinishedTestStopsEarly) {
     paintFoot();
     EXPECT_FALSE(paint->isDrawnFinished("wall", 0.9f));
     EXPECT_EQ(paint->getCanvasInfo("wall")->cells.size(), 32);
+    // The test for the end of a stroke neither waits for the throttle nor closes it, and looks at every cell.
+    EXPECT_FALSE(paint->isDrawnFinishedNow("wall", 0.9f));
+    EXPECT_EQ(paint->getCanvasInfo("wall")->cells.size(), 16);
+    EXPECT_TRUE(paint->isDrawnFinishedNow("wall", 0.5f));
 
     game.wait(0.4);
     EXPECT_EQ(paint->getDrawnFinishedPercent("wall", false), 0);

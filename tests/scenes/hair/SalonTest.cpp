@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "app/Common.h"
 #include "app/config/Tables.h"
@@ -211,6 +212,27 @@ TEST_F(Salon, ConditionerBrushedOnAndRinsedOffInShortStrokesAddsUp) {
     };
     ASSERT_TRUE(sweep("conditionerApplie", {-61, 70}, "useButton02"));
     EXPECT_TRUE(sweep("shower", {-158, 32}, "dryer"));
+}
+
+TEST_F(Salon, ConditionerBrushedOnAndRinsedOffInOneQuickStrokeEachIsDoneAsTheToolLifts) {
+    startIn(GameNumber::Hair);
+    ASSERT_TRUE(child.turnHer() && child.shampoo() && child.rub() && child.rinseFoam());
+    // Back and forth over her hair, lifted within a second: quicker than the checks that run during a drag.
+    const auto sweepOnce = [&](const char* tool, Vec2 reach, const char* signOfSuccess) {
+        std::vector<Vec2> stroke{Driver::boxOf(game.find(tool)).middle()};
+        for (float drop = 0, side = 1; drop <= 420; drop += 70, side = -side) {
+            const Vec2 finger = kCrown - Vec2(0, drop) - reach;
+            stroke.push_back(finger + Vec2(180 * side, 0));
+            stroke.push_back(finger - Vec2(180 * side, 0));
+        }
+        EXPECT_THAT(game.takeEvents().missing, IsEmpty());
+        game.stroke(stroke, 0.9);
+        game.wait(0.5);
+        EXPECT_EQ(timesHeard("Hair:006"), 1) << tool;
+        return shows(signOfSuccess);
+    };
+    ASSERT_TRUE(sweepOnce("conditionerApplie", {-61, 70}, "useButton02"));
+    EXPECT_TRUE(sweepOnce("shower", {-158, 32}, "dryer"));
 }
 
 TEST_F(Salon, AHalfPaintedColourEarnsTwoStars) {

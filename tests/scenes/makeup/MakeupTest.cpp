@@ -1,3 +1,6 @@
+#include <tuple>
+#include <vector>
+
 #include "app/GRUtils.h"
 #include "app/config/Tables.h"
 #include "engine/core/Text.h"
@@ -215,6 +218,43 @@ TEST_F(Makeup, HalfPaintedColoursDoNotCount) {
 
     skip(5);
     EXPECT_EQ(starsWon(), 1);
+}
+
+// Each stroke lifts within half a second of its start, or of the last lift: quicker than the throttled checks.
+TEST_F(Makeup, APartCoveredInOneQuickStrokeIsJudgedAsTheToolLifts) {
+    const auto zigzag = [&](const std::string& tool, Feature feature, float reach) {
+        const Vec2 middle = child.placeOf(feature) - MakeupBrush::find(tool)->tip;
+        std::vector<Vec2> points;
+        for (float y = 30, side = 1; y >= -30; y -= 10, side = -side) {
+            points.push_back(middle + Vec2(reach * side, y));
+            points.push_back(middle - Vec2(reach * side, y));
+        }
+        return points;
+    };
+    sitDown();
+    ASSERT_TRUE(child.chooseEye(wish().eye) && child.next());
+    const std::tuple<const char*, Feature, float> appliers[] = {{"linerApplier", Feature::Eyes, 110},
+                                                                {"lashApplier", Feature::Eyes, 110},
+                                                                {"blusherApplier", Feature::Cheeks, 100}};
+    for (const auto& [tool, feature, reach] : appliers) {
+        std::vector<Vec2> stroke = zigzag(tool, feature, reach);
+        stroke.insert(stroke.begin(), middleOf(tool));
+        EXPECT_THAT(game.takeEvents().missing, testing::IsEmpty());
+        game.stroke(stroke, 0.45);
+        game.wait(0.6);
+        EXPECT_EQ(timesHeard("Spa:014"), 1) << tool;
+        EXPECT_TRUE(shows(MakeupBrush::find(tool)->finishedMark)) << tool;
+    }
+
+    // A shadow is judged only at the lift; a tap on it was the last lift.
+    ASSERT_TRUE(child.next());
+    const std::string shadow = format("shadowApplier%02i", wish().shadow);
+    tap(shadow);
+    game.wait(0.1);
+    EXPECT_THAT(game.takeEvents().missing, testing::IsEmpty());
+    game.stroke(zigzag(shadow, Feature::Eyes, 110), 0.3);
+    game.wait(0.6);
+    EXPECT_EQ(timesHeard("Makeup:004"), 1);
 }
 
 TEST_F(Makeup, ACompetitionScoresAndSavesItsOwnDoll) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <vector>
 
 #include "app/config/Tables.h"
 #include "engine/core/Text.h"
@@ -248,6 +249,32 @@ TEST_F(Spa, OilBrushedOnInShortStrokesAddsUp) {
     game.drag(tray, tray + Vec2(0, 30));
     EXPECT_EQ(child.waitForTool(), "clean");
 }
+
+class SpaFilm : public Spa, public testing::WithParamInterface<const char*> {};
+
+// Back and forth over her whole face, lifted within a second: quicker than the checks that run during a drag.
+TEST_P(SpaFilm, IsFinishedByTheLiftOfOneQuickStrokeOverHerFace) {
+    const std::string tool = GetParam();
+    openWith("oil#clean#milk");
+    if (tool == "clean") child.use(child.waitForTool());
+    ASSERT_EQ(child.waitForTool(), tool);
+    game.wait(0.7);
+
+    const Vec2 worksFromFinger = tool == "oil" ? Vec2(-58, 43) : Vec2(-36, 47);
+    const Vec2 face = middleOf("modelBg") - worksFromFinger;
+    std::vector<Vec2> stroke{middleOf(tool == "oil" ? "oilOther" : tool)};
+    for (float y = 180, side = 1; y >= -220; y -= 80, side = -side) {
+        stroke.push_back(face + Vec2(210 * side, y));
+        stroke.push_back(face + Vec2(-210 * side, y));
+    }
+    forgetSounds();
+    game.stroke(stroke, 0.9);
+    game.wait(0.1);
+    EXPECT_GE(timesHeard("Spa:014"), 1);
+    EXPECT_EQ(child.waitForTool(), tool == "oil" ? "clean" : "milk");
+}
+
+INSTANTIATE_TEST_SUITE_P(, SpaFilm, testing::Values("oil", "clean"));
 
 TEST_F(Spa, StonesKeepTheirPicturesInOrderOfPlacingAndALateTapLeavesNoShadow) {
     openWith("stone#milk");

@@ -233,11 +233,13 @@ bool StoreFile::salvage() {
         return false;
     }
     // Until this rename, the next start finds the damaged file and salvages it again.
-    if (std::rename(building.c_str(), path_.c_str()) != 0 || !syncFolder(folder_)) {
+    if (std::rename(building.c_str(), path_.c_str()) != 0) {
         error_ = "cannot put the salvaged " + path_ + " in place (" + std::strerror(errno) + "): check the save folder";
         removeStore(building);
         return false;
     }
+    // Should the rename not last, the damaged file stands as before, and is salvaged again.
+    syncFolder(folder_);
     keptEntries_ = static_cast<int>(remains.entries.size());
     leftOutEntries_ = remains.leftOut;
     return true;

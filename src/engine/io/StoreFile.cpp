@@ -10,6 +10,9 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
+
+#include "engine/io/Files.h"
 
 namespace engine {
 namespace {
@@ -110,26 +113,12 @@ bool syncFolder(const std::string& folder) {
     return synced;
 }
 
-/// Copies a file to a new name, and makes the copy durable.
-bool copyFile(const std::string& from, const std::string& to) {
-    constexpr mode_t kMode = 0644;
-    const int source = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-    const int target = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kMode);
-    bool copied = source >= 0 && target >= 0;
-    char buffer[BUFSIZ];
-    for (ssize_t length = 0; copied && (length = read(source, buffer, sizeof buffer)) != 0;)
-        copied = length > 0 && write(target, buffer, static_cast<std::size_t>(length)) == length;
-    copied = copied && fsync(target) == 0;
-    if (source >= 0) close(source);
-    if (target >= 0) close(target);
-    if (!copied && target >= 0) unlink(to.c_str());
-    return copied;
-}
-
 /// A second name for a file; a copy where the file system has no such thing.
 bool keepUnder(const std::string& path, const std::string& name) {
     if (link(path.c_str(), name.c_str()) == 0) return true;
-    return errno != EEXIST && copyFile(path, name);
+    if (errno == EEXIST) return false;
+    const std::optional<std::string> bytes = Files::instance().read(path);
+    return bytes && Files::write(name, *bytes);
 }
 
 /// What stands where the store should be, when that is neither a file nor nothing.

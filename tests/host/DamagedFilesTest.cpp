@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -459,6 +460,73 @@ TEST_F(DamagedFiles, StoreWithFlippedBytesKeepsEveryRowThatCanBeRead) {
                 kFlippedBytes, setAside, readable);
     EXPECT_GT(readable, 0) << "no copy set aside could be read row by row: the case showed nothing";
 }
+
+/// The store with the first page of its key index broken: every row can still be read, but the file is damaged.
+void breakKeyIndex(const fs::path& store) {
+    sqlite3* database = nullptr;
+    sqlite3_stmt* root = nullptr;
+    sqlite3_open_v2(store.c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_prepare_v2(database, "SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_kv_1'", -1, &root,
+                       nullptr);
+    const int page = sqlite3_step(root) == SQLITE_ROW ? sqlite3_column_int(root, 0) : 0;
+    sqlite3_finalize(root);
+    sqlite3_close(database);
+    ASSERT_GT(page, 1) << store;
+
+    constexpr std::size_t kPageSizeAt = 16;
+    std::string bytes = contentsOf(store);
+    const std::size_t pageSize =
+        static_cast<unsigned char>(bytes[kPageSizeAt]) * 256 + static_cast<unsigned char>(bytes[kPageSizeAt + 1]);
+    bytes.replace((page - 1) * pageSize, pageSize, std::string(pageSize, '\xFF'));
+    writeFile(store, bytes);
+}
+
+/// A way to cut short the start that salvages a damaged store.
+struct CutShort {
+    const char* name;
+    const char* mounting;
+    int status;
+    const char* said;  ///< By the start that was cut short.
+};
+
+void PrintTo(const CutShort& cut, std::ostream* out) { *out << cut.name; }
+
+/// A kill by the file size limit, which lands as the first file grows beyond a page: while the salvage is written.
+constexpr int kKilledAtFileLimit = 128 + SIGXFSZ;
+
+const CutShort kCuts[] = {
+    // The save is copied onto a small disk of its own, which is then filled; after play, the save folder is made to
+    // hold what that disk holds.
+    {"FullDisk",
+     R"(mount -t tmpfs -o size=256k small "$2" && cp -a "$1/." "$2" && )"
+     R"({ cat /dev/zero >"$2/filler" 2>/dev/null; mount --bind "$2" "$1"; } && sh -c "$0"; status=$?; )"
+     R"(umount "$1" && rm "$2/filler" && find "$1" -mindepth 1 -delete && cp -a "$2/." "$1"; exit $status)",
+     1, "store.db is damaged, and what can still be read of it cannot be saved"},
+    {"Killed", R"(prlimit --fsize=4096 sh -c "$0")", kKilledAtFileLimit, ""},
+};
+
+class DamagedStoreCutShort : public DamagedFiles, public testing::WithParamInterface<CutShort> {};
+
+TEST_P(DamagedStoreCutShort, LeavesTheDamagedFileToBeSalvagedAtTheNextStart) {
+    if (!canHaveOwnMounts()) GTEST_SKIP() << "no user namespaces here";
+    breakKeyIndex(saveFolder.path("store.db"));
+    const std::string damaged = contentsOf(saveFolder.path("store.db"));
+
+    const Played cut = play("", GetParam().mounting);
+    EXPECT_EQ(cut.status, GetParam().status) << cut.output;
+    EXPECT_THAT(cut.output, HasSubstr(GetParam().said));
+    EXPECT_TRUE(contentsOf(saveFolder.path("store.db")) == damaged) << "store.db is no longer the damaged file";
+
+    const Played next = play("");
+    expectAClearEnd(next, "the next start");
+    // Both in the log and on the drive's own line, which is all a player of the drive may see.
+    EXPECT_THAT(next.output, HasSubstr("values that could still be read go on"));
+    EXPECT_THAT(next.output, testing::Not(HasSubstr("starting fresh")));
+    expectProgressKept(GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, DamagedStoreCutShort, testing::ValuesIn(kCuts),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- A pack that a modder has edited: nodes too large to paint on, screens that cannot be built, and pictures that
 // claim more pixels than any device can hold ----

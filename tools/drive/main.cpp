@@ -17,9 +17,7 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
     // The log goes to `events`, where this might never be seen.
-    if (const std::string& damaged = engine::Store::instance().damagedFile(); !damaged.empty()) {
-        complain("the saved game was damaged: it is kept as " + damaged + "; starting fresh");
-    }
+    if (const std::string& report = engine::Store::instance().damageReport(); !report.empty()) complain(report);
     game.step();
 
     Interpreter interpreter(game, options.seed);

@@ -15,6 +15,17 @@ long long toNumber(const Store::Entry& entry) {
     return text ? std::strtoll(text->c_str(), nullptr, 10) : std::get<long long>(entry);
 }
 
+/// What became of a damaged file, for the player.
+std::string reportOf(const StoreFile& file) {
+    std::string report = "The saved game was damaged: it is kept as " + file.damagedFile() + "; ";
+    report += file.keptEntries() == 0
+                  ? "starting fresh"
+                  : "the " + std::to_string(file.keptEntries()) + " values that could still be read go on";
+    if (file.leftOutEntries() > 0)
+        report += ", and " + std::to_string(file.leftOutEntries()) + " whose rows could not be confirmed are left out";
+    return report;
+}
+
 }  // namespace
 
 Store::Store() = default;
@@ -76,11 +87,8 @@ bool Store::open(const std::string& folder, std::string& error) {
         return false;
     }
     damagedFile_ = file->damagedFile();
-    if (!damagedFile_.empty() && file->keptEntries() == 0)
-        log("The saved game was damaged: it is kept as %s; starting fresh", damagedFile_.c_str());
-    else if (!damagedFile_.empty())
-        log("The saved game was damaged: it is kept as %s; the %i values that could still be read go on",
-            damagedFile_.c_str(), file->keptEntries());
+    damageReport_ = damagedFile_.empty() ? "" : reportOf(*file);
+    if (!damageReport_.empty()) log("%s", damageReport_.c_str());
     file_ = std::move(file);
     return true;
 }
@@ -91,6 +99,7 @@ void Store::close() {
     values_.clear();
     changedKeys_.clear();
     damagedFile_.clear();
+    damageReport_.clear();
     commitAtOnce_ = false;
 }
 

@@ -41,13 +41,15 @@ public:
     /// Null when the key is unset.
     const Entry* find(const std::string& key) const;
 
-    /// Loads "store.db" from a folder, which no other store may have open. A damaged file is moved aside and the store
-    /// starts empty. On failure `error` is a line for the player.
+    /// Loads "store.db" from a folder, which no other store may have open. A damaged file is kept aside and the store
+    /// goes on with what could still be read of it. On failure `error` is a line for the player.
     bool open(const std::string& folder, std::string& error);
     /// Commits, lets go of the folder and forgets all values.
     void close();
     /// Where `open` put a damaged file; "" when it found none.
     const std::string& damagedFile() const { return damagedFile_; }
+    /// The line that `open` logged of a damaged file, saying what went on; "" when it found none.
+    const std::string& damageReport() const { return damageReport_; }
 
     /// Commits if this frame flushed. Called after the frame is drawn, when the pictures it saved are on disk.
     void endFrame();
@@ -69,6 +71,7 @@ private:
     Entries values_;
     std::set<std::string> changedKeys_;
     std::string damagedFile_;
+    std::string damageReport_;
     bool flushAsked_ = false;
     bool commitAtOnce_ = false;
 };

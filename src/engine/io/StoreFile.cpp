@@ -10,6 +10,9 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
+
+#include "engine/io/Files.h"
 
 namespace engine {
 namespace {
@@ -56,31 +59,66 @@ int readEntries(sqlite3* database, Store::Entries& entries,
     return result == SQLITE_DONE ? SQLITE_OK : result;
 }
 
-/// Looks up, one by one, the keys that the index still lists and that are not yet read.
-void readByIndex(sqlite3* database, Store::Entries& entries) {
-    const Statement key = prepare(database, "SELECT key FROM kv INDEXED BY sqlite_autoindex_kv_1");
-    const Statement value = prepare(database, "SELECT value FROM kv WHERE key = ? AND value IS NOT NULL");
-    if (!key || !value) return;
-    while (sqlite3_step(key.get()) == SQLITE_ROW) {
-        const std::string name = columnText(key, 0);
-        if (entries.contains(name)) continue;
-        sqlite3_reset(value.get());
-        bindText(value, 1, name);
-        if (sqlite3_step(value.get()) == SQLITE_ROW) entries[name] = entryOf(value, 0);
+/// Looks up, one by one, the rows that the index still lists and that are not yet read. A damaged index may name any
+/// row, so a row is kept only when it holds the key that its entry names. Answers how many were left out.
+int readByIndex(sqlite3* database, Store::Entries& entries) {
+    const Statement listed = prepare(database, "SELECT key, rowid FROM kv INDEXED BY sqlite_autoindex_kv_1");
+    const Statement row = prepare(database, "SELECT key, value FROM kv NOT INDEXED WHERE rowid = ?");
+    if (!listed || !row) return 0;
+
+    int leftOut = 0;
+    while (sqlite3_step(listed.get()) == SQLITE_ROW) {
+        const std::string key = columnText(listed, 0);
+        if (entries.contains(key)) continue;
+        sqlite3_reset(row.get());
+        sqlite3_bind_int64(row.get(), 1, sqlite3_column_int64(listed.get(), 1));
+        if (sqlite3_step(row.get()) != SQLITE_ROW || columnText(row, 0) != key) {
+            ++leftOut;
+        } else if (sqlite3_column_type(row.get(), 1) != SQLITE_NULL) {
+            entries[key] = entryOf(row, 1);
+        }
     }
+    return leftOut;
 }
+
+/// What a damaged file still holds.
+struct Remains {
+    Store::Entries entries;
+    int leftOut = 0;  ///< Keys that its index lists, whose rows could not be confirmed.
+};
 
 /// Every row of a damaged file that can still be read: those that the table gives before its damage, then those that
 /// its index still finds. The file is only read.
-Store::Entries readWhatIsLeft(const std::string& path) {
-    Store::Entries entries;
+Remains readWhatIsLeft(const std::string& path) {
+    Remains remains;
     sqlite3* database = nullptr;
     if (sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        readEntries(database, entries, "SELECT key, value FROM kv NOT INDEXED WHERE value IS NOT NULL");
-        readByIndex(database, entries);
+        readEntries(database, remains.entries, "SELECT key, value FROM kv NOT INDEXED WHERE value IS NOT NULL");
+        remains.leftOut = readByIndex(database, remains.entries);
     }
     sqlite3_close(database);
-    return entries;
+    return remains;
+}
+
+/// A store file and its journal gone, as far as they were there.
+void removeStore(const std::string& path) {
+    unlink(path.c_str());
+    unlink((path + "-journal").c_str());
+}
+
+bool syncFolder(const std::string& folder) {
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool synced = descriptor >= 0 && fsync(descriptor) == 0;
+    if (descriptor >= 0) close(descriptor);
+    return synced;
+}
+
+/// A second name for a file; a copy where the file system has no such thing.
+bool keepUnder(const std::string& path, const std::string& name) {
+    if (link(path.c_str(), name.c_str()) == 0) return true;
+    if (errno == EEXIST) return false;
+    const std::optional<std::string> bytes = Files::instance().read(path);
+    return bytes && Files::write(name, *bytes);
 }
 
 /// What stands where the store should be, when that is neither a file nor nothing.
@@ -113,9 +151,8 @@ bool StoreFile::open(Store::Entries& entries) {
     int result = load(entries);
     if (meansDamage(result)) {
         closeDatabase();
-        if (!moveAside()) return false;
+        if (!salvage()) return false;
         result = load(entries);
-        if (result == SQLITE_OK) return keepWhatIsLeft(entries);
     }
     if (result == SQLITE_OK) return true;
 
@@ -124,6 +161,10 @@ bool StoreFile::open(Store::Entries& entries) {
 }
 
 bool StoreFile::write(const Store::Entries& entries, const std::set<std::string>& keys) {
+    return writeTo(path_, entries, keys);
+}
+
+bool StoreFile::writeTo(const std::string& path, const Store::Entries& entries, const std::set<std::string>& keys) {
     bool written = execute("BEGIN IMMEDIATE") == SQLITE_OK;
     for (const std::string& key : keys) {
         const auto entry = entries.find(key);
@@ -131,7 +172,7 @@ bool StoreFile::write(const Store::Entries& entries, const std::set<std::string>
     }
     if (written && execute("COMMIT") == SQLITE_OK) return true;
 
-    error_ = "cannot write " + path_ + " (" + sqlite3_errmsg(database_) + ")";
+    error_ = "cannot write " + path + " (" + sqlite3_errmsg(database_) + ")";
     execute("ROLLBACK");
     return false;
 }
@@ -165,26 +206,60 @@ int StoreFile::load(Store::Entries& entries) {
     return result == SQLITE_OK ? readEntries(database_, entries) : result;
 }
 
-bool StoreFile::moveAside() {
+bool StoreFile::salvage() {
+    const Remains remains = readWhatIsLeft(path_);
+    const std::string building = path_ + ".salvage";
+    // Left by a start that was cut short; its journal would otherwise be taken for the new file's.
+    removeStore(building);
+    if (!build(building, remains.entries)) {
+        error_ = path_ + " is damaged, and what can still be read of it cannot be saved: " + error_ +
+                 "; check the free space, and start again";
+        removeStore(building);
+        return false;
+    }
+    if (!keepAside()) {
+        removeStore(building);
+        return false;
+    }
+    // Until this rename, the next start finds the damaged file and salvages it again.
+    if (std::rename(building.c_str(), path_.c_str()) != 0) {
+        error_ = "cannot put the salvaged " + path_ + " in place (" + std::strerror(errno) + "): check the save folder";
+        removeStore(building);
+        return false;
+    }
+    // Should the rename not last, the damaged file stands as before, and is salvaged again.
+    syncFolder(folder_);
+    keptEntries_ = static_cast<int>(remains.entries.size());
+    leftOutEntries_ = remains.leftOut;
+    return true;
+}
+
+bool StoreFile::build(const std::string& path, const Store::Entries& entries) {
+    std::set<std::string> keys;
+    for (const auto& [key, value] : entries) keys.insert(key);
+    // It must be whole on disk before it takes the damaged file's place.
+    bool built = sqlite3_open(path.c_str(), &database_) == SQLITE_OK &&
+                 execute("PRAGMA synchronous = FULL") == SQLITE_OK &&
+                 execute("CREATE TABLE kv(key TEXT PRIMARY KEY, value)") == SQLITE_OK;
+    if (!built) error_ = "cannot write " + path + " (" + sqlite3_errmsg(database_) + ")";
+    built = built && writeTo(path, entries, keys);
+    closeDatabase();
+    return built;
+}
+
+bool StoreFile::keepAside() {
     std::string aside = path_ + ".damaged";
     for (int copy = 2; access(aside.c_str(), F_OK) == 0; ++copy) aside = path_ + ".damaged-" + std::to_string(copy);
 
-    if (std::rename(path_.c_str(), aside.c_str()) != 0) {
-        error_ = path_ + " is damaged and cannot be moved aside (" + std::strerror(errno) + "): move it by hand";
+    if (!keepUnder(path_, aside) || !syncFolder(folder_)) {
+        error_ =
+            path_ + " is damaged and cannot be kept as " + aside + " (" + std::strerror(errno) + "): move it by hand";
         return false;
     }
     // A journal belongs to the file it was written for.
     std::rename((path_ + "-journal").c_str(), (aside + "-journal").c_str());
     damagedFile_ = aside;
     return true;
-}
-
-bool StoreFile::keepWhatIsLeft(Store::Entries& entries) {
-    entries = readWhatIsLeft(damagedFile_);
-    keptEntries_ = static_cast<int>(entries.size());
-    std::set<std::string> keys;
-    for (const auto& [key, value] : entries) keys.insert(key);
-    return keys.empty() || write(entries, keys);
 }
 
 bool StoreFile::writeEntry(const std::string& key, const Store::Entry* value) {

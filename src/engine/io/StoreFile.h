@@ -18,8 +18,8 @@ public:
     StoreFile(const StoreFile&) = delete;
     StoreFile& operator=(const StoreFile&) = delete;
 
-    /// Locks the folder and reads every entry. A damaged file is moved aside, and a new one started with what can still
-    /// be read of it.
+    /// Locks the folder and reads every entry. A damaged file is kept under another name, and replaced by a new one
+    /// that holds what can still be read of it. At every moment one of the two stands as "store.db".
     bool open(Store::Entries& entries);
     /// Writes the given keys in one transaction, deleting those that have no entry.
     bool write(const Store::Entries& entries, const std::set<std::string>& keys);
@@ -30,12 +30,16 @@ public:
     const std::string& damagedFile() const { return damagedFile_; }
     /// How many entries of the damaged file could still be read, and were kept.
     int keptEntries() const { return keptEntries_; }
+    /// How many keys the damaged file still listed whose rows could not be confirmed, and were left out.
+    int leftOutEntries() const { return leftOutEntries_; }
 
 private:
     bool lockFolder();
     int load(Store::Entries& entries);
-    bool moveAside();
-    bool keepWhatIsLeft(Store::Entries& entries);
+    bool salvage();
+    bool build(const std::string& path, const Store::Entries& entries);
+    bool keepAside();
+    bool writeTo(const std::string& path, const Store::Entries& entries, const std::set<std::string>& keys);
     bool writeEntry(const std::string& key, const Store::Entry* value);
     int execute(const char* sql);
     void closeDatabase();
@@ -47,6 +51,7 @@ private:
     sqlite3* database_ = nullptr;
     int folderLock_ = -1;
     int keptEntries_ = 0;
+    int leftOutEntries_ = 0;
 };
 
 }  // namespace engine

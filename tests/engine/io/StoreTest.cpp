@@ -202,10 +202,13 @@ TEST_F(DamagedStore, DamageWhereNoRowIsLosesNoRow) {
     EXPECT_THAT(onDisk(), HasSubstr(keyOf(kKeys - 1) + "='"));
 }
 
+/// The table's root page, and where in it its first cell's place and its right-most child are given.
+constexpr std::size_t kTableRoot = 2;
+constexpr std::size_t kCellPointers = 12;
+constexpr std::size_t kRightMostChild = 8;
+
 TEST_F(DamagedStore, RowsBeyondADamagedPageAreFoundByTheirKeys) {
     // The table's first page of rows, which the table's root points to first, holds the first keys.
-    constexpr std::size_t kTableRoot = 2;
-    constexpr std::size_t kCellPointers = 12;
     const std::size_t root = pageAt(bytes, kTableRoot);
     const std::size_t firstCell = root + numberAt(bytes, root + kCellPointers, 2);
     const std::size_t firstLeaf = pageAt(bytes, numberAt(bytes, firstCell, 4));
@@ -216,6 +219,23 @@ TEST_F(DamagedStore, RowsBeyondADamagedPageAreFoundByTheirKeys) {
     EXPECT_GT(kept, kKeys / 2);
     EXPECT_LT(kept, kKeys);
     EXPECT_THAT(onDisk(), testing::AllOf(testing::Not(HasSubstr(keyOf(0))), HasSubstr(keyOf(kKeys - 1) + "='")));
+}
+
+TEST_F(DamagedStore, AKeyIsKeptOnlyWithItsOwnRow) {
+    // The last page of rows is broken, and the index's entry for the last key names the row of the first.
+    const std::size_t root = pageAt(bytes, kTableRoot);
+    const std::size_t lastLeaf = pageAt(bytes, numberAt(bytes, root + kRightMostChild, 4));
+    std::string damaged = bytes;
+    damaged.replace(lastLeaf, 64, std::string(64, '\xFF'));
+    // An entry of the index: its header (its length, a text of six letters, a two-byte number), the key, the row.
+    const std::string entry = std::string("\x03\x19\x02", 3) + keyOf(kKeys - 1);
+    const std::size_t at = damaged.find(entry);
+    ASSERT_NE(at, std::string::npos);
+    damaged.replace(at + entry.size(), 2, std::string("\x00\x01", 2));
+
+    const int kept = restartOn(damaged);
+    EXPECT_GT(kept, kKeys / 2);
+    EXPECT_TRUE(logged(format("%i whose rows could not be confirmed are left out", kKeys - kept))) << kept;
 }
 
 TEST_F(Saving, AFolderServesOneStoreAtATime) {

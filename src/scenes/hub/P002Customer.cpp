@@ -40,7 +40,7 @@ constexpr std::int64_t kPauseBetweenTalkTapsMs = 1000;
 // frames gone: down and back, so that a child's eye finds it. Beside her face it would lie on a stall's sign.
 constexpr const char* kWaitingMark = "talkNext003";
 constexpr const char* kTapMarks[] = {"talkNext001", "talkNext002", kWaitingMark};
-constexpr Vec2 kWaitingMarkFromCustomer{120, 115};
+constexpr Vec2 kWaitingMarkFromCustomer{105, 115};
 constexpr float kTapMarkSeconds = 0.45f;
 constexpr float kTapMarkDrop = -9;
 

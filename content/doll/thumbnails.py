@@ -8,7 +8,9 @@ from lib.svg import at, fill, ground_shadow, linear, mask, mirror, shadowed, sha
 from . import body, earrings, face, necklaces, tiaras
 
 HAIR_SIZE = (190, 250)
-JEWEL_SIZE = (140, 140)
+# Wider than the disc behind it: the carousel steps by this width less 10, and a third of its window apart the next
+# column rests wholly inside it and the one after wholly beyond it, rather than cut at its edge.
+JEWEL_SIZE = (165, 140)
 TIARA_SIZE = (170, 170)
 
 _HAIR_VIEW = (-200, -222, 400, 400 * HAIR_SIZE[1] / HAIR_SIZE[0])

@@ -16,6 +16,8 @@ struct SystemFace {
 };
 
 constexpr SystemFace kLatin{"fonts/Quicksand-Bold.ttf", "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf"};
+/// Rounded and bold like the game's own face, with Latin letters of its own, so that a Korean line is one face.
+constexpr SystemFace kKorean{"fonts/NanumSquareRoundB.ttf", "/usr/share/fonts/truetype/nanum/NanumSquareRoundB.ttf"};
 constexpr SystemFace kEastAsian{"fonts/wqy-microhei.ttc", "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"};
 
 /// By full path. Never destroyed, because bitmap fonts hold textures.
@@ -49,9 +51,10 @@ Ref<TrueTypeFont> openSystemFace(const SystemFace& face, TrueTypeFont* fallback)
     return font ? font.get() : fallback;
 }
 
-/// Null only when neither face can be found.
+/// Null only when no face can be found.
 TrueTypeFont* systemFont() {
-    static const auto* font = new Ref<TrueTypeFont>(openSystemFace(kLatin, openSystemFace(kEastAsian, nullptr)));
+    static const auto* font =
+        new Ref<TrueTypeFont>(openSystemFace(kLatin, openSystemFace(kKorean, openSystemFace(kEastAsian, nullptr))));
     return *font;
 }
 

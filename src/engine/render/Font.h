@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Object.h"
 #include "engine/render/TextTypes.h"
@@ -11,14 +12,18 @@ namespace engine {
 /// Measures and paints characters. Sizes and lengths are in points, and do not depend on the window. Main thread only.
 class Font : public Object {
 public:
-    /// Quicksand Bold, with WenQuanYi Micro Hei for what it lacks: from the pack's "fonts/", else from the machine.
-    /// Null when neither can be found.
+    /// Quicksand Bold, then NanumSquareRound Bold and WenQuanYi Micro Hei for what it lacks: from the pack's "fonts/",
+    /// else from the machine. Null when none can be found.
     static Font* system();
     /// Fonts are loaded once. A missing or damaged file is logged and gives null.
     static Font* trueType(const std::string& file);
     static Font* bitmap(const std::string& file);
     /// Closes the fonts that nobody holds; the others forget the glyphs they have rasterised.
     static void purgeUnused();
+
+    /// The font that sets the whole of `text`, so that a line never mixes two faces: this one, or else the first of
+    /// its fallbacks that has every character. This one again when none has, and each character finds its own.
+    virtual Font& faceFor(std::u32string_view /*text*/) { return *this; }
 
     virtual float getLineHeight(float size) const = 0;
     /// How far the next character starts from this one.

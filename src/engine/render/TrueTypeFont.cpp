@@ -84,10 +84,22 @@ Ref<TrueTypeFont> TrueTypeFont::open(const std::string& fullPath, TrueTypeFont* 
     return font;
 }
 
+/// Spaces and line feeds are left out of every layout, so any face will do for them.
+bool TrueTypeFont::provides(char32_t character) const {
+    return character <= U' ' || TTF_GlyphIsProvided32(measuring_.get(), character) != 0;
+}
+
+Font& TrueTypeFont::faceFor(std::u32string_view text) {
+    for (TrueTypeFont* font = this; font; font = font->fallback_) {
+        if (std::ranges::all_of(text, [font](char32_t character) { return font->provides(character); })) return *font;
+    }
+    return *this;
+}
+
 /// The first font of the chain that has the character; this one, which shows a box, when none has.
 TrueTypeFont& TrueTypeFont::providerOf(char32_t character) {
     for (TrueTypeFont* font = this; font; font = font->fallback_) {
-        if (TTF_GlyphIsProvided32(font->measuring_.get(), character)) return *font;
+        if (font->provides(character)) return *font;
     }
     return *this;
 }

@@ -19,6 +19,7 @@ public:
     /// Null when the file cannot be used.
     static Ref<TrueTypeFont> open(const std::string& fullPath, TrueTypeFont* fallback);
 
+    Font& faceFor(std::u32string_view text) override;
     float getLineHeight(float size) const override;
     float getAdvance(char32_t character, float size) override;
     TextPicture paint(std::span<const PlacedGlyph> glyphs, float size, const TextStyle& style,
@@ -33,6 +34,7 @@ private:
     };
     using Face = std::unique_ptr<TTF_Font, FaceCloser>;
 
+    bool provides(char32_t character) const;
     TrueTypeFont& providerOf(char32_t character);
     const Coverage& glyph(char32_t character, int pixelSize, int outline);
     Coverage rasterise(char32_t character, int pixelSize, int outline);

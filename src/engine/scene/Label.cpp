@@ -116,7 +116,8 @@ void Label::enableShadow(Color4 color, Vec2 offset) {
 void Label::layOut() {
     if (!font_) return;
 
-    TextLayout layout = TextLayout::of(text_, *font_, getFontSize(), dimensions_, horizontal_, vertical_);
+    face_ = &font_->faceFor(decodeUtf8(text_));
+    TextLayout layout = TextLayout::of(text_, *face_, getFontSize(), dimensions_, horizontal_, vertical_);
     glyphs_ = std::move(layout.glyphs);
     pictureScale_ = 0;
     setContentSize(layout.size);
@@ -134,7 +135,7 @@ void Label::draw(Renderer& renderer, const Affine& nodeToTarget) {
         std::max(std::hypot(nodeToTarget.a, nodeToTarget.b), std::hypot(nodeToTarget.c, nodeToTarget.d)) < kShrunkScale;
     const float scale = renderer.getScreenScale() * (shrunk ? 0.5f : 1);
     if (scale != pictureScale_ || style_ != pictureStyle_) {
-        picture_ = font_->paint(glyphs_, getFontSize(), style_, scale);
+        picture_ = face_->paint(glyphs_, getFontSize(), style_, scale);
         pictureScale_ = scale;
         pictureStyle_ = style_;
     }

@@ -82,6 +82,7 @@ private:
     TextStyle style_;
 
     Ref<Font> font_;
+    Ref<Font> face_;  ///< What sets the present text: `font_`, or one of its fallbacks.
     std::vector<PlacedGlyph> glyphs_;
     TextPicture picture_;
     TextStyle pictureStyle_;

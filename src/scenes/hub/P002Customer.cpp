@@ -27,17 +27,20 @@ constexpr const char* kCustomerFrame = "task001";
 constexpr const char* kHostFrame = "task002";
 constexpr Vec2 kFrameFromCustomer{100, 400};
 constexpr Vec2 kFrameFromHost{-50, 300};
+// In a narrow window the host stands close to the customer, and the customer's frame drops below the host's head.
+constexpr float kHostHeadHalfWidth = 70;
+constexpr float kFrameBelowHostHead = 150;
 constexpr float kCustomerSpeaksAt = 0.5f;
 constexpr float kHostSpeaksAt = 6;
 constexpr float kReadingSeconds = 5;
 constexpr float kFrameSeconds = 0.3f;
 constexpr float kCardAfterTalk = 2;
 constexpr std::int64_t kPauseBetweenTalkTapsMs = 1000;
-// The sign that says a tap goes on, on each frame and beside the customer's face while the talk waits with both frames
-// gone: down and back, so that a child's eye finds it.
+// The sign that says a tap goes on, on each frame and beside the customer's shoulder while the talk waits with both
+// frames gone: down and back, so that a child's eye finds it. Beside her face it would lie on a stall's sign.
 constexpr const char* kWaitingMark = "talkNext003";
 constexpr const char* kTapMarks[] = {"talkNext001", "talkNext002", kWaitingMark};
-constexpr Vec2 kWaitingMarkFromCustomer{120, 300};
+constexpr Vec2 kWaitingMarkFromCustomer{105, 115};
 constexpr float kTapMarkSeconds = 0.45f;
 constexpr float kTapMarkDrop = -9;
 
@@ -58,6 +61,15 @@ DQSprite* prepareFrame(DQLayerJson* talk, const char* name, Vec2 worldPosition) 
     frame->setScale(0);
     frame->setVisible(false);
     return frame;
+}
+
+/// Beside the customer's face, unless it would reach over the host's head.
+Vec2 customerFramePlace(const DQSprite* frame, Vec2 customer, Vec2 host) {
+    Vec2 place = customer + kFrameFromCustomer;
+    if (!frame) return place;
+    const float reach = frame->getContentSize().width * (1 - frame->getAnchorPoint().x);
+    if (place.x + reach > host.x - kHostHeadHalfWidth) place.y -= kFrameBelowHostHead;
+    return place;
 }
 
 void placeWaitingMark(DQLayerJson* talk, Vec2 worldPosition) {
@@ -115,7 +127,8 @@ void P002::showCustomerAndMallPeopleTalkLayer() {
     setLabelText(talk, "talkLabel001", lines.customerTalk);
     setLabelText(talk, "talkLabel002", lines.mallPeopleTalk);
 
-    const Vec2 byCustomer = customerModel_->getModelSpriteWorldPos() + kFrameFromCustomer;
+    const Vec2 byCustomer = customerFramePlace(talk->getSubSprite(kCustomerFrame),
+                                               customerModel_->getModelSpriteWorldPos(), host_->getPositionWorld());
     playPeopleTalkFrameAni(prepareFrame(talk, kCustomerFrame, byCustomer), true, kCustomerSpeaksAt, {});
     playPeopleTalkFrameAni(prepareFrame(talk, kHostFrame, host_->getPositionWorld() + kFrameFromHost), true,
                            kHostSpeaksAt, [this, talk] { peopleTalkFinished(talk); });

@@ -74,6 +74,23 @@ TEST_F(Text, KoreanAndChineseComeFromTheFallbackFont) {
     EXPECT_GT(ink("婚"), ink("一") * 3);
 }
 
+TEST_F(Text, ALineIsSetInOneFaceThatHasAllItsCharacters) {
+    Font& game = *Font::system();
+    Font& korean = game.faceFor(U"잠깐만요");
+    Font& chinese = game.faceFor(U"婚纱");
+    EXPECT_EQ(&game.faceFor(U"Esc? 42."), &game);
+    EXPECT_NE(&korean, &game);
+    EXPECT_NE(&chinese, &korean);
+    // Its punctuation and letters come from the same face as its words, not from the game's own.
+    EXPECT_EQ(&game.faceFor(U"나가시겠어요? Esc."), &korean);
+
+    const auto width = [](const std::string& text) {
+        return Label::createWithSystemFont(text, "", 40)->getContentSize().width;
+    };
+    EXPECT_NEAR(width("잠?") - width("잠"), korean.getAdvance(U'?', 40), 1);
+    EXPECT_NE(korean.getAdvance(U'?', 40), game.getAdvance(U'?', 40));
+}
+
 TEST_F(Text, StaysSharpInALargeWindow) {
     director().view().setDesignSize(Size(1363, 768) * 0.25f, View::Fit::NoBorder);
     add(Label::createWithSystemFont("HH", "", 40), {100, 100});

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "app/Common.h"
 #include "app/config/Tables.h"
 #include "bridge/BridgeCodes.h"
@@ -80,6 +82,51 @@ TEST_F(HubOpening, ANewPlayerIsLedFromTheWelcomeScreenToTheMakeupTableAndBack) {
     hub.openCard();
     EXPECT_THAT(pictureOf("makeupStar_s003"), EndsWith(kEarned));
 }
+
+class HubTalkInWindow : public HubOpening, public testing::WithParamInterface<Size> {
+protected:
+    /// The host's head: the top of her box.
+    static constexpr float kHostHeadHeight = 140;
+
+    /// What the customer wears and is, which a sign of her own may overlap.
+    static void collectNames(const Node* node, std::set<std::string>& names) {
+        names.insert(node->getName());
+        for (const Node* child : node->getChildren()) collectNames(child, names);
+    }
+
+    /// The visible pictures and skeletons of the shop that the box touches, the room's walls and the customer aside.
+    std::vector<std::string> touchedBy(const Rect& box, const std::string& self) const {
+        std::set<std::string> ignored{self, "shop1", "shop2", "shop3", "shop4", "garden"};
+        collectNames(game.find("customerModelLayer"), ignored);
+        std::vector<std::string> touched;
+        for (const NodeInfo& node : game.nodes()) {
+            const bool drawn = node.picture || node.name.ends_with("Spine");
+            if (drawn && !ignored.contains(node.name) && node.box.intersects(box)) touched.push_back(node.name);
+        }
+        return touched;
+    }
+};
+
+TEST_P(HubTalkInWindow, TheTalkHidesNeitherTheHostsHeadNorASign) {
+    options.size = GetParam();
+    startIn(GameNumber::Hub);
+    hub.chooseHost(1);
+    waitFor("task001");
+    game.wait(1);
+    snap(format("hub-talk-%.0f", GetParam().width));
+    const Rect host = Driver::boxOf(game.find("modelSpine"));
+    const Rect head(host.minX(), host.maxY() - kHostHeadHeight, host.size.width, kHostHeadHeight);
+    EXPECT_FALSE(Driver::boxOf(game.find("task001")).intersects(head));
+
+    waitFor("talkNext003");
+    snap(format("hub-talk-waits-%.0f", GetParam().width));
+    const Rect mark = Driver::boxOf(game.find("talkNext003"));
+    const Rect visible = Common::getVisibleRect();
+    EXPECT_TRUE(visible.contains(mark.origin) && visible.contains({mark.maxX(), mark.maxY()}));
+    EXPECT_THAT(touchedBy(mark, "talkNext003"), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, HubTalkInWindow, testing::Values(Size(1024, 768), Size(1363, 768), Size(2436, 1125)));
 
 TEST_F(HubOpening, AQuestionLeftOpenAsTheFirstCardComesInCanStillBeAnswered) {
     startIn(GameNumber::Hub);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <tuple>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "engine/scene/Director.h"
 #include "framework/DQSprite.h"
 #include "layout/DQLayerJson.h"
+#include "player/SelectUILayer.h"
 #include "player/UnlockUtils.h"
 #include "scenes/doll/ModelLayer.h"
 #include "scenes/makeup/MakeupBrush.h"
@@ -15,6 +17,7 @@
 #include "support/players/HubPlayer.h"
 #include "support/players/LooseHand.h"
 #include "support/players/MakeupPlayer.h"
+#include "support/players/Shopping.h"
 
 using namespace engine;
 using Feature = MakeupPlayer::Feature;
@@ -369,6 +372,28 @@ TEST_F(Makeup, PricedToolsAreTaggedAtEveryEntryAndRefusedUntilBought) {
     EXPECT_TRUE(isTagged("makeupEarrings024"));
     EXPECT_LE(worn(ModelDressStyle::kEarrings), 0);
 }
+
+class MakeupInWindow : public Makeup, public testing::WithParamInterface<Size> {};
+
+TEST_P(MakeupInWindow, TheJewelleryAtRestShowsWholeColumnsOnly) {
+    options.size = GetParam();
+    sitDown();
+    skip(4);
+    game.wait(2);
+    snap(format("makeup-jewellery-%.0f", GetParam().width));
+    const Rect window = Driver::boxOf(game.find("jewelryShowLayer"));
+    const Rect view = Director::instance().getVisibleRect();
+    int shown = 0;
+    for (int index = 0; const DQSprite* item = Shopping::itemAt(index); ++index) {
+        const Rect disc = Driver::boxOf(item->getChildByTag(SelectUILayer::kBackgroundTag));
+        const bool inside = window.minX() <= disc.minX() && disc.maxX() <= std::min(window.maxX(), view.maxX());
+        EXPECT_TRUE(inside || disc.minX() >= window.maxX()) << "item " << index;
+        shown += inside;
+    }
+    EXPECT_EQ(shown, 6);  // the middle column and the next, of three rows
+}
+
+INSTANTIATE_TEST_SUITE_P(, MakeupInWindow, testing::Values(Size(1024, 768), Size(1363, 768), Size(2436, 1125)));
 
 TEST_F(Makeup, JewelleryComesOffAtASecondTapAndThePanelSlidesAside) {
     options.size = {2436, 1125};

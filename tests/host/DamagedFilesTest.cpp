@@ -631,6 +631,20 @@ TEST_F(DamagedScreens, AHubThatCannotBeBuiltGivesWayToTheWelcomeScreen) {
     EXPECT_THAT(visit.scenes, testing::ElementsAre(kWelcome, kDressup)) << visit.run.output;
 }
 
+TEST_F(DamagedScreens, AWelcomeScreenThatCannotBeBuiltGivesWayToTheShop) {
+    constexpr std::size_t kCut = 700;
+    constexpr const char* kFromTheStartAndOn = "wait 7\nnodes\ngoto %i\nwait 6\nnodes\ngoto %i\nwait 6\nnodes\n";
+    const fs::path pack = linkedPack(scratch);
+    const fs::path layout = pack / kLayouts / "p001_welcome.json";
+    writeFile(layout, contentsOf(layout).substr(0, kCut));
+
+    const Visit visit = playOn(pack, format(kFromTheStartAndOn, kWelcome, kDressup));
+    expectAClearEnd(visit.run, "welcome");
+    EXPECT_THAT(loggedLines(visit.run), hasLineWith("built from \"game/json/p001_welcome.json\""));
+    EXPECT_THAT(visit.scenes, testing::ElementsAre(kHub, kHub, kDressup)) << visit.run.output;
+    expectProgressKept("welcome");
+}
+
 TEST_F(DamagedScreens, ALayoutFarLongerThanAnyOfThePackIsRefusedUnreadAndTheScreenGivesWay) {
     constexpr int kMakeup = 7;
     const fs::path pack = linkedPack(scratch);

@@ -217,18 +217,25 @@ std::string DQLayerJson::readJsonFileData(const std::string& file) {
     return std::move(bytes).value_or("");
 }
 
-std::unique_ptr<Json> DQLayerJson::readJsonFromFile(const std::string& file) {
+std::optional<std::string> DQLayerJson::readLayoutText(const std::string& file) {
     const std::string found = Files::instance().fullPath(file);
     std::error_code unknown;
     const std::uintmax_t bytes = found.empty() ? 0 : std::filesystem::file_size(found, unknown);
     if (!unknown && bytes > kLargestFileBytes) {
         reportUnusable(file, format("it is %ju bytes long, more than %ju", bytes, kLargestFileBytes));
-        return nullptr;
+        return std::nullopt;
     }
+    std::optional<std::string> text = Files::instance().read(file);
+    if (!text) reportUnusable(file, "it is missing");
+    return text;
+}
 
-    const std::optional<std::string> text = Files::instance().read(file);
-    std::string why = "it is missing";
-    auto document = text ? Json::parse(*text, &why) : nullptr;
+std::unique_ptr<Json> DQLayerJson::readJsonFromFile(const std::string& file) {
+    const std::optional<std::string> text = readLayoutText(file);
+    if (!text) return nullptr;
+
+    std::string why;
+    auto document = Json::parse(*text, &why);
     if (!document) reportUnusable(file, why);
     return document;
 }

@@ -138,6 +138,8 @@ public:
 
     /// Empty, and logged, when the file cannot be read.
     static std::string readJsonFileData(const std::string& file);
+    /// The text of a layout file; nothing, and logged, when it is missing or too long to be one.
+    static std::optional<std::string> readLayoutText(const std::string& file);
     /// Null, and logged, when the file is missing, too long or not JSON.
     static std::unique_ptr<engine::Json> readJsonFromFile(const std::string& file);
     /// Names the layout in the log, and reports it, as one that cannot be used for that reason.

@@ -47,8 +47,8 @@ public:
     static constexpr int kKeepEffects = 2;
 
     /// A layout file longer than this is refused unread, as damaged. It is nearly fifty times the pack's longest
-    /// (44 KB), room enough for an edited pack, while parsing, which takes about a hundred times a file's size in
-    /// memory, stays near 200 MB.
+    /// (44 KB), room enough for an edited pack, while a file this long made all of small values adds no more than
+    /// about 150 MB to the game's peak memory as it is parsed.
     static constexpr std::uintmax_t kLargestFileBytes = 2 * 1024 * 1024;
 
     /// Reads a layout of either format. Null, and logged, when the file is missing or is no layout.

@@ -1,20 +1,20 @@
 #include "app/GRRapidjsonUtils.h"
 
 #include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
 
 #include <algorithm>
 #include <climits>
 
 #include "bridge/DQUtils.h"
-#include "engine/core/Log.h"
-#include "engine/io/Files.h"
 #include "engine/scene/Label.h"
+#include "layout/DQLayerJson.h"
 
 using namespace engine;
 
 namespace {
 
-using Json = rapidjson::Value;
+using JsonValue = rapidjson::Value;
 using Read = GRRapidjsonUtils;
 
 constexpr int kDefaultFontSize = 14;
@@ -22,22 +22,22 @@ constexpr int kDefaultOutlineSize = 1;
 constexpr Vec2 kDefaultShadowOffset{2, -2};
 
 /// The null value when there is no such member.
-const Json& member(const Json& object, const char* name) {
-    static const Json kNull;
+const JsonValue& member(const JsonValue& object, const char* name) {
+    static const JsonValue kNull;
     if (!object.IsObject()) return kNull;
     const auto found = object.FindMember(name);
     return found == object.MemberEnd() ? kNull : found->value;
 }
 
-std::uint8_t colorComponent(const Json& color, const char* name) {
+std::uint8_t colorComponent(const JsonValue& color, const char* name) {
     const double value = Read::rapidJson_getDouble(color, name, kOpaque);
     return static_cast<std::uint8_t>(static_cast<unsigned>(std::clamp<double>(value, 0, UINT_MAX)));
 }
 
-Color4 opaqueColor(const Json& style, const char* name) { return withAlpha(Read::parseJsonColor(style, name)); }
+Color4 opaqueColor(const JsonValue& style, const char* name) { return withAlpha(Read::parseJsonColor(style, name)); }
 
-void applyFont(Label& label, const Json& style) {
-    const Json& font = member(style, "FontResource");
+void applyFont(Label& label, const JsonValue& style) {
+    const JsonValue& font = member(style, "FontResource");
     if (font.IsNull()) return;
 
     const auto size = static_cast<float>(Read::rapidJson_getInt(style, "FontSize", kDefaultFontSize));
@@ -50,14 +50,14 @@ void applyFont(Label& label, const Json& style) {
     label.enableOutline(opaqueColor(style, "OutlineColor"), static_cast<float>(width));
 }
 
-void applyShadow(Label& label, const Json& style) {
+void applyShadow(Label& label, const JsonValue& style) {
     if (!Read::rapidJson_getBool(style, "ShadowEnabled", false)) return;
     label.enableShadow(opaqueColor(style, "ShadowColor"),
                        {Read::rapidJson_getDouble(style, "ShadowOffsetX", kDefaultShadowOffset.x),
                         Read::rapidJson_getDouble(style, "ShadowOffsetY", kDefaultShadowOffset.y)});
 }
 
-Label* makeLabel(const Json& style) {
+Label* makeLabel(const JsonValue& style) {
     Label* label = Label::create();
     const Vec2 scale = Read::parseJsonAchor(style, "Scale");
     label->setAnchorPoint(Read::parseJsonAchor(style, "AnchorPoint"));
@@ -73,68 +73,68 @@ Label* makeLabel(const Json& style) {
 }  // namespace
 
 Label* GRRapidjsonUtils::createLabelByJson(const std::string& fileName, const std::string& name) {
-    const auto text = Files::instance().read(fileName);
-    if (!text) {
-        log("GR : rapidjson create label by json, no find json!");
+    const auto text = DQLayerJson::readLayoutText(fileName);
+    if (!text) return nullptr;
+    rapidjson::Document document;
+    if (document.Parse(text->c_str()).HasParseError()) {
+        DQLayerJson::reportUnusable(fileName, rapidjson::GetParseError_En(document.GetParseError()));
         return nullptr;
     }
-    rapidjson::Document document;
-    if (document.Parse(text->c_str()).HasParseError()) return nullptr;
 
-    const Json* nodes = &document;
+    const JsonValue* nodes = &document;
     for (const char* step : {"Content", "Content", "ObjectData", "Children"}) nodes = &member(*nodes, step);
     if (!nodes->IsArray()) return nullptr;
 
-    const Json* style = nullptr;
-    for (const Json& node : nodes->GetArray()) {
+    const JsonValue* style = nullptr;
+    for (const JsonValue& node : nodes->GetArray()) {
         const char* nodeName = rapidJson_getString(node, "Name", nullptr);
         if (nodeName && DQUtils::equals(nodeName, name)) style = &node;
     }
     return style ? makeLabel(*style) : nullptr;
 }
 
-int GRRapidjsonUtils::rapidJson_getInt(const Json& object, const char* name, int fallback) {
+int GRRapidjsonUtils::rapidJson_getInt(const JsonValue& object, const char* name, int fallback) {
     return static_cast<int>(std::clamp<double>(rapidJson_getDouble(object, name, fallback), INT_MIN, INT_MAX));
 }
 
-double GRRapidjsonUtils::rapidJson_getDouble(const Json& object, const char* name, double fallback) {
-    const Json& value = member(object, name);
+double GRRapidjsonUtils::rapidJson_getDouble(const JsonValue& object, const char* name, double fallback) {
+    const JsonValue& value = member(object, name);
     return value.IsNumber() ? value.GetDouble() : fallback;
 }
 
-bool GRRapidjsonUtils::rapidJson_getBool(const Json& object, const char* name, bool fallback) {
-    const Json& value = member(object, name);
+bool GRRapidjsonUtils::rapidJson_getBool(const JsonValue& object, const char* name, bool fallback) {
+    const JsonValue& value = member(object, name);
     return value.IsBool() ? value.GetBool() : fallback;
 }
 
-const char* GRRapidjsonUtils::rapidJson_getString(const Json& object, const char* name, const char* fallback) {
-    const Json& value = member(object, name);
+const char* GRRapidjsonUtils::rapidJson_getString(const JsonValue& object, const char* name, const char* fallback) {
+    const JsonValue& value = member(object, name);
     return value.IsString() ? value.GetString() : fallback;
 }
 
-Size GRRapidjsonUtils::parseJsonSize(const Json& object, const char* name) {
-    const Json& size = member(object, name);
+Size GRRapidjsonUtils::parseJsonSize(const JsonValue& object, const char* name) {
+    const JsonValue& size = member(object, name);
     return {rapidJson_getDouble(size, "X", 0), rapidJson_getDouble(size, "Y", 0)};
 }
 
-Vec2 GRRapidjsonUtils::parseJsonAchor(const Json& object, const char* name) {
-    const Json& point = member(object, name);
+Vec2 GRRapidjsonUtils::parseJsonAchor(const JsonValue& object, const char* name) {
+    const JsonValue& point = member(object, name);
     if (!point.IsObject()) return kAnchorMiddle;
     return {rapidJson_getDouble(point, "ScaleX", 0), rapidJson_getDouble(point, "ScaleY", 0)};
 }
 
-Color3 GRRapidjsonUtils::parseJsonColor(const Json& object, const char* name) {
-    const Json& color = member(object, name);
+Color3 GRRapidjsonUtils::parseJsonColor(const JsonValue& object, const char* name) {
+    const JsonValue& color = member(object, name);
     return {colorComponent(color, "R"), colorComponent(color, "G"), colorComponent(color, "B")};
 }
 
-TextHAlignment GRRapidjsonUtils::parseJsonTextHAlignment(const Json& object) {
+TextHAlignment GRRapidjsonUtils::parseJsonTextHAlignment(const JsonValue& object) {
     const char* text = rapidJson_getString(object, "HorizontalAlignmentType", nullptr);
     if (!text) return TextHAlignment::Left;
     return DQUtils::equals(text, "HT_Center") ? TextHAlignment::Center : TextHAlignment::Right;
 }
 
-TextVAlignment GRRapidjsonUtils::parseJsonTextVAlignment(const Json& object) {
+TextVAlignment GRRapidjsonUtils::parseJsonTextVAlignment(const JsonValue& object) {
     const char* text = rapidJson_getString(object, "VerticalAlignmentType", nullptr);
     if (!text) return TextVAlignment::Top;
     return DQUtils::equals(text, "VT_Center") ? TextVAlignment::Center : TextVAlignment::Bottom;

@@ -53,7 +53,8 @@ public:
     /// From 0 to |n| - 1; 0 when n is 0.
     static int randomInt(int n);
 
-    /// True the first time for a key, and then when more than `intervalMs` have passed since it was last true.
+    /// True the first time for a key, and then when more than `intervalMs` have passed since it was last true. The
+    /// time is the steady one, so a wall clock set back or on never blocks a tap for longer.
     static bool canClick(std::string_view key, std::int64_t intervalMs);
 
     /// Runs `callback` once after `delay` seconds, whatever becomes of the caller's node or scene.

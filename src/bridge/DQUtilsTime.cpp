@@ -1,4 +1,5 @@
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <map>
@@ -11,6 +12,9 @@ using namespace engine;
 
 namespace {
 
+constexpr double kMsPerSecond = 1000;
+
+/// By key, the steady time at which it last passed: the wall clock can be set back or on while the game runs.
 std::map<std::string, std::int64_t, std::less<>> s_canClickLastTimeMap;
 
 }  // namespace
@@ -32,7 +36,7 @@ void DQUtils::randomize() { std::srand(static_cast<unsigned>(Clock::unixTime()))
 int DQUtils::randomInt(int n) { return n == 0 ? 0 : std::rand() % n; }
 
 bool DQUtils::canClick(std::string_view key, std::int64_t intervalMs) {
-    const std::int64_t now = millisecond();
+    const std::int64_t now = std::llround(Clock::seconds() * kMsPerSecond);
     const auto last = s_canClickLastTimeMap.find(key);
     if (last == s_canClickLastTimeMap.end()) {
         s_canClickLastTimeMap.emplace(key, now);

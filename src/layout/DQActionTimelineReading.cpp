@@ -105,7 +105,10 @@ KeyFrame* DQActionTimeline::readTextureFrame(const Json& key) {
 
     const std::string file = picture.getString("Path");
     const std::string fullPath = file.empty() ? file : Files::instance().fullPath(file);
-    if (fullPath.empty() && !file.empty()) reportMissing(file);
+    if (fullPath.empty() && !file.empty()) {
+        log("The picture \"%s\" of a timeline is missing", file.c_str());
+        reportMissing(file);
+    }
     return make<PictureKeyFrame>(fullPath);
 }
 

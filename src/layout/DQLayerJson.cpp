@@ -1,8 +1,10 @@
 #include "layout/DQLayerJson.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
 #include "engine/scene/Label.h"
@@ -208,14 +210,39 @@ DQActionTimeline* DQLayerJson::getActionTimeline() const { return nullptr; }
 
 std::string DQLayerJson::readJsonFileData(const std::string& file) {
     std::optional<std::string> bytes = Files::instance().read(file);
-    if (!bytes) reportMissing(file);
+    if (!bytes) {
+        log("The file \"%s\" cannot be read", file.c_str());
+        reportMissing(file);
+    }
     return std::move(bytes).value_or("");
 }
 
+std::optional<std::string> DQLayerJson::readLayoutText(const std::string& file) {
+    const std::string found = Files::instance().fullPath(file);
+    std::error_code unknown;
+    const std::uintmax_t bytes = found.empty() ? 0 : std::filesystem::file_size(found, unknown);
+    if (!unknown && bytes > kLargestFileBytes) {
+        reportUnusable(file, format("it is %ju bytes long, more than %ju", bytes, kLargestFileBytes));
+        return std::nullopt;
+    }
+    std::optional<std::string> text = Files::instance().read(file);
+    if (!text) reportUnusable(file, "it is missing");
+    return text;
+}
+
 std::unique_ptr<Json> DQLayerJson::readJsonFromFile(const std::string& file) {
-    auto document = Json::parse(Files::instance().read(file).value_or(""));
-    if (!document) reportMissing(file);
+    const std::optional<std::string> text = readLayoutText(file);
+    if (!text) return nullptr;
+
+    std::string why;
+    auto document = Json::parse(*text, &why);
+    if (!document) reportUnusable(file, why);
     return document;
+}
+
+void DQLayerJson::reportUnusable(const std::string& file, const std::string& why) {
+    log("The layout \"%s\" cannot be used: %s", file.c_str(), why.c_str());
+    reportMissing(file);
 }
 
 void DQLayerJson::disposeJson(std::unique_ptr<Json>& document) { document.reset(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -45,7 +46,12 @@ public:
     static constexpr int kDefaultEffects = 1;
     static constexpr int kKeepEffects = 2;
 
-    /// Reads a layout of either format. Null when the file is missing or is no layout.
+    /// A layout file longer than this is refused unread, as damaged. It is nearly fifty times the pack's longest
+    /// (44 KB), room enough for an edited pack, while a file this long made all of small values adds no more than
+    /// about 150 MB to the game's peak memory as it is parsed.
+    static constexpr std::uintmax_t kLargestFileBytes = 2 * 1024 * 1024;
+
+    /// Reads a layout of either format. Null, and logged, when the file is missing or is no layout.
     static DQLayerJson* create(const std::string& file);
 
     /// The file name as it was given to create().
@@ -130,10 +136,14 @@ public:
 
     // For the readers. The static ones may be called from any thread.
 
-    /// Empty when the file cannot be read.
+    /// Empty, and logged, when the file cannot be read.
     static std::string readJsonFileData(const std::string& file);
-    /// Null when the file is missing or is not JSON.
+    /// The text of a layout file; nothing, and logged, when it is missing or too long to be one.
+    static std::optional<std::string> readLayoutText(const std::string& file);
+    /// Null, and logged, when the file is missing, too long or not JSON.
     static std::unique_ptr<engine::Json> readJsonFromFile(const std::string& file);
+    /// Names the layout in the log, and reports it, as one that cannot be used for that reason.
+    static void reportUnusable(const std::string& file, const std::string& why);
     /// Frees a document before its owner goes out of scope.
     static void disposeJson(std::unique_ptr<engine::Json>& document);
     /// Whether the document is of the older format.

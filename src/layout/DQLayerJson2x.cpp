@@ -52,7 +52,7 @@ bool DQLayerJson2x::initFromJson(const Json* document, const std::string& file) 
 
     const Json& content = (*document)["Content"]["Content"];
     if (!content["ObjectData"].isObject()) {
-        reportMissing(file);
+        reportUnusable(file, "it holds no nodes");
         return false;
     }
     DQLayerJson::initFromJson(document, file);

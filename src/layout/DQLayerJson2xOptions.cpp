@@ -296,7 +296,7 @@ Node* DQLayerJson2x::readJsonNodeOptionsLayerJson(const Json& object, Node* node
     nested->enclosingFiles_ = enclosingFiles_;
     nested->enclosingFiles_.push_back(getJsonFileName());
     if (std::ranges::count(nested->enclosingFiles_, file) > 0) {
-        reportMissing(file);
+        reportUnusable(file, "it would hold itself");
     } else {
         nested->initFromJsonFile(file);
     }

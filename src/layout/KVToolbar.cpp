@@ -14,17 +14,10 @@ constexpr std::int64_t kKeyPauseMs = 800;
 constexpr const char* kDefaultMusicOnFile = "button/music_def_on.png";
 constexpr const char* kDefaultMusicOffFile = "button/music_def_off.png";
 
-bool backKeyEnabled = true;
-std::int64_t lastBackKeyMs = 0;
-std::int64_t lastMenuKeyMs = 0;
+constexpr const char* kBackKeyThrottle = "KVToolbar::backKey";
+constexpr const char* kMenuKeyThrottle = "KVToolbar::menuKey";
 
-/// Takes a press unless it comes too soon after the last one taken. A clock that was set back blocks nothing.
-bool takePress(std::int64_t& lastPressMs) {
-    const std::int64_t now = DQUtils::millisecond();
-    if (now >= lastPressMs && now - lastPressMs <= kKeyPauseMs) return false;
-    lastPressMs = now;
-    return true;
-}
+bool backKeyEnabled = true;
 
 }  // namespace
 
@@ -94,7 +87,7 @@ void KVToolbar::onKeyReleased(Key key) {
 
     if (key == Key::Back && backKeyEnabled) {
         onBackKey();
-    } else if (key == Key::Menu && takePress(lastMenuKeyMs)) {
+    } else if (key == Key::Menu && DQUtils::canClick(kMenuKeyThrottle, kKeyPauseMs)) {
         DQUtils::callaction_void(ActionCode::kLeave);
     }
 }
@@ -105,7 +98,7 @@ void KVToolbar::onBackKey() {
         if (!button) button = getButtonByTag(tag);
     }
     // A bar with no use for the key leaves it to the bars below.
-    if ((!button && !onBackKey_) || !takePress(lastBackKeyMs)) return;
+    if ((!button && !onBackKey_) || !DQUtils::canClick(kBackKeyThrottle, kKeyPauseMs)) return;
 
     const Ref<KVToolbar> keep = this;  // Either callback may remove the bar.
     if (button && button->isEnabled() && (backKeyClicksHidden_ || DQUtils::isVisibleInParent(button))) {

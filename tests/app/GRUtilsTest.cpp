@@ -6,6 +6,7 @@
 #include "engine/scene/ParticleEmitter.h"
 #include "engine/scene/RenderTexture.h"
 #include "framework/DQSprite.h"
+#include "layout/DQLayerJson.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -131,6 +132,23 @@ TEST_F(Helpers, LabelStylesHaveTheirOwnDefaults) {
 
     EXPECT_EQ(GRUtils::createLabelByJson("styles.json", "Plain", nullptr, ""), nullptr);
     EXPECT_TRUE(logged("GR : create label is fail! please check it!"));
+}
+
+TEST_F(Helpers, LabelStylesFromAFileThatIsNoLayoutNameIt) {
+    const std::string style = R"({"Content": {"Content": {"ObjectData": {"Children": [{"Name": "plain"}]}}}})";
+    ASSERT_NE(GRUtils::createLabelByJson(scratch.write("whole.json", style), "plain", nullptr, ""), nullptr);
+    const struct {
+        const char* file;
+        std::string text;
+    } cases[] = {{"cut.json", style.substr(0, style.size() / 2)},
+                 {"long.json", style + std::string(DQLayerJson::kLargestFileBytes, ' ')}};
+    for (const auto& [file, text] : cases) {
+        scratch.write(file, text);
+        EXPECT_EQ(GRUtils::createLabelByJson(file, "plain", nullptr, ""), nullptr) << file;
+        EXPECT_TRUE(logged(std::string("The layout \"") + file + "\" cannot be used")) << file;
+    }
+    EXPECT_EQ(GRUtils::createLabelByJson("none.json", "plain", nullptr, ""), nullptr);
+    EXPECT_TRUE(logged("The layout \"none.json\" cannot be used: it is missing"));
 }
 
 TEST(Values, ListsDatesAndTexts) {

@@ -51,6 +51,18 @@ TEST_F(Bridge, TheThrottleCountsFromTheLastAcceptedClick) {
     EXPECT_TRUE(DQUtils::canClick("another", 500));
 }
 
+TEST_F(Bridge, TheThrottleBlocksNoLongerThanItsIntervalWhereverTheClockIsSet) {
+    constexpr std::int64_t kHourMs = 3'600'000;
+    for (const std::int64_t moved : {-kHourMs, kHourMs}) {
+        const std::string key = "moved by " + std::to_string(moved);
+        EXPECT_TRUE(DQUtils::canClick(key, 500));
+        Clock::moveWallClock(moved);
+        EXPECT_FALSE(DQUtils::canClick(key, 500)) << key;
+        Clock::advance(0.51);
+        EXPECT_TRUE(DQUtils::canClick(key, 500)) << key;
+    }
+}
+
 TEST_F(Bridge, DeferredCallsRunOnceEachAndNeverAtOnce) {
     for (const char* name : {"a", "b"}) DQUtils::delayExecute(0, [this, name](float) { heard.emplace_back(name); });
     DQUtils::delayExecute(0.5, [this](float) { heard.emplace_back("late"); });

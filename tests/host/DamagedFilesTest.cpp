@@ -20,6 +20,7 @@
 #include "engine/io/Store.h"
 #include "engine/render/Image.h"
 #include "host/Options.h"
+#include "layout/DQLayerJson.h"
 #include "player/PlayerData.h"
 #include "player/Stored.h"
 #include "support/ClaimingPictures.h"
@@ -696,6 +697,35 @@ TEST_F(DamagedScreens, AHubThatCannotBeBuiltGivesWayToTheWelcomeScreen) {
     expectAClearEnd(visit.run, "hub");
     EXPECT_THAT(loggedLines(visit.run), hasLineWith("built from \"game/json/p002_main.json\""));
     EXPECT_THAT(visit.scenes, testing::ElementsAre(kWelcome, kDressup)) << visit.run.output;
+}
+
+TEST_F(DamagedScreens, AWelcomeScreenThatCannotBeBuiltGivesWayToTheShop) {
+    constexpr std::size_t kCut = 700;
+    constexpr const char* kFromTheStartAndOn = "wait 7\nnodes\ngoto %i\nwait 6\nnodes\ngoto %i\nwait 6\nnodes\n";
+    const fs::path pack = linkedPack(scratch);
+    const fs::path layout = pack / kLayouts / "p001_welcome.json";
+    writeFile(layout, contentsOf(layout).substr(0, kCut));
+
+    const Visit visit = playOn(pack, format(kFromTheStartAndOn, kWelcome, kDressup));
+    expectAClearEnd(visit.run, "welcome");
+    EXPECT_THAT(loggedLines(visit.run), hasLineWith("built from \"game/json/p001_welcome.json\""));
+    EXPECT_THAT(visit.scenes, testing::ElementsAre(kHub, kHub, kDressup)) << visit.run.output;
+    expectProgressKept("welcome");
+}
+
+TEST_F(DamagedScreens, ALayoutFarLongerThanAnyOfThePackIsRefusedUnreadAndTheScreenGivesWay) {
+    constexpr int kMakeup = 7;
+    const fs::path pack = linkedPack(scratch);
+    const fs::path layout = pack / kLayouts / "p007_dressup.json";
+    // Whole, but for its length.
+    writeFile(layout, contentsOf(layout) + std::string(DQLayerJson::kLargestFileBytes, ' '));
+
+    const Visit visit = playOn(pack, format(kToAScreenAndOn, kDressup, kMakeup));
+    expectAClearEnd(visit.run, "long");
+    EXPECT_THAT(loggedLines(visit.run),
+                hasLineWith("The layout \"game/json/p007_dressup.json\" cannot be used: it is"));
+    EXPECT_THAT(visit.scenes, testing::ElementsAre(kHub, kMakeup)) << visit.run.output;
+    expectProgressKept("long");
 }
 
 /// Tiny files whose headers claim 40 GB of pixels.

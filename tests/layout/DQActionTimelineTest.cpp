@@ -81,6 +81,13 @@ TEST_F(LayoutTimelines, EveryPropertyIsShownAtLoadAndPlayed) {
     EXPECT_EQ(layout->getRunningActionCount(), 0);
 }
 
+TEST_F(LayoutTimelines, AMissingPictureOfATrackIsNamed) {
+    showWithTracks(
+        R"({"ActionTag": 1, "Property": "FileData", "Frames": [{"TextureFile": {"Type": "Normal", "Path": "art/none.png"}}]})");
+    EXPECT_THAT(game.events().missing, ElementsAre("art/none.png"));
+    EXPECT_TRUE(logged("\"art/none.png\""));
+}
+
 TEST_F(LayoutTimelines, DurationsFollowTheSpeedAndUnknownNamesPlayNothing) {
     DQLayerJson* layout = showWithTracks(slide(1, {0, 120}), "2");
     EXPECT_FLOAT_EQ(layout->getAnimationDuration(""), 1);

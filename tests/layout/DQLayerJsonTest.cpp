@@ -6,6 +6,7 @@
 #include "layout/DQSkeletonAnimation.h"
 
 using namespace engine;
+using namespace std::string_literals;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -183,14 +184,23 @@ TEST_F(Layouts, NodesCanBeReplacedAndRemoved) {
     EXPECT_EQ(layout->getChildCount(), 2);
 }
 
-TEST_F(Layouts, WhatIsNoLayoutGivesNullAndIsReported) {
+TEST_F(Layouts, WhatIsNoLayoutGivesNullAndIsReportedAndLogged) {
     EXPECT_FALSE(DQLayerJson::create("none.json"));
-    for (const char* text : {"", "plain words", "[1]", R"({"Content": {"Content": {"ObjectData": {"Chil)",
-                             R"({"Content": {"ObjectData": {}}})", R"({"Content": {"Content": {"ObjectData": 3}}})"}) {
+    EXPECT_TRUE(logged("\"none.json\""));
+    // A whole layout, but longer than any layout should be: refused for its size alone.
+    writeLayout("whole.json", "");
+    ASSERT_TRUE(DQLayerJson::create("whole.json"));
+    const std::string padded =
+        Files::instance().read("whole.json").value() + std::string(DQLayerJson::kLargestFileBytes, ' ');
+    for (const std::string& text :
+         {""s, "plain words"s, "[1]"s, R"({"Content": {"Content": {"ObjectData": {"Chil)"s,
+          R"({"Content": {"ObjectData": {}}})"s, R"({"Content": {"Content": {"ObjectData": 3}}})"s, padded}) {
+        const std::string shown = text.substr(0, text.find("  "));
         scratch.write("bad.json", text);
         game.takeEvents();
-        EXPECT_FALSE(DQLayerJson::create("bad.json")) << text;
-        EXPECT_THAT(game.events().missing, ElementsAre("bad.json")) << text;
+        EXPECT_FALSE(DQLayerJson::create("bad.json")) << shown;
+        EXPECT_THAT(game.events().missing, ElementsAre("bad.json")) << shown;
+        EXPECT_THAT(game.events().log, testing::Contains(testing::HasSubstr("\"bad.json\""))) << shown;
     }
 }
 

@@ -38,4 +38,6 @@ bool Clock::isStepped() { return stepped; }
 
 void Clock::advance(double elapsedSeconds) { steppedSeconds = steppedSeconds + elapsedSeconds; }
 
+void Clock::moveWallClock(std::int64_t milliseconds) { steppedEpochMs = steppedEpochMs + milliseconds; }
+
 }  // namespace engine

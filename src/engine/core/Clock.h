@@ -20,6 +20,9 @@ public:
     static bool isStepped();
     /// Moves a stepped clock on.
     static void advance(double elapsedSeconds);
+    /// Sets a stepped wall clock forward or back, as a player who changes the machine's time; `seconds` goes on as
+    /// it was.
+    static void moveWallClock(std::int64_t milliseconds);
 };
 
 }  // namespace engine

@@ -179,7 +179,7 @@ protected:
     TaskModelLayer* taskModelLayer_ = nullptr;
     /// Whether this screen is played for a competition.
     const bool isMatchMode_;
-    /// Null until the mini-game has ended.
+    /// Null until the mini-game has ended, and after, when its dialog could not be built.
     MiniGameTaskFinishedLayer* taskFinishedLayer_ = nullptr;
     /// What `getNowFinishedLayer` leaves out.
     std::vector<engine::Ref<DQSprite>> finishedPicHiddenNodes_;
@@ -196,8 +196,12 @@ private:
     /// "<event>_free" or "<event>_pack"; empty on the screens that send neither.
     std::string playEventName(const std::string& event) const;
     void reportPlayEvent(const char* event) const;
+    /// What the dialog's Done would have done: the stars kept, and on to the hub.
+    void endWithoutDialog(int stars);
     void reportResult(int stars) const;
 
     /// Whether the painting that leaving by the home dialog falls back to was valid when the screen was entered.
     bool isFallbackPaintingValid_ = false;
+    /// Set when the result dialog could not be built, so that the game ends once.
+    bool hasEndedWithoutDialog_ = false;
 };

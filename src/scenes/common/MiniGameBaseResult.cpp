@@ -1,6 +1,7 @@
 #include "app/GRUtils.h"
 #include "app/Loading.h"
 #include "bridge/DQUtils.h"
+#include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/scene/RenderTexture.h"
 #include "framework/DQSprite.h"
@@ -26,11 +27,11 @@ RenderTexture* photograph(Node* layer) {
 }  // namespace
 
 void MiniGameBase::showGameEndedDialog(int stars) {
-    if (taskFinishedLayer_) return;
+    if (taskFinishedLayer_ || hasEndedWithoutDialog_) return;
 
     const GameNumber game = getGameNumber();
     taskFinishedLayer_ = MiniGameTaskFinishedLayer::create(stars, game);
-    if (!taskFinishedLayer_) return;
+    if (!taskFinishedLayer_) return endWithoutDialog(stars);
 
     for (const char* name : {"home", "camera", "next", "back"}) setVisibleWithNode(findSprite(name), false);
     addChild(taskFinishedLayer_, kResultDialogZ);
@@ -40,6 +41,14 @@ void MiniGameBase::showGameEndedDialog(int stars) {
     }
     taskFinishedLayer_->setResetButtonCallBack([game] { Loading::gotoScene(game); });
     reportResult(stars);
+}
+
+void MiniGameBase::endWithoutDialog(int stars) {
+    log("%s: the result dialog cannot be shown; going on to the shop as if it had been closed", getGameName().c_str());
+    hasEndedWithoutDialog_ = true;
+    MiniGameTaskFinishedLayer::keepResult(stars, getGameNumber());
+    reportResult(stars);
+    Loading::gotoScene(GameNumber::Hub);
 }
 
 void MiniGameBase::reportResult(int stars) const {

@@ -131,6 +131,7 @@ bool MiniGameTaskFinishedLayer::initLayerThing(int stars, GameNumber game) {
     addChild(KVToolbar::createBackKey([this] { startButtonOnClick(layout_->findSubNode(kSpaLook.start), nullptr); }));
 
     showLook();
+    keepResult(stars_, game_);
     if (stars_ > 0)
         initGameWinThing(stars_, game_);
     else
@@ -155,22 +156,28 @@ void MiniGameTaskFinishedLayer::showLook() {
         again->setOnClick([this](Node* sender, DQTouchEvent* event) { againButtonOnClick(sender, event); });
 }
 
-void MiniGameTaskFinishedLayer::initGameWinThing(int stars, GameNumber game) {
-    showStarWords(layout_, lookOf(stars, game).words, stars);
-    setLabelMessage(layout_, "gameLaber01", "taskLayer:nowLabel");
-    setLabelMessage(layout_, "gameLaber02", "taskLayer:taskLabel");
-
+void MiniGameTaskFinishedLayer::keepResult(int stars, GameNumber game) {
+    stars = std::clamp(stars, 0, kMostStars);
+    if (stars == 0) {
+        g_isMiniGameFaild = true;
+        return;
+    }
     PlayerData* player = PlayerData::getInstance();
     const MiniGame miniGame = getMiniGameByGameNumber(game);
     if (miniGame != MiniGame::None && stars > player->getPlayerTaskStar(miniGame))
         player->setPlayerTaskStar(miniGame, stars, true);
     else
         log("GR : game number error!!!!not saved star count data!!!!");
+}
+
+void MiniGameTaskFinishedLayer::initGameWinThing(int stars, GameNumber game) {
+    showStarWords(layout_, lookOf(stars, game).words, stars);
+    setLabelMessage(layout_, "gameLaber01", "taskLayer:nowLabel");
+    setLabelMessage(layout_, "gameLaber02", "taskLayer:taskLabel");
     Common::sound.play("Task:006");
 }
 
 void MiniGameTaskFinishedLayer::initGameFaildedThing() {
-    g_isMiniGameFaild = true;
     stopCelebration(layout_);
     if (isGoldWithPlayAgain()) return;
     setNodeVisible(layout_, "priceTagFailded", false);

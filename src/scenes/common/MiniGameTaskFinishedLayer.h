@@ -23,6 +23,10 @@ public:
     using DQLayer::init;
     bool init(int stars, GameNumber game);
 
+    /// Stores the stars when they beat the best so far, or marks the game failed. The dialog does it as it opens; a
+    /// game whose dialog cannot be shown does it without.
+    static void keepResult(int stars, GameNumber game);
+
     static MiniGame getMiniGameByGameNumber(GameNumber game);
     /// The game's key in `MiniGameGoldAndExp`; empty for a screen that is no mini-game.
     static std::string getGameNameByGameNumber(GameNumber game);

@@ -70,7 +70,9 @@ void P001::asyncLoadSceneResource() { preloadLayouts({kLayout}); }
 
 bool P001::init() {
     if (!PBase::init()) return false;
+    // Without its layout there is no play button, and the shop is the way in.
     initSceneJson(kLayout);
+    if (!sceneJson_) return false;
     initToolbar();
     return true;
 }

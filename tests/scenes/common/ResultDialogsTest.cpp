@@ -1,5 +1,6 @@
 #include "app/Common.h"
 #include "app/config/Tables.h"
+#include "engine/io/Files.h"
 #include "engine/render/Image.h"
 #include "engine/scene/ParticleEmitter.h"
 #include "engine/scene/RenderTexture.h"
@@ -102,6 +103,20 @@ TEST_F(Result, APaidReplayIsPlayedWhateverIsPressedNext) {
     waitFor("goldLabel");
     EXPECT_EQ(player().getPlayerGoldCount(), 0);
     EXPECT_EQ(textOf("goldLabel"), "0");
+}
+
+TEST_F(Result, ADialogThatCannotBeReadEndsTheGameAsIfItHadBeenClosed) {
+    constexpr const char* kLayout = "game/json/p103_taskEnd.json";
+    const std::string whole = Files::instance().read(kLayout).value();
+    scratch.write(kLayout, whole.substr(0, whole.size() / 2));
+
+    MiniGameBase& played = visit(GameNumber::Makeup);
+    played.showGameEndedDialog(2);
+    EXPECT_TRUE(logged(std::string("\"") + kLayout + '"'));
+    EXPECT_EQ(player().getPlayerTaskStar(MiniGame::Makeup), 2);
+    EXPECT_THAT(analytics(), Contains("game2star," + Common::getGameName(GameNumber::Makeup)));
+    waitForScene(GameNumber::Hub);
+    EXPECT_THAT(game.takeEvents().missing, Contains(kLayout));
 }
 
 class AllTasks : public GameTest {

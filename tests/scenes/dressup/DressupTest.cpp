@@ -1,4 +1,5 @@
 #include "app/config/Tables.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Text.h"
 #include "framework/DQSprite.h"
 #include "layout/DQLayerJson.h"
@@ -67,6 +68,15 @@ TEST_F(Dressup, ACategorySweepsThroughItsItemsOnlyTheFirstTime) {
     EXPECT_TRUE(sweeps(P007::kVeils));
     EXPECT_TRUE(sweeps(P007::kShoes));
     EXPECT_FALSE(sweeps(P007::kVeils));
+}
+
+TEST_F(Dressup, TheTabsTakeTapsAfterTheClockIsSetBack) {
+    constexpr std::int64_t kHourMs = 3'600'000;
+    start();
+    ASSERT_TRUE(child.open(P007::kVeils));
+    Clock::moveWallClock(-kHourMs);
+    game.wait(2);
+    EXPECT_TRUE(child.open(P007::kShoes));
 }
 
 TEST_F(Dressup, GrantingHerWishEarnsThreeStarsAndSheKeepsTheLook) {

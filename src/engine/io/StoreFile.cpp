@@ -113,6 +113,12 @@ bool syncFolder(const std::string& folder) {
     return synced;
 }
 
+/// Whether a name is in use, even by a link that leads nowhere: a new link could not take it.
+bool isTaken(const std::string& name) {
+    struct stat status {};
+    return lstat(name.c_str(), &status) == 0;
+}
+
 /// A second name for a file; a copy where the file system has no such thing.
 bool keepUnder(const std::string& path, const std::string& name) {
     if (link(path.c_str(), name.c_str()) == 0) return true;
@@ -249,7 +255,7 @@ bool StoreFile::build(const std::string& path, const Store::Entries& entries) {
 
 bool StoreFile::keepAside() {
     std::string aside = path_ + ".damaged";
-    for (int copy = 2; access(aside.c_str(), F_OK) == 0; ++copy) aside = path_ + ".damaged-" + std::to_string(copy);
+    for (int copy = 2; isTaken(aside); ++copy) aside = path_ + ".damaged-" + std::to_string(copy);
 
     if (!keepUnder(path_, aside) || !syncFolder(folder_)) {
         error_ =

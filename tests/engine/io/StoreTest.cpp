@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -139,6 +140,21 @@ TEST_F(Saving, ADamagedFileIsKeptAsideAndNeverOverwritten) {
     }
     for (const auto& [aside, bytes] : damages)
         EXPECT_EQ(Files::instance().read(saveFolder.path(aside)), bytes) << aside;
+}
+
+TEST_F(Saving, ALinkThatLeadsNowhereIsNoPlaceForADamagedFile) {
+    game.stop();
+    const std::string link = saveFolder.path("store.db.damaged");
+    ASSERT_EQ(symlink(saveFolder.path("gone").c_str(), link.c_str()), 0);
+    const std::string damaged(5000, '?');
+    saveFolder.write("store.db", damaged);
+
+    Store::Entries entries;
+    StoreFile file(saveFolder.path());
+    EXPECT_TRUE(file.open(entries)) << file.error();
+    EXPECT_EQ(file.damagedFile(), saveFolder.path("store.db.damaged-2"));
+    EXPECT_EQ(Files::instance().read(file.damagedFile()), damaged);
+    EXPECT_TRUE(Files::isBrokenLink(link));
 }
 
 /// A big-endian number in a file.

@@ -139,8 +139,10 @@ def _spot():
 
 
 def _opened_spot():
-    """Flat and calm, in a mint ring the colour of the oil that heals it next."""
-    ring = circle(0, 0, 30)
-    return join(glow(0, 0, 42, colour=MINT, opacity=0.6), fill(ring, lighter(MINT, 0.6), 0.55),
-                stroke(ring, darker(MINT, 0.3), 7), stroke(ring, WHITE, 3.5),
-                fill(circle(0, 0, 6), "#d2506e"), motifs.sparkle(18, -20, 10))
+    """The same spot, opened: the bump lies flat and its rim turns the mint of the oil that heals it next. It keeps the
+    fresh spot's size, so that spots side by side stay apart."""
+    rim = circle(0, 0, SPOT_RIM - 2)
+    return join(glow(0, 0, 25, colour=MINT, opacity=0.55), fill(rim, lighter(MINT, 0.55), 0.6),
+                stroke(rim, darker(MINT, 0.3), 4), stroke(rim, WHITE, 1.6, 0.9),
+                fill(circle(0, 0.5, 7), lighter("#f0646c", 0.35), 0.9), fill(circle(0, 0.5, 3.5), "#d2506e"),
+                motifs.sparkle(9, -10, 6))

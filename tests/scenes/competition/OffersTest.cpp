@@ -1,5 +1,7 @@
 #include <set>
 
+#include "engine/core/Text.h"
+#include "engine/io/Files.h"
 #include "scenes/competition/CompetitionTest.h"
 
 using namespace engine;
@@ -56,6 +58,22 @@ TEST_F(Competition, OffersOfOneStyleShowABrideEach) {
                                          pictureOf("matchIcon003")};
     EXPECT_EQ(pictures.size(), 3U) << *pictures.begin();
     EXPECT_THAT(game.events().missing, IsEmpty());
+}
+
+// Any offer of any style may be drawn, so every row's picture must be in the pack, and be its own.
+TEST_F(Competition, EveryContestOfEveryStyleHasAPictureOfItsOwn) {
+    startIn(GameNumber::Competition);
+    std::set<int> icons;
+    int rows = 0;
+    for (int offer = 1; offer <= match::kOffers; ++offer) {
+        for (int style = 0; style <= static_cast<int>(MatchStyle::None); ++style, ++rows) {
+            const std::string key = match::keyOf(offer, static_cast<MatchStyle>(style));
+            const int icon = ConfigDataTemplateXml<MatchMeassage>::require(key).matchStyleIcon;
+            EXPECT_TRUE(Files::instance().exists(format("game/ui/match/match003_%02i.png", icon))) << key;
+            icons.insert(icon);
+        }
+    }
+    EXPECT_EQ(static_cast<int>(icons.size()), rows);
 }
 
 TEST_F(Competition, ClosingKeepsTheOffersAndGivingUpDrawsNewOnes) {

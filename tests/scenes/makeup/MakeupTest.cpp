@@ -257,6 +257,15 @@ TEST_F(Makeup, APartCoveredInOneQuickStrokeIsJudgedAsTheToolLifts) {
     EXPECT_EQ(timesHeard("Makeup:004"), 1);
 }
 
+// The child's strokes are slow enough to be found done while she drags; the lift that follows must not finish again.
+TEST_F(Makeup, AnApplierFinishedDuringItsStrokeIsCelebratedOnce) {
+    sitDown();
+    ASSERT_TRUE(child.chooseEye(wish().eye) && child.next());
+    EXPECT_THAT(game.takeEvents().missing, testing::IsEmpty());
+    ASSERT_TRUE(child.applyBasics());
+    EXPECT_EQ(timesHeard("Spa:014"), 3);
+}
+
 TEST_F(Makeup, ACompetitionScoresAndSavesItsOwnDoll) {
     const std::string customer = player().getPlayerModelDressString();
     launch();

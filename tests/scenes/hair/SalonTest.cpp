@@ -235,6 +235,18 @@ TEST_F(Salon, ConditionerBrushedOnAndRinsedOffInOneQuickStrokeEachIsDoneAsTheToo
     EXPECT_TRUE(sweepOnce("shower", {-158, 32}, "dryer"));
 }
 
+// The child's slow strokes are found done while she still drags; the lift that follows must not finish them again.
+TEST_F(Salon, ConditionerFinishedDuringItsStrokeIsCelebratedOnce) {
+    startIn(GameNumber::Hair);
+    ASSERT_TRUE(child.turnHer() && child.shampoo() && child.rub() && child.rinseFoam());
+    EXPECT_THAT(game.takeEvents().missing, IsEmpty());
+    ASSERT_TRUE(child.condition());
+    EXPECT_EQ(timesHeard("Hair:006"), 1);
+    EXPECT_THAT(game.takeEvents().missing, IsEmpty());
+    ASSERT_TRUE(child.rinseConditioner());
+    EXPECT_EQ(timesHeard("Hair:006"), 1);
+}
+
 TEST_F(Salon, AHalfPaintedColourEarnsTwoStars) {
     startIn(GameNumber::Hair);
     ASSERT_TRUE(child.wash() && child.pickStyle(wish().hair) && child.press("next"));

@@ -249,15 +249,28 @@ TEST_F(Makeup, APartCoveredInOneQuickStrokeIsJudgedAsTheToolLifts) {
         EXPECT_TRUE(shows(MakeupBrush::find(tool)->finishedMark)) << tool;
     }
 
-    // A shadow is judged only at the lift; a tap on it was the last lift.
-    ASSERT_TRUE(child.next());
-    const std::string shadow = format("shadowApplier%02i", wish().shadow);
-    tap(shadow);
-    game.wait(0.1);
+    // A shadow and a lipstick are judged only at the lift; a tap on each was the last lift.
+    const std::tuple<std::string, Feature, float> colours[] = {
+        {format("shadowApplier%02i", wish().shadow), Feature::Eyes, 110},
+        {format("lipStick%02i", wish().lip), Feature::Lips, 40}};
+    for (const auto& [tool, feature, reach] : colours) {
+        ASSERT_TRUE(child.next());
+        tap(tool);
+        game.wait(0.1);
+        EXPECT_THAT(game.takeEvents().missing, testing::IsEmpty());
+        game.stroke(zigzag(tool, feature, reach), 0.3);
+        game.wait(0.6);
+        EXPECT_EQ(timesHeard("Makeup:004"), 1) << tool;
+    }
+}
+
+// The child's strokes are slow enough to be found done while she drags; the lift that follows must not finish again.
+TEST_F(Makeup, AnApplierFinishedDuringItsStrokeIsCelebratedOnce) {
+    sitDown();
+    ASSERT_TRUE(child.chooseEye(wish().eye) && child.next());
     EXPECT_THAT(game.takeEvents().missing, testing::IsEmpty());
-    game.stroke(zigzag(shadow, Feature::Eyes, 110), 0.3);
-    game.wait(0.6);
-    EXPECT_EQ(timesHeard("Makeup:004"), 1);
+    ASSERT_TRUE(child.applyBasics());
+    EXPECT_EQ(timesHeard("Spa:014"), 3);
 }
 
 TEST_F(Makeup, ACompetitionScoresAndSavesItsOwnDoll) {

@@ -30,6 +30,7 @@ Surface converted(SDL_Surface* surface, Uint32 format) {
 
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1A\n";
 constexpr std::size_t kChunkFrame = 12;  // Its length, its type and, after the data, its check sum.
+constexpr std::size_t kPngWidthAt = 16;  // In the header chunk, which comes first.
 
 std::uint32_t bigEndian(std::string_view bytes, std::size_t at) {
     std::uint32_t number = 0;
@@ -56,7 +57,37 @@ struct Sides {
     std::uint32_t height = 0;
 };
 
-constexpr std::size_t kPngWidthAt = 16;  // In the header chunk, which comes first.
+/// At best, deflate gives 258 bytes for each two bits of the stream.
+constexpr std::uint64_t kMostInflation = 1032;
+/// Room for the first bytes of a stream, which stand for themselves.
+constexpr std::uint64_t kInflationSlack = 1024;
+
+/// How many bits a PNG pixel takes, from its header's bit depth and colour type; 0 for a type there is none of.
+std::uint64_t pngBitsPerPixel(std::string_view bytes) {
+    constexpr std::size_t kDepthAt = 24, kColourTypeAt = 25;
+    constexpr std::uint8_t kChannelsOfType[] = {1, 0, 3, 1, 2, 0, 4};  // Grey, RGB, palette, grey and alpha, RGBA.
+    if (bytes.size() <= kColourTypeAt) return 0;
+    const std::uint8_t type = static_cast<std::uint8_t>(bytes[kColourTypeAt]);
+    const std::uint64_t channels = type < std::size(kChannelsOfType) ? kChannelsOfType[type] : 0;
+    return channels * static_cast<std::uint8_t>(bytes[kDepthAt]);
+}
+
+/// Whether a whole PNG's data chunks could inflate to the pixels its header claims. A tiny file that claims a huge
+/// picture has the decoder make room for all of it before it finds the data short.
+bool canHoldItsPixels(std::string_view bytes, Sides sides) {
+    const std::uint64_t bits = pngBitsPerPixel(bytes);
+    if (!bytes.starts_with(kPngSignature) || bits == 0) return true;  // The decoder refuses a type there is none of.
+    std::uint64_t stream = 0;
+    for (std::size_t at = kPngSignature.size(); bytes.size() - at >= kChunkFrame;) {
+        const std::uint32_t length = bigEndian(bytes, at);
+        if (length > bytes.size() - at - kChunkFrame) break;
+        if (bytes.substr(at + 4, 4) == "IDAT") stream += length;
+        at += kChunkFrame + length;
+    }
+    // Counted without the filter byte of each row, the least that the pixels take.
+    const std::uint64_t pixels = std::uint64_t{sides.width} * sides.height;
+    return pixels / 8 <= (kMostInflation * stream + kInflationSlack) / bits;
+}
 
 std::uint16_t bigEndian16(std::string_view bytes, std::size_t at) {
     return static_cast<std::uint16_t>(static_cast<std::uint8_t>(bytes[at]) << 8 |
@@ -149,6 +180,10 @@ Ref<Image> Image::load(const std::string& path) {
     if (std::max(sides->width, sides->height) > static_cast<std::uint32_t>(largestSide.load())) {
         return refuse(path, format("%u x %u pixels, more than the device's largest side of %i", sides->width,
                                    sides->height, largestSide.load()));
+    }
+    if (!canHoldItsPixels(*bytes, *sides)) {
+        return refuse(path, format("damaged: its %zu bytes cannot hold the %u x %u pixels it claims", bytes->size(),
+                                   sides->width, sides->height));
     }
     const Surface surface = decode(*bytes);
     if (!surface) return refuse(path, "damaged");

@@ -1,6 +1,7 @@
 #include <thread>
 
 #include "RenderFixture.h"
+#include "engine/core/Text.h"
 #include "engine/io/Files.h"
 #include "engine/render/ImageLoader.h"
 #include "engine/render/PicturesAhead.h"
@@ -60,7 +61,8 @@ TEST_F(Textures, APictureCutShortAnywhereIsReportedAtOnce) {
     // A two-pixel picture, cut inside the chunk of its background colour: once a reader that went round for ever.
     const std::string inBackground(
         "\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\0\0\x02\0\0\0\x02\x08\x06\0\0\0\x72\xB6\x0D"
-        "\x24\0\0\0\x06bKGD\0\xFF",
+        "\x24\0\0\0\x06"
+        "bKGD\0\xFF",
         43);
     for (const std::string& cut :
          {whole.substr(0, whole.size() / 2), whole.substr(0, whole.size() - 1), inBackground}) {
@@ -85,7 +87,7 @@ TEST_F(Textures, APictureLargerThanTheDeviceCanHoldIsRefusedBeforeItIsDecoded) {
         {"filled.jpg", jpegClaiming(65535, 65535, 3), "is 65535 x 65535 pixels"},
         // A kind whose size is not read first is not decoded at all.
         {"bitmap.png", bmpClaiming(100000, 100000), "is damaged: its header gives no size"},
-        // Only the size is refused unread: this one is read and found to hold no pixels.
+        // Within the largest side, but more than its few bytes can hold.
         {"long.png", pngClaiming(1, largest), "is damaged"},
     };
     for (const auto& [name, bytes, why] : cases) {
@@ -94,6 +96,23 @@ TEST_F(Textures, APictureLargerThanTheDeviceCanHoldIsRefusedBeforeItIsDecoded) {
         EXPECT_TRUE(logged(std::string(name) + "\" " + why)) << name;
         EXPECT_THAT(game.takeEvents().missing, ElementsAre(testing::EndsWith(name)));
     }
+}
+
+TEST_F(Textures, APictureWhoseBytesCannotHoldItsPixelsIsRefusedBeforeItIsDecoded) {
+    const auto largest = static_cast<std::uint32_t>(Texture::getMaxSize());
+    const std::string claiming = pngClaiming(largest, largest);
+    scratch.write("tiny.png", claiming);
+    EXPECT_EQ(Image::load("tiny.png"), nullptr);
+    EXPECT_TRUE(logged(format("\"tiny.png\" is damaged: its %zu bytes cannot hold the %u x %u pixels it claims",
+                              claiming.size(), largest, largest)));
+    EXPECT_THAT(game.takeEvents().missing, ElementsAre("tiny.png"));
+
+    // One colour all over is what deflate packs best.
+    constexpr int kSide = 1024;
+    ASSERT_TRUE(Image::create(kSide, kSide, kRed)->saveToFile(scratch.path("plain.png")));
+    const Ref<Image> plain = Image::load("plain.png");
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->getPixel(kSide - 1, kSide - 1), kRed);
 }
 
 TEST_F(Textures, AJpegWithFillBytesBeforeAMarkerLoads) {

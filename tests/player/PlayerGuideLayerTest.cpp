@@ -1,3 +1,7 @@
+#include <unistd.h>
+
+#include <fstream>
+
 #include "engine/scene/ColorLayer.h"
 #include "framework/DQSprite.h"
 #include "player/PlayerGuideLayer.h"
@@ -8,6 +12,12 @@ using namespace engine;
 namespace {
 
 using Guide = EngineTest;
+
+double residentMegabytes() {
+    double mappedPages = 0, residentPages = 0;
+    std::ifstream("/proc/self/statm") >> mappedPages >> residentPages;
+    return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
 
 TEST_F(Guide, DarkensAllButItsSpotlightWhichTakesTheTap) {
     add(ColorLayer::create(withAlpha(kWhite)));
@@ -32,6 +42,20 @@ TEST_F(Guide, DarkensAllButItsSpotlightWhichTakesTheTap) {
     game.tap(spot);
     game.tap(Vec2(700, 300));
     EXPECT_EQ(taps, 1);
+}
+
+// It paints its picture every frame, which the host must send off as a window's present does.
+TEST_F(Guide, StaysTheSameSizeWhileItIsShown) {
+    constexpr double kMostGrowthMegabytes = 30;  // Unsent, twenty seconds of its frames hold about a hundred.
+    PlayerGuideLayer* guide = add(PlayerGuideLayer::create());
+    guide->changeShowMaskSprite("game/ui/quan.png");
+    guide->darken(0.5f);
+    game.wait(1);
+    const double before = residentMegabytes();
+    game.wait(20);
+#ifndef __SANITIZE_ADDRESS__  // It holds on to what has been freed.
+    EXPECT_LE(residentMegabytes() - before, kMostGrowthMegabytes);
+#endif
 }
 
 }  // namespace

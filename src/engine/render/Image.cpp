@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -51,16 +52,20 @@ bool isWholeIfPng(std::string_view bytes) {
     return false;
 }
 
-/// The sides of a picture as its header gives them.
+/// The sides of a picture as its header gives them, and the most pixels that its bytes can hold, as far as its coding
+/// tells. A tiny file that claims a huge picture has the decoder make room for all of it before it finds the data
+/// short.
 struct Sides {
     std::uint32_t width = 0;
     std::uint32_t height = 0;
+    std::uint64_t mostPixels = std::numeric_limits<std::uint64_t>::max();
 };
 
 /// At best, deflate gives 258 bytes for each two bits of the stream.
 constexpr std::uint64_t kMostInflation = 1032;
 /// Room for the first bytes of a stream, which stand for themselves.
 constexpr std::uint64_t kInflationSlack = 1024;
+constexpr std::uint64_t kBitsPerByte = 8;
 
 /// How many bits a PNG pixel takes, from its header's bit depth and colour type; 0 for a type there is none of.
 std::uint64_t pngBitsPerPixel(std::string_view bytes) {
@@ -72,11 +77,10 @@ std::uint64_t pngBitsPerPixel(std::string_view bytes) {
     return channels * static_cast<std::uint8_t>(bytes[kDepthAt]);
 }
 
-/// Whether a whole PNG's data chunks could inflate to the pixels its header claims. A tiny file that claims a huge
-/// picture has the decoder make room for all of it before it finds the data short.
-bool canHoldItsPixels(std::string_view bytes, Sides sides) {
+/// As many as its data chunks inflate to at best, counted without the filter byte of each row.
+std::uint64_t pngMostPixels(std::string_view bytes) {
     const std::uint64_t bits = pngBitsPerPixel(bytes);
-    if (!bytes.starts_with(kPngSignature) || bits == 0) return true;  // The decoder refuses a type there is none of.
+    if (bits == 0) return std::numeric_limits<std::uint64_t>::max();  // The decoder refuses it.
     std::uint64_t stream = 0;
     for (std::size_t at = kPngSignature.size(); bytes.size() - at >= kChunkFrame;) {
         const std::uint32_t length = bigEndian(bytes, at);
@@ -84,9 +88,16 @@ bool canHoldItsPixels(std::string_view bytes, Sides sides) {
         if (bytes.substr(at + 4, 4) == "IDAT") stream += length;
         at += kChunkFrame + length;
     }
-    // Counted without the filter byte of each row, the least that the pixels take.
-    const std::uint64_t pixels = std::uint64_t{sides.width} * sides.height;
-    return pixels / 8 <= (kMostInflation * stream + kInflationSlack) / bits;
+    return (kMostInflation * stream + kInflationSlack) * kBitsPerByte / bits;
+}
+
+/// Huffman coding spends a bit at least on each block of 8 x 8 samples, and even the smallest of a picture's components
+/// has a sample for every 16 pixels. Arithmetic coding sets no such bound.
+std::uint64_t jpegMostPixels(std::string_view bytes, std::uint8_t frame) {
+    constexpr std::uint8_t kLastHuffmanFrame = 0xC3;
+    constexpr std::uint64_t kPixelsPerBit = 8 * 8 * 16;
+    if (frame > kLastHuffmanFrame) return std::numeric_limits<std::uint64_t>::max();
+    return bytes.size() * kBitsPerByte * kPixelsPerBit;
 }
 
 std::uint16_t bigEndian16(std::string_view bytes, std::size_t at) {
@@ -110,7 +121,8 @@ std::optional<Sides> jpegSides(std::string_view bytes) {
         if (marker < kFirstFrame || marker > kLastFrame || std::ranges::count(kNotFrames, marker)) continue;
         const std::size_t frame = at + 2;
         if (frame + kSidesEnd > bytes.size()) return std::nullopt;
-        return Sides{bigEndian16(bytes, frame + kWidthAt), bigEndian16(bytes, frame + kHeightAt)};
+        return Sides{bigEndian16(bytes, frame + kWidthAt), bigEndian16(bytes, frame + kHeightAt),
+                     jpegMostPixels(bytes, marker)};
     }
     return std::nullopt;
 }
@@ -119,7 +131,7 @@ std::optional<Sides> jpegSides(std::string_view bytes) {
 /// decoded at all: no other kind can be sized first.
 std::optional<Sides> claimedSides(std::string_view bytes) {
     if (bytes.starts_with(kPngSignature) && bytes.size() >= kPngWidthAt + 8 && bytes.substr(12, 4) == "IHDR")
-        return Sides{bigEndian(bytes, kPngWidthAt), bigEndian(bytes, kPngWidthAt + 4)};
+        return Sides{bigEndian(bytes, kPngWidthAt), bigEndian(bytes, kPngWidthAt + 4), pngMostPixels(bytes)};
     if (bytes.starts_with("\xFF\xD8")) return jpegSides(bytes);
     return std::nullopt;
 }
@@ -181,7 +193,7 @@ Ref<Image> Image::load(const std::string& path) {
         return refuse(path, format("%u x %u pixels, more than the device's largest side of %i", sides->width,
                                    sides->height, largestSide.load()));
     }
-    if (!canHoldItsPixels(*bytes, *sides)) {
+    if (std::uint64_t{sides->width} * sides->height > sides->mostPixels) {
         return refuse(path, format("damaged: its %zu bytes cannot hold the %u x %u pixels it claims", bytes->size(),
                                    sides->width, sides->height));
     }

@@ -100,19 +100,29 @@ TEST_F(Textures, APictureLargerThanTheDeviceCanHoldIsRefusedBeforeItIsDecoded) {
 
 TEST_F(Textures, APictureWhoseBytesCannotHoldItsPixelsIsRefusedBeforeItIsDecoded) {
     const auto largest = static_cast<std::uint32_t>(Texture::getMaxSize());
-    const std::string claiming = pngClaiming(largest, largest);
-    scratch.write("tiny.png", claiming);
-    EXPECT_EQ(Image::load("tiny.png"), nullptr);
-    EXPECT_TRUE(logged(format("\"tiny.png\" is damaged: its %zu bytes cannot hold the %u x %u pixels it claims",
-                              claiming.size(), largest, largest)));
-    EXPECT_THAT(game.takeEvents().missing, ElementsAre("tiny.png"));
+    const auto side = static_cast<std::uint16_t>(std::min(largest, std::uint32_t{UINT16_MAX}));
+    // One colour all over is what both kinds pack best.
+    constexpr int kPlainSide = 1024;
+    const Ref<Image> plain = Image::create(kPlainSide, kPlainSide, kRed);
+    ASSERT_TRUE(plain->saveToFile(scratch.path("plain.png")) && plain->saveToFile(scratch.path("plain.jpg")));
+    // A whole JPEG of a few pixels whose frame header claims many.
+    std::string jpeg = *Files::instance().read("plain.jpg");
+    const std::size_t sides = jpeg.find("\xFF\xC0") + 5;
+    jpeg.replace(sides, 4, claiming::bigEndian(side, 2) + claiming::bigEndian(side, 2));
 
-    // One colour all over is what deflate packs best.
-    constexpr int kSide = 1024;
-    ASSERT_TRUE(Image::create(kSide, kSide, kRed)->saveToFile(scratch.path("plain.png")));
-    const Ref<Image> plain = Image::load("plain.png");
-    ASSERT_NE(plain, nullptr);
-    EXPECT_EQ(plain->getPixel(kSide - 1, kSide - 1), kRed);
+    for (const auto& [name, bytes] : {std::pair{"tiny.png", pngClaiming(side, side)}, std::pair{"tiny.jpg", jpeg}}) {
+        scratch.write(name, bytes);
+        EXPECT_EQ(Image::load(name), nullptr) << name;
+        EXPECT_TRUE(logged(format("\"%s\" is damaged: its %zu bytes cannot hold the %u x %u pixels it claims", name,
+                                  bytes.size(), unsigned{side}, unsigned{side})))
+            << name;
+        EXPECT_THAT(game.takeEvents().missing, ElementsAre(name));
+    }
+    for (const char* name : {"plain.png", "plain.jpg"}) {
+        const Ref<Image> loaded = Image::load(name);
+        ASSERT_NE(loaded, nullptr) << name;
+        EXPECT_THAT(loaded->getPixel(kPlainSide - 1, kPlainSide - 1), IsColor(kRed, 3)) << name;
+    }
 }
 
 TEST_F(Textures, AJpegWithFillBytesBeforeAMarkerLoads) {

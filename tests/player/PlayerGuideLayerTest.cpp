@@ -46,6 +46,9 @@ TEST_F(Guide, DarkensAllButItsSpotlightWhichTakesTheTap) {
 
 // It paints its picture every frame, which the host must send off as a window's present does.
 TEST_F(Guide, StaysTheSameSizeWhileItIsShown) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer holds on to what has been freed";
+#endif
     constexpr double kMostGrowthMegabytes = 30;  // Unsent, twenty seconds of its frames hold about a hundred.
     PlayerGuideLayer* guide = add(PlayerGuideLayer::create());
     guide->changeShowMaskSprite("game/ui/quan.png");
@@ -53,9 +56,7 @@ TEST_F(Guide, StaysTheSameSizeWhileItIsShown) {
     game.wait(1);
     const double before = residentMegabytes();
     game.wait(20);
-#ifndef __SANITIZE_ADDRESS__  // It holds on to what has been freed.
     EXPECT_LE(residentMegabytes() - before, kMostGrowthMegabytes);
-#endif
 }
 
 }  // namespace

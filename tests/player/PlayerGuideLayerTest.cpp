@@ -1,23 +1,14 @@
-#include <unistd.h>
-
-#include <fstream>
-
 #include "engine/scene/ColorLayer.h"
 #include "framework/DQSprite.h"
 #include "player/PlayerGuideLayer.h"
 #include "support/EngineTest.h"
+#include "support/Memory.h"
 
 using namespace engine;
 
 namespace {
 
 using Guide = EngineTest;
-
-double residentMegabytes() {
-    double mappedPages = 0, residentPages = 0;
-    std::ifstream("/proc/self/statm") >> mappedPages >> residentPages;
-    return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
-}
 
 TEST_F(Guide, DarkensAllButItsSpotlightWhichTakesTheTap) {
     add(ColorLayer::create(withAlpha(kWhite)));

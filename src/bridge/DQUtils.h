@@ -272,11 +272,13 @@ public:
     // Each reader answers one list per curve of the file; a curve that names a missing node gives an empty list.
 
     static std::vector<std::vector<DQBezierNode>> preReadBezierPlist(const std::string& file);
-    /// Points about `spacing` apart, each segment's length being estimated from `samples` points.
+    /// Points about `spacing` apart, each segment's length being estimated from `samples` points. A file with a segment
+    /// of no finite length is logged as damaged and gives none.
     static std::vector<std::vector<engine::Vec2>> readBezierPonitsFromPlist(const std::string& file, int spacing,
                                                                             int samples);
-    /// Appends the points of one segment, without its end point.
-    static void getPointVector(std::vector<engine::Vec2>& points, engine::Vec2 p0, engine::Vec2 p1, engine::Vec2 p2,
+    /// Appends the points of one segment, without its end point; a few thousand at most. False, appending none, when
+    /// the segment has no finite length.
+    static bool getPointVector(std::vector<engine::Vec2>& points, engine::Vec2 p0, engine::Vec2 p1, engine::Vec2 p2,
                                engine::Vec2 p3, int spacing, int samples);
     /// A placement, then one move of `duration` seconds per segment. With `closed` the last leads to the first node.
     static std::vector<std::vector<engine::Ref<engine::Action>>> readBezierActionPlist(const std::string& file,

@@ -1,13 +1,18 @@
 #include <algorithm>
+#include <cmath>
 
 #include "bridge/DQUtils.h"
 #include "bridge/WireText.h"
 #include "engine/action/Actions.h"
+#include "engine/core/Log.h"
 #include "engine/io/PropertyList.h"
 
 using namespace engine;
 
 namespace {
+
+/// Far more than a segment across any screen gives at any spacing that a scene uses.
+constexpr int kMostSegmentPoints = 4096;
 
 /// A curve: the nodes it passes through.
 using NodeIndices = std::vector<int>;
@@ -79,14 +84,18 @@ std::vector<std::vector<Vec2>> DQUtils::readBezierPonitsFromPlist(const std::str
         for (size_t i = 1; i < nodes.size(); ++i) {
             const DQBezierNode& from = nodes[i - 1];
             const DQBezierNode& to = nodes[i];
-            getPointVector(points, from.position, from.outgoing, to.incoming, to.position, spacing, samples);
+            if (!getPointVector(points, from.position, from.outgoing, to.incoming, to.position, spacing, samples)) {
+                log("The path \"%s\" is damaged: a curve of it has no finite length", file.c_str());
+                reportMissing(file);
+                return {};
+            }
         }
         points.push_back(nodes.back().position);
     }
     return curves;
 }
 
-void DQUtils::getPointVector(std::vector<Vec2>& points, Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3, int spacing, int samples) {
+bool DQUtils::getPointVector(std::vector<Vec2>& points, Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3, int spacing, int samples) {
     const auto sample = [&](int count, std::vector<Vec2>& into) {
         float t = 0;
         for (int i = 0; i < count; ++i, t += 1 / static_cast<float>(count)) {
@@ -101,7 +110,11 @@ void DQUtils::getPointVector(std::vector<Vec2>& points, Vec2 p0, Vec2 p1, Vec2 p
     float length = 0;
     for (size_t i = 1; i < outline.size(); ++i) length += outline[i - 1].distanceTo(outline[i]);
 
-    sample(static_cast<int>(length / static_cast<float>(std::max(spacing, 1))), points);
+    if (!std::isfinite(length)) return false;
+
+    const float count = length / static_cast<float>(std::max(spacing, 1));
+    sample(static_cast<int>(std::min(count, static_cast<float>(kMostSegmentPoints))), points);
+    return true;
 }
 
 std::vector<std::vector<Ref<Action>>> DQUtils::readBezierActionPlist(const std::string& file, float duration,

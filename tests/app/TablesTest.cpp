@@ -1,5 +1,7 @@
 #include "app/config/Tables.h"
 
+#include <climits>
+
 #include "app/config/CommonTemplate.h"
 #include "app/config/XmlTable.h"
 #include "engine/platform/Language.h"
@@ -30,6 +32,22 @@ TEST_F(Tables, CellsAreReadForgivinglyAndTheFirstRowOfAKeyWins) {
     EXPECT_EQ(row.convertToString("t"), "x & y");
     EXPECT_TRUE(row.convertToBool("yes") && row.convertToBool("n"));
     EXPECT_FALSE(row.convertToBool("no"));
+}
+
+TEST_F(Tables, ANumberBeyondAnIntIsNamedAsDamagedAndReadsAsAMissingOne) {
+    scratch.write("t.xml", R"(<XML_TABLE><row id="k" most="2147483647" least="-2147483648" over="2147483648"
+                              under="-2147483649" far="99999999999999999999999"/></XML_TABLE>)");
+    XmlTable table;
+    table.parse("t.xml");
+    const XmlTableAttributes& row = *table.queryAttribute("k");
+    EXPECT_EQ(row.convertToInt("most"), INT_MAX);
+    EXPECT_EQ(row.convertToInt("least"), INT_MIN);
+    EXPECT_FALSE(logged("damaged"));
+    for (const char* beyond : {"over", "under", "far"}) {
+        EXPECT_EQ(row.convertToInt(beyond), 0) << beyond;
+        EXPECT_TRUE(logged("\"t.xml\" is damaged: row \"k\" has " + std::string(beyond) + "=")) << beyond;
+        EXPECT_TRUE(row.convertToBool(beyond)) << beyond;
+    }
 }
 
 TEST_F(Tables, ReloadOnlyWhenTheLanguagesNameChanges) {

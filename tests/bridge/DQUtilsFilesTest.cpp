@@ -74,6 +74,28 @@ TEST_F(PathFiles, GivePointsFromAnEstimateThatLeavesOutTheLastStretch) {
     EXPECT_THAT(DQUtils::readBezierPonitsFromPlist("absent.plist", 10, 2), IsEmpty());
 }
 
+TEST_F(PathFiles, AFarOffPointGivesAFewThousandPointsAndOneThatIsNotFiniteNone) {
+    const auto writePathThrough = [this](const std::string& far) {
+        scratch.write("far.plist", "<plist><dict><key>points</key><array><string>{0,0}|{0,0}|{0,0}</string><string>{" +
+                                       far +
+                                       ",0}|{0,0}|{0,0}</string></array><key>curves</key><array>"
+                                       "<string>0,1</string></array></dict></plist>");
+    };
+    // Sampled every ten points without a bound, this one would give a million.
+    writePathThrough("1e7");
+    const auto curves = DQUtils::readBezierPonitsFromPlist("far.plist", 10, 2);
+    ASSERT_THAT(curves, SizeIs(1));
+    EXPECT_THAT(curves[0], testing::AllOf(SizeIs(testing::Gt(2)), SizeIs(testing::Le(10000))));
+    EXPECT_FALSE(logged("far.plist"));
+
+    for (const char* far : {"1e39", "nan", "1e21"}) {  // The last is finite, but its length is not.
+        writePathThrough(far);
+        EXPECT_THAT(DQUtils::readBezierPonitsFromPlist("far.plist", 10, 2), IsEmpty()) << far;
+        EXPECT_TRUE(logged("The path \"far.plist\" is damaged")) << far;
+        EXPECT_THAT(game.takeEvents().missing, ElementsAre("far.plist")) << far;
+    }
+}
+
 TEST_F(PathFiles, GiveMovesThatReturnToTheFirstNodeWhenClosed) {
     EXPECT_THAT(DQUtils::readBezierActionPlist("path.plist", 1, false),
                 ElementsAre(SizeIs(2), SizeIs(1), IsEmpty(), IsEmpty()));

@@ -763,4 +763,79 @@ TEST_F(DamagedPictures, SavedClaimingMoreThanTheDeviceHoldsAreNamedAtEveryStart)
     expectProgressKept("saved");
 }
 
+TEST_F(DamagedPictures, InThePackClaimingMorePixelsThanTheirBytesCanHoldAreNamed) {
+    constexpr std::uint32_t kSide = 8192;  // Within any device's largest side: 256 MB, from 68 bytes.
+    constexpr const char* kGarden = "game/p001_welcome/garden.png";
+    const std::string tiny = pngClaiming(kSide, kSide);
+    const fs::path pack = linkedPack(scratch);
+    writeFile(pack / kGarden, tiny);
+    if (std::getenv("VELANDRA_LONG_ROAD"))
+        for (const fs::directory_entry& file : fs::recursive_directory_iterator(pack))
+            if (file.path().extension() == ".png") writeFile(file.path(), tiny);
+
+    const Played run = play("--assets " + shellWord(pack.string()));
+    expectAClearEnd(run, "pack");
+    EXPECT_THAT(loggedLines(run), hasLineWith(format("%s\" is damaged: its %zu bytes cannot hold the %u x %u pixels",
+                                                     kGarden, tiny.size(), kSide, kSide)));
+    expectProgressKept("pack");
+}
+
+// ---- Numbers in the pack beyond what they can be ----
+
+constexpr const char* kBouquetPath = "game/p007_dressup/flower.plist";
+/// To the bouquets of the dress-up, and a look at them.
+constexpr const char* kToTheBouquets = "wait 7\ntap playSk\nwait 6\ngoto 8\nwait 10\ntap next\nwait 4\nnodes\nevents\n";
+
+struct FarPoint {
+    const char* name;
+    const char* coordinate;  ///< In place of the path's first.
+    bool named;              ///< Whether the path is refused, by name.
+};
+
+const FarPoint kFarPoints[] = {{"FarOff", "2147483648", false}, {"NotFinite", "1e39", true}};
+
+class DamagedBouquetPath : public DamagedFiles, public testing::WithParamInterface<FarPoint> {};
+
+TEST_P(DamagedBouquetPath, NeitherFreezesNorGoesUnnamed) {
+    const FarPoint& far = GetParam();
+    const fs::path pack = linkedPack(scratch);
+    std::string path = contentsOf(pack / kBouquetPath);
+    const std::size_t first = path.find("<string>{") + std::strlen("<string>{");
+    writeFile(pack / kBouquetPath, path.replace(first, path.find(',', first) - first, far.coordinate));
+
+    const Played run = play("--assets " + shellWord(pack.string()), "", kToTheBouquets);
+    expectAClearEnd(run, far.name);
+    EXPECT_THAT(run.output, HasSubstr("\"flowerThum001\"")) << "the bouquets never opened\n" << run.output;
+    const testing::Matcher<std::vector<std::string>> naming =
+        hasLineWith(format("The path \"%s\" is damaged", kBouquetPath));
+    EXPECT_THAT(loggedLines(run), far.named ? naming : testing::Not(naming));
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, DamagedBouquetPath, testing::ValuesIn(kFarPoints),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class DamagedTable : public DamagedFiles, public testing::WithParamInterface<const char*> {};
+
+TEST_P(DamagedTable, NumberBeyondAnIntIsNamedAndReadAsAMissingOne) {
+    constexpr const char* kTasks = "configXml/PlayerTask.xml";
+    const fs::path pack = linkedPack(scratch);
+    std::string table = contentsOf(pack / kTasks);
+    for (std::size_t at = table.find(" lip=\""); at != std::string::npos; at = table.find(" lip=\"", at + 1)) {
+        const std::size_t value = at + std::strlen(" lip=\"");
+        table.replace(value, table.find('"', value) - value, GetParam());
+    }
+    writeFile(pack / kTasks, table);
+
+    const Played run = play("--assets " + shellWord(pack.string()));
+    expectAClearEnd(run, GetParam());
+    EXPECT_THAT(loggedLines(run),
+                hasLineWith(format("\"%s\" is damaged: row \"task001\" has lip=\"%s\"", kTasks, GetParam())));
+    // Her wish asks for the lips of a missing number, and for none named after the number itself.
+    EXPECT_THAT(run.output, testing::Not(testing::ContainsRegex(R"(lip-?[0-9]{3,}\.png)"))) << run.output;
+    expectProgressKept(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(EachEnd, DamagedTable, testing::Values("2147483648", "-2147483649"),
+                         [](const auto& info) { return std::string(info.param[0] == '-' ? "Under" : "Over"); });
+
 }  // namespace

@@ -1,15 +1,13 @@
 // Customer after customer in one run of the game, which must not grow. VELANDRA_CUSTOMERS=50 asks for the long form.
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 
 #include "engine/render/Texture.h"
 #include "play/PlayTest.h"
 #include "scenes/hub/HubGames.h"
+#include "support/Memory.h"
 
 using namespace engine;
 
@@ -25,12 +23,6 @@ struct Footprint {
     int textures;
     int nodes;
 };
-
-double residentMegabytes() {
-    double mappedPages = 0, residentPages = 0;
-    std::ifstream("/proc/self/statm") >> mappedPages >> residentPages;
-    return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
-}
 
 class LongDay : public PlayTest {
 protected:

@@ -2,6 +2,7 @@
 #include "framework/DQSprite.h"
 #include "player/PlayerGuideLayer.h"
 #include "support/EngineTest.h"
+#include "support/Memory.h"
 
 using namespace engine;
 
@@ -32,6 +33,21 @@ TEST_F(Guide, DarkensAllButItsSpotlightWhichTakesTheTap) {
     game.tap(spot);
     game.tap(Vec2(700, 300));
     EXPECT_EQ(taps, 1);
+}
+
+// It paints its picture every frame, which the host must send off as a window's present does.
+TEST_F(Guide, StaysTheSameSizeWhileItIsShown) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer holds on to what has been freed";
+#endif
+    constexpr double kMostGrowthMegabytes = 30;  // Unsent, twenty seconds of its frames hold about a hundred.
+    PlayerGuideLayer* guide = add(PlayerGuideLayer::create());
+    guide->changeShowMaskSprite("game/ui/quan.png");
+    guide->darken(0.5f);
+    game.wait(1);
+    const double before = residentMegabytes();
+    game.wait(20);
+    EXPECT_LE(residentMegabytes() - before, kMostGrowthMegabytes);
 }
 
 }  // namespace

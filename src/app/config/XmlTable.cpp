@@ -2,6 +2,8 @@
 
 #include <tinyxml2.h>
 
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
 
 #include "engine/core/Log.h"
@@ -9,19 +11,36 @@
 
 using namespace engine;
 
+namespace {
+
+constexpr int kDecimal = 10;
+
+}  // namespace
+
 std::string XmlTableAttributes::convertToString(const std::string& name) const {
     const auto value = values_.find(name);
     return value == values_.end() ? "" : value->second;
 }
 
-int XmlTableAttributes::convertToInt(const std::string& name) const { return std::atoi(convertToString(name).c_str()); }
+int XmlTableAttributes::convertToInt(const std::string& name) const {
+    const std::string text = convertToString(name);
+    errno = 0;
+    const long long number = std::strtoll(text.c_str(), nullptr, kDecimal);
+    if (errno != ERANGE && number >= INT_MIN && number <= INT_MAX) return static_cast<int>(number);
+
+    log("Tables: \"%s\" is damaged: row \"%s\" has %s=\"%s\", out of its number's range", file_.c_str(), key_.c_str(),
+        name.c_str(), text.c_str());
+    return 0;
+}
 
 float XmlTableAttributes::convertToFloat(const std::string& name) const {
     return static_cast<float>(std::atof(convertToString(name).c_str()));
 }
 
 bool XmlTableAttributes::convertToBool(const std::string& name) const {
-    return convertToInt(name) != 0 || convertToString(name) == "true";
+    const std::string text = convertToString(name);
+    // Any number but 0 is true, however large.
+    return std::strtoll(text.c_str(), nullptr, kDecimal) != 0 || text == "true";
 }
 
 void XmlTable::parse(const std::string& fileName) {
@@ -37,7 +56,7 @@ void XmlTable::parse(const std::string& fileName) {
     for (const auto* element = table->FirstChildElement(); element; element = element->NextSiblingElement()) {
         const tinyxml2::XMLAttribute* first = element->FirstAttribute();
         if (!first) continue;
-        XmlTableAttributes row;
+        XmlTableAttributes row(fileName, first->Value());
         for (const auto* cell = first; cell; cell = cell->Next()) row.add(cell->Name(), cell->Value());
         rows_.emplace(first->Value(), std::move(row));
     }

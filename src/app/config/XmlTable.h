@@ -2,21 +2,28 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
 /// One row of an XML table: its attributes by name. A missing attribute reads as the empty text, 0 or false.
 class XmlTableAttributes {
 public:
+    /// The row keyed `key` in `file`, which a damaged attribute's line names.
+    explicit XmlTableAttributes(std::string file = "", std::string key = "")
+        : file_(std::move(file)), key_(std::move(key)) {}
+
     /// A name that is there already keeps its value.
     void add(const std::string& name, const std::string& value) { values_.emplace(name, value); }
 
     std::string convertToString(const std::string& name) const;
-    /// The number that the text begins with.
+    /// The number that the text begins with. One beyond an int is damaged: it is logged and reads as 0.
     int convertToInt(const std::string& name) const;
     float convertToFloat(const std::string& name) const;
     /// True for "true" and for any number but 0.
     bool convertToBool(const std::string& name) const;
 
 private:
+    std::string file_;
+    std::string key_;
     std::map<std::string, std::string> values_;
 };
 

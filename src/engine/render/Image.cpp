@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -30,6 +31,7 @@ Surface converted(SDL_Surface* surface, Uint32 format) {
 
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1A\n";
 constexpr std::size_t kChunkFrame = 12;  // Its length, its type and, after the data, its check sum.
+constexpr std::size_t kPngWidthAt = 16;  // In the header chunk, which comes first.
 
 std::uint32_t bigEndian(std::string_view bytes, std::size_t at) {
     std::uint32_t number = 0;
@@ -50,13 +52,53 @@ bool isWholeIfPng(std::string_view bytes) {
     return false;
 }
 
-/// The sides of a picture as its header gives them.
+/// The sides of a picture as its header gives them, and the most pixels that its bytes can hold, as far as its coding
+/// tells. A tiny file that claims a huge picture has the decoder make room for all of it before it finds the data
+/// short.
 struct Sides {
     std::uint32_t width = 0;
     std::uint32_t height = 0;
+    std::uint64_t mostPixels = std::numeric_limits<std::uint64_t>::max();
 };
 
-constexpr std::size_t kPngWidthAt = 16;  // In the header chunk, which comes first.
+/// At best, deflate gives 258 bytes for each two bits of the stream.
+constexpr std::uint64_t kMostInflation = 1032;
+/// Room for the first bytes of a stream, which stand for themselves.
+constexpr std::uint64_t kInflationSlack = 1024;
+constexpr std::uint64_t kBitsPerByte = 8;
+
+/// How many bits a PNG pixel takes, from its header's bit depth and colour type; 0 for a type there is none of.
+std::uint64_t pngBitsPerPixel(std::string_view bytes) {
+    constexpr std::size_t kDepthAt = 24, kColourTypeAt = 25;
+    constexpr std::uint8_t kChannelsOfType[] = {1, 0, 3, 1, 2, 0, 4};  // Grey, RGB, palette, grey and alpha, RGBA.
+    if (bytes.size() <= kColourTypeAt) return 0;
+    const std::uint8_t type = static_cast<std::uint8_t>(bytes[kColourTypeAt]);
+    const std::uint64_t channels = type < std::size(kChannelsOfType) ? kChannelsOfType[type] : 0;
+    return channels * static_cast<std::uint8_t>(bytes[kDepthAt]);
+}
+
+/// As many as its data chunks inflate to at best, counted without the filter byte of each row.
+std::uint64_t pngMostPixels(std::string_view bytes) {
+    const std::uint64_t bits = pngBitsPerPixel(bytes);
+    if (bits == 0) return std::numeric_limits<std::uint64_t>::max();  // The decoder refuses it.
+    std::uint64_t stream = 0;
+    for (std::size_t at = kPngSignature.size(); bytes.size() - at >= kChunkFrame;) {
+        const std::uint32_t length = bigEndian(bytes, at);
+        if (length > bytes.size() - at - kChunkFrame) break;
+        if (bytes.substr(at + 4, 4) == "IDAT") stream += length;
+        at += kChunkFrame + length;
+    }
+    return (kMostInflation * stream + kInflationSlack) * kBitsPerByte / bits;
+}
+
+/// Huffman coding spends a bit at least on each block of 8 x 8 samples, and even the smallest of a picture's components
+/// has a sample for every 16 pixels. Arithmetic coding sets no such bound.
+std::uint64_t jpegMostPixels(std::string_view bytes, std::uint8_t frame) {
+    constexpr std::uint8_t kLastHuffmanFrame = 0xC3;
+    constexpr std::uint64_t kPixelsPerBit = 8 * 8 * 16;
+    if (frame > kLastHuffmanFrame) return std::numeric_limits<std::uint64_t>::max();
+    return bytes.size() * kBitsPerByte * kPixelsPerBit;
+}
 
 std::uint16_t bigEndian16(std::string_view bytes, std::size_t at) {
     return static_cast<std::uint16_t>(static_cast<std::uint8_t>(bytes[at]) << 8 |
@@ -79,7 +121,8 @@ std::optional<Sides> jpegSides(std::string_view bytes) {
         if (marker < kFirstFrame || marker > kLastFrame || std::ranges::count(kNotFrames, marker)) continue;
         const std::size_t frame = at + 2;
         if (frame + kSidesEnd > bytes.size()) return std::nullopt;
-        return Sides{bigEndian16(bytes, frame + kWidthAt), bigEndian16(bytes, frame + kHeightAt)};
+        return Sides{bigEndian16(bytes, frame + kWidthAt), bigEndian16(bytes, frame + kHeightAt),
+                     jpegMostPixels(bytes, marker)};
     }
     return std::nullopt;
 }
@@ -88,7 +131,7 @@ std::optional<Sides> jpegSides(std::string_view bytes) {
 /// decoded at all: no other kind can be sized first.
 std::optional<Sides> claimedSides(std::string_view bytes) {
     if (bytes.starts_with(kPngSignature) && bytes.size() >= kPngWidthAt + 8 && bytes.substr(12, 4) == "IHDR")
-        return Sides{bigEndian(bytes, kPngWidthAt), bigEndian(bytes, kPngWidthAt + 4)};
+        return Sides{bigEndian(bytes, kPngWidthAt), bigEndian(bytes, kPngWidthAt + 4), pngMostPixels(bytes)};
     if (bytes.starts_with("\xFF\xD8")) return jpegSides(bytes);
     return std::nullopt;
 }
@@ -149,6 +192,10 @@ Ref<Image> Image::load(const std::string& path) {
     if (std::max(sides->width, sides->height) > static_cast<std::uint32_t>(largestSide.load())) {
         return refuse(path, format("%u x %u pixels, more than the device's largest side of %i", sides->width,
                                    sides->height, largestSide.load()));
+    }
+    if (std::uint64_t{sides->width} * sides->height > sides->mostPixels) {
+        return refuse(path, format("damaged: its %zu bytes cannot hold the %u x %u pixels it claims", bytes->size(),
+                                   sides->width, sides->height));
     }
     const Surface surface = decode(*bytes);
     if (!surface) return refuse(path, "damaged");

@@ -19,7 +19,7 @@ public:
     static Ref<Image> create(int width, int height, Color4 fill = {});
     /// Decodes a PNG or JPEG file found on the search paths, multiplying its colours by alpha. Safe on any thread.
     /// A missing or damaged file is logged and gives null, and so is one whose header claims a side longer than the
-    /// largest one: it is never decoded.
+    /// largest one, or more pixels than its bytes can hold: it is never decoded.
     static Ref<Image> load(const std::string& path);
     /// The longest side of a picture that the device can hold, which a window sets. Safe on any thread.
     static void setLargestSide(int pixels);

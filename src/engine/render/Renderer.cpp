@@ -462,6 +462,8 @@ void Renderer::beginFrame(const View& view) {
 
 void Renderer::endFrame() { render(); }
 
+void Renderer::flush() { glFlush(); }
+
 void Renderer::purgeUnusedResources() {
     // Frames and fonts hold textures, so they go first.
     SpriteFrameCache::instance().removeUnusedSpriteFrames();

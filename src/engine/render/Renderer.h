@@ -78,6 +78,9 @@ public:
     void beginFrame(const View& view);
     /// Draws what is left in the queue.
     void endFrame();
+    /// Sends what was drawn off to the device, as a swap of buffers does; until then the device holds on to the work of
+    /// every frame, and to what it drew with. For a host that never swaps them.
+    void flush();
     /// Off, nothing is drawn on the screen; custom commands and off-screen passes still run.
     void setScreenRasterising(bool rasterising) { screenRasterising_ = rasterising; }
     bool isScreenRasterising() const { return screenRasterising_; }

@@ -36,6 +36,7 @@ void HeadlessHost::stepAfter(const std::function<void()>& input) {
     Clock::advance(1.0 / kFramesPerSecond);
     deliverReports();
     director.runFrame();
+    director.renderer().flush();
 }
 
 Ref<Image> HeadlessHost::screenshot() {

@@ -35,7 +35,7 @@ public:
     bool start(const Options& options, std::unique_ptr<engine::Application> application, std::string& error);
 
     /// Lets one frame's time pass, delivers the platform's reports and runs the frame, unless the game has stopped its
-    /// loop. Nothing is drawn on the screen, but off-screen passes are real.
+    /// loop. Nothing is drawn on the screen, but off-screen passes are real, and are sent off as a present would.
     void step() {
         stepAfter([] {});
     }

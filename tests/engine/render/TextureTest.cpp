@@ -1,6 +1,7 @@
 #include <thread>
 
 #include "RenderFixture.h"
+#include "engine/core/Text.h"
 #include "engine/io/Files.h"
 #include "engine/render/ImageLoader.h"
 #include "engine/render/PicturesAhead.h"
@@ -60,7 +61,8 @@ TEST_F(Textures, APictureCutShortAnywhereIsReportedAtOnce) {
     // A two-pixel picture, cut inside the chunk of its background colour: once a reader that went round for ever.
     const std::string inBackground(
         "\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\0\0\x02\0\0\0\x02\x08\x06\0\0\0\x72\xB6\x0D"
-        "\x24\0\0\0\x06bKGD\0\xFF",
+        "\x24\0\0\0\x06"
+        "bKGD\0\xFF",
         43);
     for (const std::string& cut :
          {whole.substr(0, whole.size() / 2), whole.substr(0, whole.size() - 1), inBackground}) {
@@ -85,7 +87,7 @@ TEST_F(Textures, APictureLargerThanTheDeviceCanHoldIsRefusedBeforeItIsDecoded) {
         {"filled.jpg", jpegClaiming(65535, 65535, 3), "is 65535 x 65535 pixels"},
         // A kind whose size is not read first is not decoded at all.
         {"bitmap.png", bmpClaiming(100000, 100000), "is damaged: its header gives no size"},
-        // Only the size is refused unread: this one is read and found to hold no pixels.
+        // Within the largest side, but more than its few bytes can hold.
         {"long.png", pngClaiming(1, largest), "is damaged"},
     };
     for (const auto& [name, bytes, why] : cases) {
@@ -93,6 +95,33 @@ TEST_F(Textures, APictureLargerThanTheDeviceCanHoldIsRefusedBeforeItIsDecoded) {
         EXPECT_EQ(Image::load(name), nullptr) << name;
         EXPECT_TRUE(logged(std::string(name) + "\" " + why)) << name;
         EXPECT_THAT(game.takeEvents().missing, ElementsAre(testing::EndsWith(name)));
+    }
+}
+
+TEST_F(Textures, APictureWhoseBytesCannotHoldItsPixelsIsRefusedBeforeItIsDecoded) {
+    const auto largest = static_cast<std::uint32_t>(Texture::getMaxSize());
+    const auto side = static_cast<std::uint16_t>(std::min(largest, std::uint32_t{UINT16_MAX}));
+    // One colour all over is what both kinds pack best.
+    constexpr int kPlainSide = 1024;
+    const Ref<Image> plain = Image::create(kPlainSide, kPlainSide, kRed);
+    ASSERT_TRUE(plain->saveToFile(scratch.path("plain.png")) && plain->saveToFile(scratch.path("plain.jpg")));
+    // A whole JPEG of a few pixels whose frame header claims many.
+    std::string jpeg = *Files::instance().read("plain.jpg");
+    const std::size_t sides = jpeg.find("\xFF\xC0") + 5;
+    jpeg.replace(sides, 4, claiming::bigEndian(side, 2) + claiming::bigEndian(side, 2));
+
+    for (const auto& [name, bytes] : {std::pair{"tiny.png", pngClaiming(side, side)}, std::pair{"tiny.jpg", jpeg}}) {
+        scratch.write(name, bytes);
+        EXPECT_EQ(Image::load(name), nullptr) << name;
+        EXPECT_TRUE(logged(format("\"%s\" is damaged: its %zu bytes cannot hold the %u x %u pixels it claims", name,
+                                  bytes.size(), unsigned{side}, unsigned{side})))
+            << name;
+        EXPECT_THAT(game.takeEvents().missing, ElementsAre(name));
+    }
+    for (const char* name : {"plain.png", "plain.jpg"}) {
+        const Ref<Image> loaded = Image::load(name);
+        ASSERT_NE(loaded, nullptr) << name;
+        EXPECT_THAT(loaded->getPixel(kPlainSide - 1, kPlainSide - 1), IsColor(kRed, 3)) << name;
     }
 }
 

@@ -109,13 +109,17 @@ void AllTaskFinishedLayer::closeDialog() {
     dialog_->close();
 }
 
-int AllTaskFinishedLayer::getAllGameStarCount() const {
-    const int sum = std::accumulate(stars_.begin(), stars_.end(), 0);
+int AllTaskFinishedLayer::tierOf(const std::vector<int>& stars) {
+    const int sum = std::accumulate(stars.begin(), stars.end(), 0);
     return static_cast<int>(std::ranges::count_if(kTierThresholds, [sum](int fewest) { return sum >= fewest; }));
 }
 
-std::vector<int> AllTaskFinishedLayer::getGoldAndExp() const {
-    const Reward reward = rewardOf(getAllGameStarCount());
+int AllTaskFinishedLayer::tierOfStoredStars() {
+    return tierOf(PlayerData::getInstance()->getPlayerTaskStarVectorInt());
+}
+
+std::vector<int> AllTaskFinishedLayer::goldAndExpOf(int tier) {
+    const Reward reward = rewardOf(tier);
     return {reward.gold, reward.exp};
 }
 

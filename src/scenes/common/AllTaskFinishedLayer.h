@@ -28,9 +28,12 @@ public:
     void closeDialog();
 
     /// The task's tier, from 0 to 3, which the sum of the mini-games' stars decides.
-    int getAllGameStarCount() const;
+    int getAllGameStarCount() const { return tierOf(stars_); }
     /// The tier's gold, then its experience.
-    std::vector<int> getGoldAndExp() const;
+    std::vector<int> getGoldAndExp() const { return goldAndExpOf(getAllGameStarCount()); }
+    /// The same for the stars stored now, for an owner that must pay without the dialog.
+    static int tierOfStoredStars();
+    static std::vector<int> goldAndExpOf(int tier);
     /// Where the reward's two icons are.
     engine::Vec2 getExpButtonWorldPos() const { return worldPositionOf("lv"); }
     engine::Vec2 getGoldButtonWorldPos() const { return worldPositionOf("gold"); }
@@ -38,6 +41,7 @@ public:
     void okButtonOnClick(engine::Node* sender, DQTouchEvent* event);
 
 private:
+    static int tierOf(const std::vector<int>& stars);
     bool initLayerThing();
     engine::Vec2 worldPositionOf(const char* name) const;
 

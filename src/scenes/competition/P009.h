@@ -162,6 +162,10 @@ private:
     void matchEndGetAwardButtonOnClick(engine::Node* sender, DQTouchEvent* event);
     /// Pays the prize of the stored match.
     static void addExpAndGold();
+    /// Pays the prize and takes the match off, as a claim does; the results are then over for good.
+    static void claimPrize();
+    /// What the claim would have done, for results that could not be built.
+    void endWithoutResults();
     void playGetEXPAndGoldAni();
     static void leaveFinishedMatch();
 
@@ -184,4 +188,6 @@ private:
     engine::PicturesAhead nextPictures_;
 
     DQLayerJson* matchEndJson_ = nullptr;
+    /// Set when the results could not be built and the prize was paid without them, so that it is paid once.
+    bool hasEndedWithoutResults_ = false;
 };

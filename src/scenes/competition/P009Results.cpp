@@ -8,6 +8,7 @@
 #include "app/config/Tables.h"
 #include "bridge/DQUtils.h"
 #include "engine/action/Actions.h"
+#include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/scene/ProgressNode.h"
 #include "framework/DQSprite.h"
@@ -71,7 +72,7 @@ std::vector<int> P009::getPlayerGetExpAndGoldVector(int fullGames) {
 }
 
 void P009::showMatchEndJson() {
-    if (matchEndJson_) return;
+    if (matchEndJson_ || hasEndedWithoutResults_) return;
 
     setNodeVisible(sceneJson_, "titleLayer", false);
     Common::sound.play("Match:013");
@@ -80,13 +81,13 @@ void P009::showMatchEndJson() {
         backdrop->setVisible(true);
         backdrop->runAction(fadeIn(kBackdropFadeSeconds));
     }
+    DQUtils::umengEvent1("gameFinish_match", format("matchNo%03i", player().getMatchNoInt()));
     matchEndJson_ = addStageLayout("game/json/p102_matchEnd.json");
-    if (!matchEndJson_) return;
+    if (!matchEndJson_) return endWithoutResults();
 
     setLabelMessage(matchEndJson_, "matchNo01", "matchEnd:Number001");
     setLabelMessage(matchEndJson_, "matchNo02", "matchEnd:Number002");
     setLabelMessage(matchEndJson_, "buttonLaber", "match:claim");
-    DQUtils::umengEvent1("gameFinish_match", format("matchNo%03i", player().getMatchNoInt()));
     showOwnDoll();
     for (const char* name : {"cameraButton", kClaimButton, kGoldBadge, kExpBadge, kRankBadge})
         setNodeVisible(matchEndJson_, name, false);
@@ -174,13 +175,23 @@ void P009::matchEndGetAwardButtonOnClick(Node* sender, DQTouchEvent* /*event*/) 
     button->setEnabled(false, true);
     Common::sound.play("Common:011");
 
+    claimPrize();
+    playGetEXPAndGoldAni();
+    playScaleToSmallHideAni(button, 0);
+}
+
+void P009::claimPrize() {
     // In one frame, and so in one commit: however she leaves, the prize is neither lost nor there to claim again.
     addExpAndGold();
     clearMatchProgress();
     player().removeRandomThreeMatchStyle();
+}
 
-    playGetEXPAndGoldAni();
-    playScaleToSmallHideAni(button, 0);
+void P009::endWithoutResults() {
+    log("Competition: the results cannot be shown; the prize is paid and the shop follows, as after a claim");
+    hasEndedWithoutResults_ = true;
+    claimPrize();
+    leaveFinishedMatch();
 }
 
 void P009::addExpAndGold() {

@@ -180,6 +180,8 @@ private:
     void showIsSureFinishDialog();
     void showAllTaskDialog();
     void allTaskLayerOkButtonOnClickCallBack(int tier);
+    /// With the dialog, the reward flies from its badges; without, it is paid at once.
+    void payTaskReward(int tier);
     /// Goes on to the postcard once no level-up dialog is open.
     void checkIsLevelUp(int tier);
     void offerPostcard(int tier);

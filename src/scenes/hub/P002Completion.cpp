@@ -4,6 +4,7 @@
 #include "app/GRUtils.h"
 #include "bridge/DQUtils.h"
 #include "engine/action/Actions.h"
+#include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "framework/DQScrollLayer.h"
 #include "framework/DQSprite.h"
@@ -54,7 +55,10 @@ void P002::showAllTaskDialog() {
     autoChangeTaskFrameState(kSmallState, kCardSeconds, false);
     removeNode(allTaskDialog_);
     allTaskDialog_ = AllTaskFinishedLayer::create();
-    if (!allTaskDialog_) return;
+    if (!allTaskDialog_) {
+        log("Hub: the task's reward cannot be shown; it is paid as after ok, and the postcard follows");
+        return allTaskLayerOkButtonOnClickCallBack(AllTaskFinishedLayer::tierOfStoredStars());
+    }
 
     addChild(allTaskDialog_, kOverlayZ);
     const int tier = allTaskDialog_->getAllGameStarCount();
@@ -69,14 +73,22 @@ void P002::allTaskLayerOkButtonOnClickCallBack(int tier) {
     sceneJson_->setEnabled(false, true);
     playerMessageLayer_->setEnabled(false, true);
 
-    if (tier > 0) {
-        const Vec2 badges[] = {allTaskDialog_->getExpButtonWorldPos(), allTaskDialog_->getGoldButtonWorldPos()};
-        const std::vector<int> reward = allTaskDialog_->getGoldAndExp();
-        playExpAndGoldGetParticle(badges, kRewardFlightSeconds,
-                                  [this, gold = reward[0], exp = reward[1]] { addExpAndGold(gold, exp); });
-    }
-    runAction(sequence(after(tier > 0 ? kRewardSeconds : 0, [this] { allTaskDialog_->closeDialog(); }),
+    payTaskReward(tier);
+    runAction(sequence(after(tier > 0 ? kRewardSeconds : 0,
+                             [this] {
+                                 if (allTaskDialog_) allTaskDialog_->closeDialog();
+                             }),
                        after(kPauseAfterDialog, [this, tier] { checkIsLevelUp(tier); })));
+}
+
+void P002::payTaskReward(int tier) {
+    if (tier == 0) return;
+    const std::vector<int> reward = AllTaskFinishedLayer::goldAndExpOf(tier);
+    if (!allTaskDialog_) return addExpAndGold(reward[0], reward[1]);
+
+    const Vec2 badges[] = {allTaskDialog_->getExpButtonWorldPos(), allTaskDialog_->getGoldButtonWorldPos()};
+    playExpAndGoldGetParticle(badges, kRewardFlightSeconds,
+                              [this, gold = reward[0], exp = reward[1]] { addExpAndGold(gold, exp); });
 }
 
 void P002::addExpAndGold(int gold, int exp) {

@@ -1,3 +1,4 @@
+#include "engine/io/Files.h"
 #include "scenes/competition/CompetitionTest.h"
 #include "scenes/competition/P009.h"
 
@@ -82,6 +83,23 @@ TEST_F(Competition, ThePrizeIsPaidOnceHoweverSheLeaves) {
         expectNoMatch();
         EXPECT_EQ(player().getPlayerGoldCount(), firstOffer().getGoldCount3);
     }
+}
+
+TEST_F(Competition, ResultsThatCannotBeReadPayThePrizeAsTheClaimWouldAndTheShopFollows) {
+    constexpr const char* kLayout = "game/json/p102_matchEnd.json";
+    const std::string whole = Files::instance().read(kLayout).value();
+    scratch.write(kLayout, whole.substr(0, whole.size() / 2));
+
+    resume({100, 0, 0, 0});
+    ASSERT_TRUE(her.goOnStage() && her.skip());
+    waitForScene(GameNumber::Hub);
+    EXPECT_TRUE(logged(std::string("\"") + kLayout + '"'));
+    EXPECT_EQ(player().getPlayerGoldCount(), firstOffer().getGoldCount3);
+    EXPECT_EQ(player().getPlayerExpCount(), firstOffer().getExpCount3);
+    EXPECT_THAT(game.platform().textsSent(ActionCode::kAnalyticsEvent), Contains("gameFinish_match,matchNo001"));
+    expectNoMatch();
+    EXPECT_THAT(player().getRandomThreeMatchStyle(), IsEmpty());
+    EXPECT_THAT(game.takeEvents().missing, Contains(kLayout));
 }
 
 TEST_F(Competition, QuittingBeforeTheClaimResumesTheMatch) {

@@ -4,6 +4,7 @@
 #include "bridge/BridgeCodes.h"
 #include "bridge/DQUtils.h"
 #include "engine/core/Text.h"
+#include "engine/io/Files.h"
 #include "engine/render/Image.h"
 #include "player/PlayerMessageLayer.h"
 #include "scenes/common/PBase.h"
@@ -72,6 +73,33 @@ TEST_F(HubCompletion, ATaskPaysByItsTierAndEveryWayOfDiscardingBringsTheNextCust
     hub.playFromCard("spa");
     EXPECT_EQ(destination(), GameNumber::SpaTreatment);
     EXPECT_EQ(player().getPlayerGoldCount(), 230);
+}
+
+TEST_F(HubCompletion, ARewardThatCannotBeShownIsPaidAsOkWouldAndThePostcardFollows) {
+    constexpr const char* kLayout = "game/json/p103_allTaskFinish.json";
+    const std::string whole = Files::instance().read(kLayout).value();
+    scratch.write(kLayout, whole.substr(0, whole.size() / 2));
+    player().setPlayerLevelCount(20, true);
+    open();
+    giveStars({3, 2, 2, 0, 0});
+    goTo(GameNumber::Hub);
+
+    hub.openCard();
+    tap("completeButton");
+    game.wait(1);
+    tap("bottom02");
+    waitFor("preserveButton");
+    EXPECT_TRUE(logged(std::string("\"") + kLayout + '"'));
+    EXPECT_EQ(player().getPlayerGoldCount(), 70);
+    EXPECT_EQ(player().getPlayerExpCount(), 40);
+    EXPECT_EQ(textOf("letterLable"), MessageTemplate::text("letter:letter01"));
+    EXPECT_EQ(player().getCustomerModelNoInt(), PlayerData::kNone);
+    EXPECT_THAT(game.takeEvents().missing, testing::Contains(kLayout));
+
+    hub.discardPostcard();
+    hub.welcomeCustomer();
+    EXPECT_NE(player().getCustomerModelNoInt(), PlayerData::kNone);
+    EXPECT_THAT(player().getPlayerTaskStarVectorInt(), Each(0));
 }
 
 TEST_F(HubCompletion, AKeptPostcardShowsHerAsDressedAndHangsOnTheWallForGood) {

@@ -8,9 +8,10 @@ from lib.svg import at, fill, ground_shadow, linear, mask, mirror, shadowed, sha
 from . import body, earrings, face, necklaces, tiaras
 
 HAIR_SIZE = (190, 250)
-# Wider than the disc behind it: the carousel steps by this width less 10, and a third of its window apart the next
-# column rests wholly inside it and the one after wholly beyond it, rather than cut at its edge.
-JEWEL_SIZE = (165, 140)
+# Wider than the disc behind it: the carousel steps by this width less 10. Its list rests with the first column in the
+# middle after the sweep of a first showing, and at the end of its range (a column's half width and its leading space
+# from the window's left) ever after; at this width both show the next column whole and the one after wholly beyond.
+JEWEL_SIZE = (175, 140)
 TIARA_SIZE = (170, 170)
 
 _HAIR_VIEW = (-200, -222, 400, 400 * HAIR_SIZE[1] / HAIR_SIZE[0])

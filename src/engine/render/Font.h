@@ -24,6 +24,8 @@ public:
     /// The font that sets the whole of `text`, so that a line never mixes two faces: this one, or else the first of
     /// its fallbacks that has every character. This one again when none has, and each character finds its own.
     virtual Font& faceFor(std::u32string_view /*text*/) { return *this; }
+    /// The painted glyphs that this font and those it falls back on keep for reuse, until a purge.
+    virtual int getKeptGlyphCount() const { return 0; }
 
     virtual float getLineHeight(float size) const = 0;
     /// How far the next character starts from this one.

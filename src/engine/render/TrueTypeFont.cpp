@@ -185,6 +185,14 @@ TextPicture TrueTypeFont::paint(std::span<const PlacedGlyph> glyphs, float size,
     return {texture, {Quad::covering(area, {0, 0, 1, 1}, withAlpha(kWhite))}};
 }
 
-void TrueTypeFont::forgetGlyphs() { glyphs_.clear(); }
+int TrueTypeFont::getKeptGlyphCount() const {
+    return static_cast<int>(glyphs_.size()) + (fallback_ ? fallback_->getKeptGlyphCount() : 0);
+}
+
+/// The faces it falls back on paint lines of their own, and keep their glyphs apart.
+void TrueTypeFont::forgetGlyphs() {
+    glyphs_.clear();
+    if (fallback_) fallback_->forgetGlyphs();
+}
 
 }  // namespace engine

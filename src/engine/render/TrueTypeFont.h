@@ -20,6 +20,7 @@ public:
     static Ref<TrueTypeFont> open(const std::string& fullPath, TrueTypeFont* fallback);
 
     Font& faceFor(std::u32string_view text) override;
+    int getKeptGlyphCount() const override;
     float getLineHeight(float size) const override;
     float getAdvance(char32_t character, float size) override;
     TextPicture paint(std::span<const PlacedGlyph> glyphs, float size, const TextStyle& style,

@@ -1,5 +1,6 @@
 // What the customer says when she arrives, and what she thinks when she is tapped.
 
+#include <algorithm>
 #include <span>
 
 #include "app/Common.h"
@@ -16,6 +17,7 @@
 #include "player/PlayerData.h"
 #include "scenes/common/SceneFlags.h"
 #include "scenes/doll/ModelLayer.h"
+#include "scenes/hub/HubGames.h"
 #include "scenes/hub/P002.h"
 
 using namespace engine;
@@ -41,6 +43,8 @@ constexpr std::int64_t kPauseBetweenTalkTapsMs = 1000;
 constexpr const char* kWaitingMark = "talkNext003";
 constexpr const char* kTapMarks[] = {"talkNext001", "talkNext002", kWaitingMark};
 constexpr Vec2 kWaitingMarkFromCustomer{105, 115};
+// Where a stall stands beside her shoulder, as in a narrow window, the floor beside her shoes is still clear.
+constexpr Vec2 kWaitingMarkOnFloor{80, -205};
 constexpr float kTapMarkSeconds = 0.45f;
 constexpr float kTapMarkDrop = -9;
 
@@ -72,8 +76,22 @@ Vec2 customerFramePlace(const DQSprite* frame, Vec2 customer, Vec2 host) {
     return place;
 }
 
-void placeWaitingMark(DQLayerJson* talk, Vec2 worldPosition) {
-    if (DQSprite* mark = talk->getSubSprite(kWaitingMark)) mark->setPositionWorld(worldPosition);
+Rect worldBoxOf(const Node& node) { return node.getNodeToWorld().apply(Rect{{}, node.getContentSize()}); }
+
+/// A mark on a stall, whose wares are painted into the wall, would read as that stall's.
+bool liesOnAStall(const Node& mark, DQLayerJson* shop) {
+    const Rect box = worldBoxOf(mark);
+    return std::ranges::any_of(hub::kGames, [&](const hub::Game& game) {
+        const Node* stall = shop->getSubLayer(game.node("Layer"));
+        return stall && worldBoxOf(*stall).intersects(box);
+    });
+}
+
+void placeWaitingMark(DQLayerJson* talk, DQLayerJson* shop, Vec2 customer) {
+    DQSprite* mark = talk->getSubSprite(kWaitingMark);
+    if (!mark) return;
+    mark->setPositionWorld(customer + kWaitingMarkFromCustomer);
+    if (shop && liesOnAStall(*mark, shop)) mark->setPositionWorld(customer + kWaitingMarkOnFloor);
 }
 
 void showWaitingMark(DQLayerJson* talk, bool showing) {
@@ -132,7 +150,7 @@ void P002::showCustomerAndMallPeopleTalkLayer() {
     playPeopleTalkFrameAni(prepareFrame(talk, kCustomerFrame, byCustomer), true, kCustomerSpeaksAt, {});
     playPeopleTalkFrameAni(prepareFrame(talk, kHostFrame, host_->getPositionWorld() + kFrameFromHost), true,
                            kHostSpeaksAt, [this, talk] { peopleTalkFinished(talk); });
-    placeWaitingMark(talk, customerModel_->getModelSpriteWorldPos() + kWaitingMarkFromCustomer);
+    placeWaitingMark(talk, sceneJson_, customerModel_->getModelSpriteWorldPos());
     bobTapMarks(talk);
     setOnQuietClick(
         talk, [this](Node* sender, DQTouchEvent* event) { customerAndMallPeopleTalkLayerOnClick(sender, event); });

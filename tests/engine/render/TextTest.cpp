@@ -91,6 +91,19 @@ TEST_F(Text, ALineIsSetInOneFaceThatHasAllItsCharacters) {
     EXPECT_NE(korean.getAdvance(U'?', 40), game.getAdvance(U'?', 40));
 }
 
+TEST_F(Text, APurgeLetsGoOfTheGlyphsOfEveryFace) {
+    for (const char* text : {"Veil", "잠깐만요?", "婚纱"}) {
+        Label* label = Label::createWithSystemFont(text, "", 40);
+        label->setPosition(30, 30);
+        drawn({label}, 60);
+    }
+    Font& game = *Font::system();
+    ASSERT_GT(game.getKeptGlyphCount(), 0);
+
+    Font::purgeUnused();
+    EXPECT_EQ(game.getKeptGlyphCount(), 0);
+}
+
 TEST_F(Text, StaysSharpInALargeWindow) {
     director().view().setDesignSize(Size(1363, 768) * 0.25f, View::Fit::NoBorder);
     add(Label::createWithSystemFont("HH", "", 40), {100, 100});

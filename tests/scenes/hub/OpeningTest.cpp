@@ -5,6 +5,7 @@
 #include "bridge/BridgeCodes.h"
 #include "engine/core/Text.h"
 #include "scenes/common/SceneFlags.h"
+#include "scenes/hub/HubGames.h"
 #include "scenes/hub/HubTest.h"
 #include "support/players/MakeupPlayer.h"
 
@@ -124,6 +125,11 @@ TEST_P(HubTalkInWindow, TheTalkHidesNeitherTheHostsHeadNorASign) {
     const Rect visible = Common::getVisibleRect();
     EXPECT_TRUE(visible.contains(mark.origin) && visible.contains({mark.maxX(), mark.maxY()}));
     EXPECT_THAT(touchedBy(mark, "talkNext003"), testing::IsEmpty());
+    // The stalls are painted into the walls: a mark on one reads as that stall's.
+    for (const hub::Game& stall : hub::kGames) {
+        const Node* entry = game.find(stall.node("Layer"));
+        EXPECT_FALSE(entry && Driver::boxOf(entry).intersects(mark)) << "on the stall " << stall.name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, HubTalkInWindow, testing::Values(Size(1024, 768), Size(1363, 768), Size(2436, 1125)));

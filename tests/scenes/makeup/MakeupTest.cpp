@@ -392,18 +392,26 @@ TEST_P(MakeupInWindow, TheJewelleryAtRestShowsWholeColumnsOnly) {
     options.size = GetParam();
     sitDown();
     skip(4);
-    game.wait(2);
-    snap(format("makeup-jewellery-%.0f", GetParam().width));
-    const Rect window = Driver::boxOf(game.find("jewelryShowLayer"));
-    const Rect view = Director::instance().getVisibleRect();
-    int shown = 0;
-    for (int index = 0; const DQSprite* item = Shopping::itemAt(index); ++index) {
-        const Rect disc = Driver::boxOf(item->getChildByTag(SelectUILayer::kBackgroundTag));
-        const bool inside = window.minX() <= disc.minX() && disc.maxX() <= std::min(window.maxX(), view.maxX());
-        EXPECT_TRUE(inside || disc.minX() >= window.maxX()) << "item " << index;
-        shown += inside;
-    }
-    EXPECT_EQ(shown, 6);  // the middle column and the next, of three rows
+    const auto expectWholeColumns = [&](const std::string& when) {
+        game.wait(2);
+        snap(format("makeup-jewellery-%s-%.0f", when.c_str(), GetParam().width));
+        const Rect window = Driver::boxOf(game.find("jewelryShowLayer"));
+        const Rect view = Director::instance().getVisibleRect();
+        int shown = 0;
+        for (int index = 0; const DQSprite* item = Shopping::itemAt(index); ++index) {
+            const Rect disc = Driver::boxOf(item->getChildByTag(SelectUILayer::kBackgroundTag));
+            const bool inside = window.minX() <= disc.minX() && disc.maxX() <= std::min(window.maxX(), view.maxX());
+            EXPECT_TRUE(inside || disc.minX() >= window.maxX()) << when << ", item " << index;
+            shown += inside;
+        }
+        EXPECT_EQ(shown, 6) << when;  // two columns of three rows
+    };
+    // Only the first showing in a run sweeps to the first column; later ones rest at the end of the list's range.
+    expectWholeColumns("first");
+    tap("necklaceButtonPlain");
+    game.wait(1.2);
+    tap("earringsButtonPlain");
+    expectWholeColumns("again");
 }
 
 INSTANTIATE_TEST_SUITE_P(, MakeupInWindow, testing::Values(Size(1024, 768), Size(1363, 768), Size(2436, 1125)));

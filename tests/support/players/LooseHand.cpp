@@ -67,6 +67,11 @@ void LooseHand::putFingerDown(Vec2 point) {
     game_.down(point);
 }
 
+Rect LooseHand::boxOf(const Node* node) {
+    const Rect box = node->getBoundingBox();
+    return node->getParent() ? node->getParent()->getNodeToWorld().apply(box) : box;
+}
+
 void LooseHand::tap(Vec2 point) {
     finger_ = miss(point);
     putFingerDown(finger_);
@@ -80,7 +85,7 @@ bool LooseHand::tap(const std::string& name) { return tap(game_.find(name)); }
 
 bool LooseHand::tap(const Node* node) {
     if (!node) return false;
-    tap(Driver::boxOf(node).middle());
+    tap(boxOf(node).middle());
     return true;
 }
 
@@ -97,7 +102,7 @@ bool LooseHand::take(const std::string& name, Watch watch) {
 
 bool LooseHand::take(const Node* node, Watch watch) {
     if (!node) return false;
-    const Vec2 middle = Driver::boxOf(node).middle();
+    const Vec2 middle = boxOf(node).middle();
     finger_ = miss(middle);
     wobbleFrom_ = wobbleTo_ = finger_ - middle;
     wobbleFrame_ = 0;
@@ -113,7 +118,7 @@ bool LooseHand::take(const Node* node, Watch watch) {
         return false;
     }
     const std::optional<WorkingEnd> end = watch == Watch::Tip ? workingEndOf(node->getName()) : std::nullopt;
-    watched_ = (end ? drawnTip(held, *end) : Driver::boxOf(held).middle()) - finger_;
+    watched_ = (end ? drawnTip(held, *end) : boxOf(held).middle()) - finger_;
     return true;
 }
 
@@ -138,7 +143,7 @@ Sprite* LooseHand::heldSprite(Vec2 nudge) {
     float largest = 0;
     for (const auto& [sprite, place] : after) {
         if (!followed(sprite) || followed(dynamic_cast<Sprite*>(sprite->getParent()))) continue;
-        const Rect box = Driver::boxOf(sprite);
+        const Rect box = boxOf(sprite);
         if (const float area = box.size.width * box.size.height; area > largest) {
             held = sprite;
             largest = area;

@@ -392,7 +392,8 @@ bool LoosePlayer::playDressup(const PlayerTask& wish) {
         const bool given = payingIfOffered([&] {
             // The last one will not be carried.
             if (wish.handFlowers == P007::kFlowerCount) return hand_.tap(flower);
-            return hand_.carry(flower, Driver::boxOf(PBase::current()->getSceneJson()->getSubNode("model")).middle());
+            return hand_.carry(flower,
+                               LooseHand::boxOf(PBase::current()->getSceneJson()->getSubNode("model")).middle());
         });
         if (!given) return false;
     }
@@ -430,10 +431,11 @@ bool LoosePlayer::payingIfOffered(const std::function<bool()>& attempt) {
             game_.wait(kOffer);
             continue;
         }
-        // The first touch of a priced item only brings the offer, so nothing may have come of the attempt.
+        // The first touch of a priced item only brings the offer, so nothing may have come of the attempt; and a
+        // touch that falls on the offer may have paid already.
         const bool wentOn = attempt();
         game_.wait(kOffer);
-        if (!shows(kBuy)) return wentOn;
+        if (wentOn && !shows(kBuy)) return true;
     }
     return false;
 }
@@ -475,10 +477,10 @@ bool LoosePlayer::tapNext() {
 
 bool LoosePlayer::shows(const std::string& name) const {
     const Node* node = game_.find(name);
-    return node && Director::instance().getVisibleRect().intersects(Driver::boxOf(node));
+    return node && Director::instance().getVisibleRect().intersects(LooseHand::boxOf(node));
 }
 
 Rect LoosePlayer::boxOf(const std::string& name) const {
     const Node* node = game_.find(name);
-    return node ? Driver::boxOf(node) : Rect{};
+    return node ? LooseHand::boxOf(node) : Rect{};
 }

@@ -64,7 +64,7 @@ private:
     bool tapNext();
     /// Whether a node of that name is visible, and at least partly on the screen.
     bool shows(const std::string& name) const;
-    /// The box in the world of the node `Driver::find` answers; empty when there is none.
+    /// What the node that `Driver::find` answers shows, in the world; empty when there is none.
     engine::Rect boxOf(const std::string& name) const;
 
     Driver& game_;

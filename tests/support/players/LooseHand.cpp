@@ -18,10 +18,10 @@ using namespace engine;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
+constexpr float kFramesPerSecond = 60;
+constexpr double kFrame = 1.0 / kFramesPerSecond;
 /// Her wobble turns to a new direction this often.
 constexpr int kWobbleFrames = 20;
-constexpr float kFramesPerSecond = 60;
 /// Longer than a tool's glide to the finger.
 constexpr double kPickUp = 0.2;
 constexpr double kTapHold = 0.1;

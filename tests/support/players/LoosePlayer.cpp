@@ -411,16 +411,12 @@ bool LoosePlayer::carryUntil(const std::string& piece, Vec2 place, const std::fu
 }
 
 bool LoosePlayer::pickItem(int index) {
+    const Shopping::Swipe loosely = [this](Vec2 from, Vec2 to) { hand_.swipe(from, to); };
     return payingIfOffered([&] {
-        if (!swipeTo(index)) return false;
+        if (!Shopping::swipeTo(game_, index, loosely, kCentred, kMostSwipes)) return false;
         hand_.tap(Shopping::itemAt(index));
         return true;
     });
-}
-
-bool LoosePlayer::swipeTo(int index) {
-    const Shopping::Swipe loosely = [this](Vec2 from, Vec2 to) { hand_.swipe(from, to); };
-    return Shopping::swipeTo(game_, index, loosely, kCentred, kMostSwipes);
 }
 
 bool LoosePlayer::payingIfOffered(const std::function<bool()>& attempt) {

@@ -47,9 +47,8 @@ private:
 
     /// Carries the piece to the place, and again while what she sees says it has not gone on.
     bool carryUntil(const std::string& piece, engine::Vec2 place, const std::function<bool()>& isThere);
-    /// Swipes the carousel by strokes on it until the item shows near its middle.
-    bool swipeTo(int index);
-    /// Swipes the carousel to the item, and taps it, buying it first when it has a price.
+    /// Swipes the carousel by her strokes until the item shows near its middle, and taps it, buying it first when it
+    /// has a price.
     bool pickItem(int index);
     /// Makes the attempt; when that brings an offer to buy, she taps its button and makes it again. False when it
     /// could not be made, or the offer stayed.

@@ -1,5 +1,6 @@
-// A mini-game played by a young child's loose hand, from a fresh customer. `scripts/endure loose` runs it for each
-// mini-game over many seeds, and counts the stars.
+// A mini-game played by a young child's loose hand, for one wish of the task table, from a fresh save with gold enough
+// to buy all that the wish asks for. `scripts/endure loose` runs it for each mini-game and each wish, and counts the
+// stars.
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +19,11 @@ namespace {
 
 constexpr const char* kGameVariable = "VELANDRA_LOOSE_GAME";
 constexpr const char* kSeedVariable = "VELANDRA_LOOSE_SEED";
+constexpr const char* kTaskVariable = "VELANDRA_LOOSE_TASK";
+/// How far she misses, in points; the hand's own when unset.
+constexpr const char* kAimVariable = "VELANDRA_LOOSE_AIM";
+/// More than all the priced items of any wish cost together.
+constexpr int kPlentyOfGold = 1000;
 /// Longer than the spa's clock, and than any game's ending.
 constexpr double kLongestEnding = 90;
 
@@ -35,29 +41,43 @@ MiniGame miniGameNamed(const std::string& name) {
     return MiniGame::None;
 }
 
+/// The aim that the setting gives, in points: the hand's own when there is none.
+float aimOf(const char* setting) {
+    if (!setting || !*setting) return LooseHand::kMiss;
+    char* end = nullptr;
+    const float aim = std::strtof(setting, &end);
+    EXPECT_TRUE(*end == '\0' && aim >= 0) << kAimVariable << " is not a number of points: " << setting;
+    return aim;
+}
+
 }  // namespace
 
-/// Prints "loose GAME seed N: S stars in T s" and, for a spa that ran out of time, "by the clock".
+/// Prints "loose GAME seed N: task W, S stars in T s" and, for a spa that ran out of time, "by the clock".
 TEST_F(Loose, DISABLED_PlaysOneMiniGame) {
     const char* name = std::getenv(kGameVariable);
     const char* seed = std::getenv(kSeedVariable);
-    ASSERT_TRUE(name && seed) << "only scripts/endure loose plays this";
+    const char* wished = std::getenv(kTaskVariable);
+    ASSERT_TRUE(name && seed && wished) << "only scripts/endure loose plays this";
     const MiniGame miniGame = miniGameNamed(name);
     ASSERT_NE(miniGame, MiniGame::None) << name;
     const hub::Game& entry = hub::gameOf(miniGame);
+    const int task = std::atoi(wished);
 
     options.seed = static_cast<unsigned>(std::atoi(seed));
     // As for any spa after a program's first: the seed chooses its style.
     g_randomSpaStyleInt = -1;
     becomeReturningPlayer();
+    player().setPlayerTaskModelNoInt(task, true);
+    player().setPlayerGoldCount(kPlentyOfGold, true);
     startIn(GameNumber::Hub);
     ASSERT_NO_FATAL_FAILURE(hub.playFromCard(name));
     ASSERT_NO_FATAL_FAILURE(waitForScene(entry.scene));
-    const int task = player().getPlayerTaskModelNoInt();
+    ASSERT_EQ(player().getPlayerTaskModelNoInt(), task) << "the table holds no such wish";
     const PlayerTask wish = ConfigDataTemplateXml<PlayerTask>::require(format("task%03i", task));
 
     const double start = Clock::seconds();
-    const bool wentOn = LoosePlayer(game, options.seed).play(miniGame, wish);
+    LoosePlayer child(game, options.seed, aimOf(std::getenv(kAimVariable)));
+    const bool wentOn = child.play(miniGame, wish);
     const bool ended =
         game.waitUntil([this] { return shows("spaEnd") || shows("gameEnd") || shows("faildedEnd"); }, kLongestEnding);
     const double seconds = Clock::seconds() - start;

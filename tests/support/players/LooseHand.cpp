@@ -18,10 +18,10 @@ using namespace engine;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
-/// Her wobble turns to a new direction this often, so it adds at most a quarter to her pace.
+constexpr float kFramesPerSecond = 60;
+constexpr double kFrame = 1.0 / kFramesPerSecond;
+/// Her wobble turns to a new direction this often.
 constexpr int kWobbleFrames = 20;
-constexpr float kWaySpeed = LooseHand::kFastest - 2 * LooseHand::kMiss / kWobbleFrames * 60;
 /// Longer than a tool's glide to the finger.
 constexpr double kPickUp = 0.2;
 constexpr double kTapHold = 0.1;
@@ -34,14 +34,11 @@ constexpr Vec2 kNudge{6, 0};
 constexpr float kFollowed = 1;
 constexpr int kSolidAlpha = 128;
 
-Rect worldBox(const Node* node) {
-    const Rect box = node->getBoundingBox();
-    return node->getParent() ? Rect{node->getParent()->toWorldSpace(box.origin), box.size} : box;
-}
-
-void visibleSprites(Node* node, std::map<Sprite*, Vec2>& places) {
+/// The visible sprites under the node with their places in the world, in the order of the tree, so that a choice
+/// among them repeats from run to run.
+void visibleSprites(Node* node, std::vector<std::pair<Sprite*, Vec2>>& places) {
     if (!node->isVisible()) return;
-    if (auto* sprite = dynamic_cast<Sprite*>(node)) places[sprite] = sprite->toWorldSpace({});
+    if (auto* sprite = dynamic_cast<Sprite*>(node)) places.emplace_back(sprite, sprite->toWorldSpace({}));
     for (Node* child : node->getChildren()) visibleSprites(child, places);
 }
 
@@ -54,11 +51,13 @@ const Image* pictureOf(const std::string& file) {
 
 }  // namespace
 
-LooseHand::LooseHand(Driver& game, unsigned seed) : game_(game), random_(seed) {}
+// Her wobble moves her finger by up to twice her aim each time it turns, which her pace along the way leaves room for.
+LooseHand::LooseHand(Driver& game, unsigned seed, float aim)
+    : game_(game), random_(seed), aim_(aim), waySpeed_(kFastest - 2 * aim / kWobbleFrames * kFramesPerSecond) {}
 
 Vec2 LooseHand::miss(Vec2 point) {
     std::uniform_real_distribution<float> unit(0, 1);
-    const float reach = kMiss * std::sqrt(unit(random_));
+    const float reach = aim_ * std::sqrt(unit(random_));
     const float angle = 2 * std::numbers::pi_v<float> * unit(random_);
     return point + Vec2(std::cos(angle), std::sin(angle)) * reach;
 }
@@ -66,6 +65,11 @@ Vec2 LooseHand::miss(Vec2 point) {
 void LooseHand::putFingerDown(Vec2 point) {
     if (liftedAt_) game_.wait(liftedAt_->distanceTo(point) / kFastest);
     game_.down(point);
+}
+
+Rect LooseHand::boxOf(const Node* node) {
+    const Rect box = node->getBoundingBox();
+    return node->getParent() ? node->getParent()->getNodeToWorld().apply(box) : box;
 }
 
 void LooseHand::tap(Vec2 point) {
@@ -81,7 +85,7 @@ bool LooseHand::tap(const std::string& name) { return tap(game_.find(name)); }
 
 bool LooseHand::tap(const Node* node) {
     if (!node) return false;
-    tap(worldBox(node).middle());
+    tap(boxOf(node).middle());
     return true;
 }
 
@@ -91,14 +95,14 @@ bool LooseHand::take(const std::string& name, Watch watch) {
     // A tool that is still on its way back to the tray may not come along the first time.
     for (int attempt = 1; attempt < kMostAttempts; ++attempt) {
         if (take(game_.find(name), watch)) return true;
-        letGo();
+        game_.wait(kAfterLettingGo);
     }
     return take(game_.find(name), watch);
 }
 
 bool LooseHand::take(const Node* node, Watch watch) {
     if (!node) return false;
-    const Vec2 middle = worldBox(node).middle();
+    const Vec2 middle = boxOf(node).middle();
     finger_ = miss(middle);
     wobbleFrom_ = wobbleTo_ = finger_ - middle;
     wobbleFrame_ = 0;
@@ -108,32 +112,38 @@ bool LooseHand::take(const Node* node, Watch watch) {
     if (watch == Watch::Finger) return true;
 
     const Sprite* held = heldSprite(kNudge);
-    if (!held) return false;
+    if (!held) {
+        // Left down, her finger would keep the touch of the next thing she means to take.
+        lift();
+        return false;
+    }
     const std::optional<WorkingEnd> end = watch == Watch::Tip ? workingEndOf(node->getName()) : std::nullopt;
-    watched_ = (end ? drawnTip(held, *end) : worldBox(held).middle()) - finger_;
+    watched_ = (end ? drawnTip(held, *end) : boxOf(held).middle()) - finger_;
     return true;
 }
 
 Sprite* LooseHand::heldSprite(Vec2 nudge) {
-    std::map<Sprite*, Vec2> before, after;
+    std::vector<std::pair<Sprite*, Vec2>> after, seen;
     // The first step may only lift it: some things are copied, or come loose, once the finger moves.
     game_.move(finger_ += nudge);
     game_.wait(kFrame);
-    visibleSprites(Director::instance().getRunningScene(), before);
+    visibleSprites(Director::instance().getRunningScene(), seen);
+    const std::map<Sprite*, Vec2> before(seen.begin(), seen.end());
     game_.move(finger_ += nudge);
     game_.wait(kFrame);
     visibleSprites(Director::instance().getRunningScene(), after);
+    const std::map<Sprite*, Vec2> now(after.begin(), after.end());
 
     const auto followed = [&](Sprite* sprite) {
-        const auto old = before.find(sprite), now = after.find(sprite);
-        return old != before.end() && now != after.end() && now->second.distanceTo(old->second + nudge) <= kFollowed;
+        const auto old = before.find(sprite), moved = now.find(sprite);
+        return old != before.end() && moved != now.end() && moved->second.distanceTo(old->second + nudge) <= kFollowed;
     };
     // The largest of those that followed her finger, leaving out their children.
     Sprite* held = nullptr;
     float largest = 0;
     for (const auto& [sprite, place] : after) {
         if (!followed(sprite) || followed(dynamic_cast<Sprite*>(sprite->getParent()))) continue;
-        const Rect box = worldBox(sprite);
+        const Rect box = boxOf(sprite);
         if (const float area = box.size.width * box.size.height; area > largest) {
             held = sprite;
             largest = area;
@@ -233,7 +243,7 @@ Vec2 LooseHand::wobble() {
 
 void LooseHand::moveFingerTo(Vec2 point, const std::function<bool()>& isDone) {
     const Vec2 start = finger_ - mix(wobbleFrom_, wobbleTo_, static_cast<float>(wobbleFrame_) / kWobbleFrames);
-    const int frames = std::max(1, static_cast<int>(std::ceil(start.distanceTo(point) / kWaySpeed * 60)));
+    const int frames = std::max(1, static_cast<int>(std::ceil(start.distanceTo(point) / waySpeed_ * kFramesPerSecond)));
     for (int frame = 1; frame <= frames && !(isDone && isDone()); ++frame)
         game_.move(finger_ = mix(start, point, static_cast<float>(frame) / static_cast<float>(frames)) + wobble());
 }
@@ -251,7 +261,9 @@ void LooseHand::scribble(Rect area, int rows, const std::function<bool()>& isDon
         const float height = area.maxY() - area.size.height * static_cast<float>(row) / static_cast<float>(rows);
         turns.emplace_back(row % 2 ? area.minX() : area.maxX(), height);
     }
-    turns.insert(turns.end(), turns.rbegin() + 1, turns.rend());
+    // And back up by the same turns: a copy, since a vector may not take its own elements.
+    const std::vector<Vec2> back(turns.rbegin() + 1, turns.rend());
+    turns.insert(turns.end(), back.begin(), back.end());
     guide(turns, isDone);
 }
 
@@ -267,17 +279,18 @@ void LooseHand::swipe(Vec2 from, Vec2 to) {
     letGo();
 }
 
-void LooseHand::letGo() {
+void LooseHand::lift() {
     game_.up();
     liftedAt_ = finger_;
+}
+
+void LooseHand::letGo() {
+    lift();
     game_.wait(kAfterLettingGo);
 }
 
 bool LooseHand::carry(const std::string& piece, Vec2 place) {
-    if (!take(piece, Watch::Middle)) {
-        letGo();
-        return false;
-    }
+    if (!take(piece, Watch::Middle)) return false;
     guide({place});
     letGo();
     return true;

@@ -15,8 +15,9 @@ class Sprite;
 }  // namespace engine
 
 /// A young child's hand and eyes. She looks only at the screen: she aims at the middle of what she means, or puts the
-/// drawn tip of the tool in her hand on it, and misses every aim by up to `kMiss` points in any direction. Her strokes
-/// wobble as much, her finger never goes faster than `kFastest`, and she takes a moment to look at each new tool.
+/// drawn tip of the tool in her hand on it, and misses every aim by up to `kMiss` points in any direction (or by the
+/// aim she is given). Her strokes wobble as much, her finger never goes faster than `kFastest`, and she takes a moment
+/// to look at each new tool.
 ///
 ///     LooseHand hand(game, seed);
 ///     hand.take("linerApplier");
@@ -28,9 +29,9 @@ public:
     static constexpr float kFastest = 600;
     static constexpr double kLookAtNewTool = 0.5;
 
-    LooseHand(Driver& game, unsigned seed);
+    LooseHand(Driver& game, unsigned seed, float aim = kMiss);
 
-    /// Somewhere within `kMiss` of the point.
+    /// Somewhere within her aim of the point.
     engine::Vec2 miss(engine::Vec2 point);
 
     void tap(engine::Vec2 point);
@@ -43,7 +44,7 @@ public:
 
     /// Puts her finger on the tool, the piece, or a place, and holds it there. From then on she watches the tool's
     /// drawn tip, the middle of the piece that she carries, or her finger. False when it does not show, or nothing came
-    /// along with her finger when it should.
+    /// along with her finger when it should; then her finger is lifted again.
     bool take(const std::string& name, Watch watch = Watch::Tip);
     bool take(const engine::Node* node, Watch watch = Watch::Tip);
     /// Moves what she watches through each point in turn. Stops early when `isDone` says so.
@@ -63,6 +64,9 @@ public:
         engine::Vec2 way;
         float length;
     };
+    /// What the node itself shows, in the world. A layer's own box, where the driver's is the box of its children.
+    static engine::Rect boxOf(const engine::Node* node);
+
     /// None for a tool that works with its middle, or a piece that she carries.
     static std::optional<WorkingEnd> workingEndOf(const std::string& tool);
     /// The middle of the working end that the sprite's picture shows, in the world.
@@ -78,9 +82,14 @@ private:
     engine::Vec2 wobble();
     /// The sprite that moved along with her finger.
     engine::Sprite* heldSprite(engine::Vec2 nudge);
+    /// Lifts her finger where it is.
+    void lift();
 
     Driver& game_;
     std::mt19937 random_;
+    float aim_;
+    /// Her pace along the way, less what her wobble adds to it.
+    float waySpeed_;
     engine::Vec2 finger_;
     std::optional<engine::Vec2> liftedAt_;
     /// From her finger to what she watches in her hand.

@@ -39,8 +39,9 @@ constexpr double kPause = 0.7;
 constexpr int kMostSwipes = 30;
 /// Near enough the middle of the bar that her tap lands on it.
 constexpr float kCentred = 40;
-constexpr float kLongestSwipe = 400;
 constexpr const char* kFoam = "game/p004_hair/bubble.png";
+/// The button of an offer to buy.
+constexpr const char* kBuy = "bottom02";
 /// Longer than an offer to buy takes to open or close.
 constexpr double kOffer = 1.1;
 /// She turns the customer round.
@@ -49,6 +50,8 @@ constexpr double kTurn = 1.2;
 constexpr double kDwell = 0.3;
 constexpr double kShapesArrival = 5;
 constexpr double kShapesSettle = 1.2;
+/// Longer than any tray takes to slide in.
+constexpr double kLongestSlide = 5;
 
 std::string pictureOf(const Node* node) {
     const auto* sprite = dynamic_cast<const DQSprite*>(node);
@@ -69,6 +72,12 @@ Rect around(Vec2 middle, float halfWidth, float halfHeight) {
 
 Rect shrunk(Rect box, float by) {
     return {{box.minX() + by, box.minY() + by}, {box.size.width - 2 * by, box.size.height - 2 * by}};
+}
+
+/// Whether the item shows its price tag.
+bool isPriced(const std::string& item) {
+    const DQSprite* tag = UnlockUtils::getLockSprite(item);
+    return tag && tag->isVisible();
 }
 
 }  // namespace
@@ -111,7 +120,8 @@ void LoosePlayer::useSpaTool(const std::string& tool) {
         }
         return;
     }
-    hand_.take(tool, Watch::Middle);
+    // One that does not come along is offered again.
+    if (!hand_.take(tool, Watch::Middle)) return;
     hand_.guide({body.middle()});
     hand_.letGo();
     rubIn(tool);
@@ -241,7 +251,7 @@ bool LoosePlayer::playNail(const PlayerTask& wish) {
     if (wish.nailDecorate >= 0) {
         const std::string tray = format("decorateTray%02i", wish.nailDecorate);
         const Vec2 nail = boxOf("nailCheckLayer002").middle();
-        if (!buyIfTagged(tray) || !carryUntil(tray, nail, [this] { return shows("decorateSprite"); })) return false;
+        if (!buyIfPriced(tray) || !carryUntil(tray, nail, [this] { return shows("decorateSprite"); })) return false;
     }
     if (!tapNext()) return false;
 
@@ -253,7 +263,7 @@ bool LoosePlayer::playNail(const PlayerTask& wish) {
         game_.wait(kPause);
         const Vec2 finger = boxOf(format("ringCheckLayer%02i", P005::kRingFinger)).middle();
         const std::string worn = format("handRingPos%02i", P005::kRingFinger);
-        if (!buyIfTagged(ring) || !carryUntil(ring, finger, [&] { return shows(worn); })) return false;
+        if (!buyIfPriced(ring) || !carryUntil(ring, finger, [&] { return shows(worn); })) return false;
     }
     return hand_.tap("next");
 }
@@ -281,11 +291,17 @@ bool LoosePlayer::clipNails() {
 
 bool LoosePlayer::polishNails(int polish) {
     const std::string applier = format("nailApplier%02i", polish);
+    // The second page's bottles glimpse by first; the first page comes with the button down to the second.
+    if (!waitToSee("pgDown") || !waitToSettle("nailPolishTray01")) return false;
+    // The other page's bottles wait off the screen.
     for (int page = 0; page < 3 && !shows(applier); ++page) {
         hand_.tap(shows("pgDown") ? "pgDown" : "pgUp");
         game_.wait(kStepChange);
     }
-    if (!buyIfTagged(applier)) return false;
+    // Each bottle shows its price once it has come to rest.
+    if (!waitToSettle(applier)) return false;
+    game_.wait(kPause);
+    if (!buyIfPriced(applier)) return false;
     // The nails sparkle, with a chime, once the coat is whole; until then she paints them all again.
     const auto chimes = [&] { return std::ranges::count(game_.events().sounds, "sound/nail_002.mp3"); };
     const auto before = chimes();
@@ -318,7 +334,7 @@ bool LoosePlayer::playMakeup(const PlayerTask& wish) {
     const auto once = [] { return false; };
 
     const std::string eye = format("eyeThum%02i", look.eye);
-    if (!eyes.waitForEyes() || !buyIfTagged(eye) || !hand_.carry(eye, boxOf("eyeCheckLayer").middle()) || !tapNext())
+    if (!eyes.waitForEyes() || !buyIfPriced(eye) || !hand_.carry(eye, boxOf("eyeCheckLayer").middle()) || !tapNext())
         return false;
     if (!paintOn("linerApplier", lids, finished("linerApplier")) ||
         !paintOn("lashApplier", lids, finished("lashApplier")) ||
@@ -344,7 +360,7 @@ bool LoosePlayer::playMakeup(const PlayerTask& wish) {
 
 /// Scribbles over the patch with the tool until it is done, or once when `isDone` never says so.
 bool LoosePlayer::paintOn(const std::string& tool, Rect patch, const std::function<bool()>& isDone) {
-    if (!buyIfTagged(tool)) return false;
+    if (!buyIfPriced(tool)) return false;
     for (int tries = 0; tries < kMostTries / 2 && !isDone(); ++tries) {
         if (!hand_.take(tool)) return false;
         hand_.scribble(patch, 3);
@@ -376,7 +392,8 @@ bool LoosePlayer::playDressup(const PlayerTask& wish) {
         const bool given = payingIfOffered([&] {
             // The last one will not be carried.
             if (wish.handFlowers == P007::kFlowerCount) return hand_.tap(flower);
-            return hand_.carry(flower, Driver::boxOf(PBase::current()->getSceneJson()->getSubNode("model")).middle());
+            return hand_.carry(flower,
+                               LooseHand::boxOf(PBase::current()->getSceneJson()->getSubNode("model")).middle());
         });
         if (!given) return false;
     }
@@ -394,50 +411,40 @@ bool LoosePlayer::carryUntil(const std::string& piece, Vec2 place, const std::fu
 }
 
 bool LoosePlayer::pickItem(int index) {
+    const Shopping::Swipe loosely = [this](Vec2 from, Vec2 to) { hand_.swipe(from, to); };
     return payingIfOffered([&] {
-        if (!swipeTo(index)) return false;
-        hand_.tap(Driver::boxOf(Shopping::itemAt(index)).middle());
+        if (!Shopping::swipeTo(game_, index, loosely, kCentred, kMostSwipes)) return false;
+        hand_.tap(Shopping::itemAt(index));
         return true;
     });
 }
 
-bool LoosePlayer::swipeTo(int index) {
-    for (int swipe = 0; swipe < kMostSwipes; ++swipe) {
+bool LoosePlayer::payingIfOffered(const std::function<bool()>& attempt) {
+    for (int tries = 0; tries < kMostTries / 2; ++tries) {
+        // A tap that missed the button leaves the offer open.
+        if (shows(kBuy)) {
+            hand_.tap(kBuy);
+            game_.wait(kOffer);
+            continue;
+        }
+        // The first touch of a priced item only brings the offer, so nothing may have come of the attempt; and a
+        // touch that falls on the offer may have paid already.
+        const bool wentOn = attempt();
         game_.wait(kOffer);
-        const DQSprite* item = Shopping::itemAt(index);
-        if (!item) return false;
-        // She drags the item she sees toward the middle of the window of the bar that shows it.
-        const Rect bar = Driver::boxOf(Shopping::carousel()->getScrollLayer());
-        const Rect shown = Driver::boxOf(item);
-        const Vec2 middle(bar.midX(), shown.midY());
-        const float distance = shown.midX() - middle.x;
-        if (std::abs(distance) < kCentred) return true;
-        const Vec2 reach(std::clamp(distance, -kLongestSwipe, kLongestSwipe) / 2, 0);
-        hand_.swipe(middle + reach, middle - reach);
+        if (wentOn && !shows(kBuy)) return true;
     }
     return false;
 }
 
-bool LoosePlayer::payingIfOffered(const std::function<bool()>& attempt) {
-    if (!attempt()) return false;
-    game_.wait(kOffer);
-    if (!shows("bottom02")) return true;
-    hand_.tap("bottom02");
-    game_.wait(kOffer);
-    // The offer stays when she cannot pay.
-    if (shows("bottom02") || !attempt()) return false;
-    game_.wait(kOffer);
-    return !shows("bottom02");
-}
-
-bool LoosePlayer::buyIfTagged(const std::string& key) {
-    const DQSprite* tag = UnlockUtils::getLockSprite(key);
-    if (!tag || !tag->isVisible()) return true;
-    hand_.tap(tag);
-    game_.wait(1);
-    hand_.tap("bottom02");
-    game_.wait(1.2);
-    return !tag->isVisible();
+bool LoosePlayer::buyIfPriced(const std::string& item) {
+    for (int tries = 0; tries < kMostTries / 2 && isPriced(item); ++tries) {
+        if (!shows(kBuy)) hand_.tap(item);
+        game_.wait(kOffer);
+        if (!shows(kBuy)) continue;
+        hand_.tap(kBuy);
+        game_.wait(kOffer);
+    }
+    return !isPriced(item);
 }
 
 bool LoosePlayer::waitToSee(const std::string& name, double seconds) {
@@ -446,18 +453,30 @@ bool LoosePlayer::waitToSee(const std::string& name, double seconds) {
     return true;
 }
 
+bool LoosePlayer::waitToSettle(const std::string& name) {
+    Rect last = boxOf(name);
+    return game_.waitUntil(
+        [&] {
+            const Rect now = boxOf(name);
+            const bool isStill = now == last;
+            last = now;
+            return isStill && shows(name);
+        },
+        kLongestSlide);
+}
+
 bool LoosePlayer::tapNext() {
     if (!waitToSee("next") || !hand_.tap("next")) return false;
     game_.wait(kStepChange);
     return true;
 }
 
-bool LoosePlayer::shows(const std::string& name) const { return game_.find(name) != nullptr; }
+bool LoosePlayer::shows(const std::string& name) const {
+    const Node* node = game_.find(name);
+    return node && Director::instance().getVisibleRect().intersects(LooseHand::boxOf(node));
+}
 
 Rect LoosePlayer::boxOf(const std::string& name) const {
     const Node* node = game_.find(name);
-    if (!node) return {};
-    // What it shows, not its hit area: a layer's is that of its children.
-    const Rect box = node->getBoundingBox();
-    return {node->getParent()->toWorldSpace(box.origin), box.size};
+    return node ? LooseHand::boxOf(node) : Rect{};
 }

@@ -9,15 +9,18 @@
 class Driver;
 struct PlayerTask;
 
-/// Plays a mini-game as a young child would: by what the screen shows, with a loose hand (see `LooseHand`). She knows
-/// the customer's wish from its picture, and buys what has a price. The precise players know better where each tool
-/// works; this one knows only where its picture says it does.
+/// Plays a mini-game as a young child would, with a loose hand (see `LooseHand`). The wish is the one thing she does
+/// not read from the screen: she is given its item numbers from the task table, in place of matching the wish's picture
+/// to the items that show. Beyond those she reads only what the screen shows and the game plays aloud: the names,
+/// boxes and pictures of the visible nodes, the price tags, the lit items and the chimes of work done. She buys what
+/// shows a price by tapping the item itself and then the offer's button. The precise players know better where each
+/// tool works; this one knows only where its picture says it does.
 ///
 ///     LoosePlayer child(game, seed);
 ///     child.play(MiniGame::Hair, wish);
 class LoosePlayer {
 public:
-    LoosePlayer(Driver& game, unsigned seed) : game_(game), hand_(game, seed) {}
+    LoosePlayer(Driver& game, unsigned seed, float aim = LooseHand::kMiss) : game_(game), hand_(game, seed, aim) {}
 
     /// From the mini-game's opening to its last "next". False when she could not go on.
     bool play(MiniGame miniGame, const PlayerTask& wish);
@@ -44,18 +47,23 @@ private:
 
     /// Carries the piece to the place, and again while what she sees says it has not gone on.
     bool carryUntil(const std::string& piece, engine::Vec2 place, const std::function<bool()>& isThere);
-    /// Swipes the carousel by strokes on it until the item shows near its middle.
-    bool swipeTo(int index);
-    /// Swipes the carousel to the item, and taps it, buying it first when it has a price.
+    /// Swipes the carousel by her strokes until the item shows near its middle, and taps it, buying it first when it
+    /// has a price.
     bool pickItem(int index);
-    /// Makes the attempt; when that brings an offer to buy, she taps its button and makes it again.
+    /// Makes the attempt; when that brings an offer to buy, she taps its button and makes it again. False when it
+    /// could not be made, or the offer stayed.
     bool payingIfOffered(const std::function<bool()>& attempt);
-    /// Taps the tool's price tag and pays, when it has one.
-    bool buyIfTagged(const std::string& key);
+    /// When the item shows a price, she taps the item itself and then the offer's button. False when it still shows
+    /// its price.
+    bool buyIfPriced(const std::string& item);
     /// Waits until a node of that name shows, and a moment more; false when it never does.
     bool waitToSee(const std::string& name, double seconds = 10);
+    /// Waits until a node of that name shows and has stopped moving; false when it never does.
+    bool waitToSettle(const std::string& name);
     bool tapNext();
+    /// Whether a node of that name is visible, and at least partly on the screen.
     bool shows(const std::string& name) const;
+    /// What the node that `Driver::find` answers shows, in the world; empty when there is none.
     engine::Rect boxOf(const std::string& name) const;
 
     Driver& game_;

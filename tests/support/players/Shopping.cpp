@@ -18,8 +18,6 @@ namespace {
 /// Longer than any tap's throttle, a glide, and a dialog's opening or closing.
 constexpr double kPause = 1.1;
 constexpr float kLongestSwipe = 400;
-constexpr float kCloseEnough = 20;
-constexpr int kMostSwipes = 60;
 
 SelectUILayer* carouselUnder(Node* node) {
     if (!node->isVisible()) return nullptr;
@@ -39,8 +37,8 @@ DQSprite* Shopping::itemAt(int index) {
     return item ? static_cast<DQSprite*>(item->getContentNode()) : nullptr;
 }
 
-bool Shopping::swipeTo(Driver& game, int index) {
-    for (int swipe = 0; swipe < kMostSwipes; ++swipe) {
+bool Shopping::swipeTo(Driver& game, int index, const Swipe& swipe, float closeEnough, int mostSwipes) {
+    for (int swipes = 0; swipes < mostSwipes; ++swipes) {
         game.wait(kPause);
         const DQSprite* item = itemAt(index);
         if (!item) return false;
@@ -49,10 +47,14 @@ bool Shopping::swipeTo(Driver& game, int index) {
         const Rect window = carousel->getScrollLayer()->getScrollRect();
         const Vec2 middle = carousel->toWorldSpace({window.midX(), window.midY()});
         const float distance = item->getPositionWorld().x - middle.x;
-        if (std::abs(distance) < kCloseEnough) return true;
+        if (std::abs(distance) < closeEnough) return true;
 
         const Vec2 reach(std::clamp(distance, -kLongestSwipe, kLongestSwipe) / 2, 0);
-        game.stroke({middle + reach, middle - reach, middle - reach}, 0.8);
+        if (swipe) {
+            swipe(middle + reach, middle - reach);
+        } else {
+            game.stroke({middle + reach, middle - reach, middle - reach}, 0.8);
+        }
     }
     return false;
 }

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "engine/core/Geometry.h"
+
 class DQSprite;
 class Driver;
 class SelectUILayer;
@@ -14,8 +16,15 @@ namespace Shopping {
 SelectUILayer* carousel();
 /// An item of the carousel on the screen, by its index; null when there is none.
 DQSprite* itemAt(int index);
-/// Swipes until the item rests in the middle.
-bool swipeTo(Driver& game, int index);
+/// A stroke over the carousel, from one point to another.
+using Swipe = std::function<void(engine::Vec2 from, engine::Vec2 to)>;
+inline constexpr float kCloseEnough = 20;
+inline constexpr int kMostSwipes = 60;
+
+/// Swipes until the item rests within `closeEnough` of the middle; false when it does not after `mostSwipes`. Unless
+/// `swipe` strokes otherwise, each is an even stroke that rests a moment at its end.
+bool swipeTo(Driver& game, int index, const Swipe& swipe = {}, float closeEnough = kCloseEnough,
+             int mostSwipes = kMostSwipes);
 /// Swipes to the item and taps it once, whatever comes of that.
 bool tapItem(Driver& game, int index);
 /// Swipes to the item and taps it, buying it first if it has a price.

@@ -55,7 +55,8 @@ std::optional<float> aimOf(const char* setting) {
 
 }  // namespace
 
-/// Prints "loose GAME seed N: task W, S stars in T s" and, for a spa that ran out of time, "by the clock".
+/// Prints "loose GAME seed N: task W, S stars in T s" and, for a spa that ran out of time, "by the clock"; for a game
+/// that never showed its ending, "never ended".
 TEST_F(Loose, DISABLED_PlaysOneMiniGame) {
     const char* name = std::getenv(kGameVariable);
     const char* seed = std::getenv(kSeedVariable);
@@ -89,8 +90,8 @@ TEST_F(Loose, DISABLED_PlaysOneMiniGame) {
     const double seconds = Clock::seconds() - start;
     const bool byTheClock = miniGame == MiniGame::Spa && ended && secondsLeftOnTheClock() == 0;
     snap(format("loose-%s-%s", name, seed));
-    std::printf("loose %s seed %s: task %i, %i stars in %.1f s%s%s\n", name, seed, task,
+    std::printf("loose %s seed %s: task %i, %i stars in %.1f s%s%s%s\n", name, seed, task,
                 ended ? player().getPlayerTaskStar(miniGame) : 0, seconds, byTheClock ? ", by the clock" : "",
-                wentOn ? "" : ", stuck");
+                wentOn ? "" : ", stuck", ended ? "" : ", never ended");
     EXPECT_TRUE(ended);
 }

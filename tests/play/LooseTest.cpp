@@ -2,8 +2,10 @@
 // to buy all that the wish asks for. `scripts/endure loose` runs it for each mini-game and each wish, and counts the
 // stars.
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "app/config/Tables.h"
 #include "engine/core/Clock.h"
@@ -41,23 +43,28 @@ MiniGame miniGameNamed(const std::string& name) {
     return MiniGame::None;
 }
 
-/// The aim that the setting gives, in points: the hand's own when there is none.
-float aimOf(const char* setting) {
+/// The aim that the setting gives, in points: the hand's own when there is none, and none when it is not a number of
+/// points, so that a mistyped setting plays no run rather than one with an aim nobody asked for.
+std::optional<float> aimOf(const char* setting) {
     if (!setting || !*setting) return LooseHand::kMiss;
     char* end = nullptr;
     const float aim = std::strtof(setting, &end);
-    EXPECT_TRUE(*end == '\0' && aim >= 0) << kAimVariable << " is not a number of points: " << setting;
+    if (*end != '\0' || !std::isfinite(aim) || aim < 0) return std::nullopt;
     return aim;
 }
 
 }  // namespace
 
-/// Prints "loose GAME seed N: task W, S stars in T s" and, for a spa that ran out of time, "by the clock".
+/// Prints "loose GAME seed N: task W, S stars in T s" and, for a spa that ran out of time, "by the clock"; for a game
+/// that never showed its ending, "never ended".
 TEST_F(Loose, DISABLED_PlaysOneMiniGame) {
     const char* name = std::getenv(kGameVariable);
     const char* seed = std::getenv(kSeedVariable);
     const char* wished = std::getenv(kTaskVariable);
     ASSERT_TRUE(name && seed && wished) << "only scripts/endure loose plays this";
+    const char* aimed = std::getenv(kAimVariable);
+    const std::optional<float> aim = aimOf(aimed);
+    ASSERT_TRUE(aim) << kAimVariable << " is not a number of points: " << aimed;
     const MiniGame miniGame = miniGameNamed(name);
     ASSERT_NE(miniGame, MiniGame::None) << name;
     const hub::Game& entry = hub::gameOf(miniGame);
@@ -76,15 +83,15 @@ TEST_F(Loose, DISABLED_PlaysOneMiniGame) {
     const PlayerTask wish = ConfigDataTemplateXml<PlayerTask>::require(format("task%03i", task));
 
     const double start = Clock::seconds();
-    LoosePlayer child(game, options.seed, aimOf(std::getenv(kAimVariable)));
+    LoosePlayer child(game, options.seed, *aim);
     const bool wentOn = child.play(miniGame, wish);
     const bool ended =
         game.waitUntil([this] { return shows("spaEnd") || shows("gameEnd") || shows("faildedEnd"); }, kLongestEnding);
     const double seconds = Clock::seconds() - start;
     const bool byTheClock = miniGame == MiniGame::Spa && ended && secondsLeftOnTheClock() == 0;
     snap(format("loose-%s-%s", name, seed));
-    std::printf("loose %s seed %s: task %i, %i stars in %.1f s%s%s\n", name, seed, task,
+    std::printf("loose %s seed %s: task %i, %i stars in %.1f s%s%s%s\n", name, seed, task,
                 ended ? player().getPlayerTaskStar(miniGame) : 0, seconds, byTheClock ? ", by the clock" : "",
-                wentOn ? "" : ", stuck");
+                wentOn ? "" : ", stuck", ended ? "" : ", never ended");
     EXPECT_TRUE(ended);
 }

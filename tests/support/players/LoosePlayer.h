@@ -9,12 +9,15 @@
 class Driver;
 struct PlayerTask;
 
-/// Plays a mini-game as a young child would, with a loose hand (see `LooseHand`). The wish is the one thing she does
-/// not read from the screen: she is given its item numbers from the task table, in place of matching the wish's picture
-/// to the items that show. Beyond those she reads only what the screen shows and the game plays aloud: the names,
-/// boxes and pictures of the visible nodes, the price tags, the lit items and the chimes of work done. She buys what
-/// shows a price by tapping the item itself and then the offer's button. The precise players know better where each
-/// tool works; this one knows only where its picture says it does.
+/// Plays a mini-game as a young child would, with a loose hand (see `LooseHand`). The wish she does not read from the
+/// screen: she is given its item numbers from the task table, in place of matching the wish's picture to the items that
+/// show. Beyond those she reads what the screen shows and the game plays aloud: the names, boxes and pictures of the
+/// visible nodes, the price tags, the lit items and the chimes of work done. Two things stand in for her eyes: she aims
+/// at some places by the layout's areas, which draw nothing but lie over what is drawn (the nails' and the ring
+/// finger's check areas, the eye's check area, the hair's touch area, the spa's back), and at the make-up model by
+/// fixed heights from the middle of its box; and she tells which price tag is an item's by the game's list of tags. She
+/// buys what shows a price by tapping the item itself and then the offer's button. The precise players know better
+/// where each tool works; this one knows only where its picture says it does.
 ///
 ///     LoosePlayer child(game, seed);
 ///     child.play(MiniGame::Hair, wish);

@@ -3,6 +3,7 @@
 #include "app/GRUtils.h"
 #include "engine/action/Actions.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/RenderTexture.h"
@@ -45,6 +46,30 @@ bool PlayerGuideLayer::init() {
 void PlayerGuideLayer::update(float dt) {
     DQLayer::update(dt);
 
+    const MaskLook look = lookOfMask();
+    if (drawnLook_ == look) return;
+    drawnLook_ = look;
+    drawMask();
+}
+
+PlayerGuideLayer::MaskLook PlayerGuideLayer::lookOfMask() const {
+    const Texture* picture = showMaskSprite->getTexture();
+    return {.darkness = maskLayer->getNodeToParent(),
+            .spotlight = showMaskSprite->getNodeToParent(),
+            .darknessSize = maskLayer->getContentSize(),
+            .darknessColour = maskLayer->getColor(),
+            .spotlightColour = showMaskSprite->getColor(),
+            .darknessOpacity = maskLayer->getDisplayedOpacity(),
+            .spotlightOpacity = showMaskSprite->getDisplayedOpacity(),
+            .picture = picture,
+            .pictureStamp = picture ? picture->getContentsStamp() : 0,
+            .pictureRect = showMaskSprite->getTextureRect(),
+            .flippedX = showMaskSprite->isFlippedX(),
+            .flippedY = showMaskSprite->isFlippedY(),
+            .blend = showMaskSprite->getBlendFunc()};
+}
+
+void PlayerGuideLayer::drawMask() {
     Renderer& renderer = Director::instance().renderer();
     maskTexture->beginWithClear(0, 0, 0, 0);
     for (Node* part : std::initializer_list<Node*>{maskLayer, showMaskSprite}) {

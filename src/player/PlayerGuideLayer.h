@@ -1,10 +1,15 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
+#include "engine/render/BlendFunc.h"
 #include "framework/DQLayer.h"
 
 namespace engine {
 class ColorLayer;
 class RenderTexture;
+class Texture;
 }  // namespace engine
 class DQSprite;
 
@@ -34,4 +39,26 @@ public:
     /// The spotlight: its alpha is cut out of the darkness.
     DQSprite* showMaskSprite = nullptr;
     engine::RenderTexture* maskTexture = nullptr;
+
+private:
+    /// All that the mask is drawn from. While it stays the same the mask is not drawn again: a whole screen's pass in
+    /// every frame is most of a frame's work where pictures are drawn in software.
+    struct MaskLook {
+        engine::Affine darkness, spotlight;
+        engine::Size darknessSize;
+        engine::Color3 darknessColour, spotlightColour;
+        std::uint8_t darknessOpacity = 0, spotlightOpacity = 0;
+        const engine::Texture* picture = nullptr;
+        std::uint64_t pictureStamp = 0;
+        engine::Rect pictureRect;
+        bool flippedX = false, flippedY = false;
+        engine::BlendFunc blend;
+
+        bool operator==(const MaskLook&) const = default;
+    };
+
+    MaskLook lookOfMask() const;
+    void drawMask();
+
+    std::optional<MaskLook> drawnLook_;
 };

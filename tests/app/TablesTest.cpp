@@ -35,15 +35,17 @@ TEST_F(Tables, CellsAreReadForgivinglyAndTheFirstRowOfAKeyWins) {
 }
 
 TEST_F(Tables, ANumberBeyondAnIntIsNamedAsDamagedAndReadsAsAMissingOne) {
-    scratch.write("t.xml", R"(<XML_TABLE><row id="k" most="2147483647" least="-2147483648" over="2147483648"
-                              under="-2147483649" far="99999999999999999999999"/></XML_TABLE>)");
+    // A caller subtracts 1 from the least and adds 1 to the most.
+    scratch.write("t.xml", R"(<XML_TABLE><row id="k" most="2147483646" least="-2147483647" over="2147483648"
+                              under="-2147483649" far="99999999999999999999999" top="2147483647"
+                              bottom="-2147483648"/></XML_TABLE>)");
     XmlTable table;
     table.parse("t.xml");
     const XmlTableAttributes& row = *table.queryAttribute("k");
-    EXPECT_EQ(row.convertToInt("most"), INT_MAX);
-    EXPECT_EQ(row.convertToInt("least"), INT_MIN);
+    EXPECT_EQ(row.convertToInt("most"), INT_MAX - 1);
+    EXPECT_EQ(row.convertToInt("least"), INT_MIN + 1);
     EXPECT_FALSE(logged("damaged"));
-    for (const char* beyond : {"over", "under", "far"}) {
+    for (const char* beyond : {"over", "under", "far", "top", "bottom"}) {
         EXPECT_EQ(row.convertToInt(beyond), 0) << beyond;
         EXPECT_TRUE(logged("\"t.xml\" is damaged: row \"k\" has " + std::string(beyond) + "=")) << beyond;
         EXPECT_TRUE(row.convertToBool(beyond)) << beyond;

@@ -14,6 +14,9 @@ using namespace engine;
 namespace {
 
 constexpr int kDecimal = 10;
+/// Callers step one either way from a table's number, from an item's number to its index and back, so the two ends of
+/// an int are out of range as well.
+constexpr long long kLeast = INT_MIN + 1LL, kMost = INT_MAX - 1LL;
 
 }  // namespace
 
@@ -26,7 +29,7 @@ int XmlTableAttributes::convertToInt(const std::string& name) const {
     const std::string text = convertToString(name);
     errno = 0;
     const long long number = std::strtoll(text.c_str(), nullptr, kDecimal);
-    if (errno != ERANGE && number >= INT_MIN && number <= INT_MAX) return static_cast<int>(number);
+    if (errno != ERANGE && number >= kLeast && number <= kMost) return static_cast<int>(number);
 
     log("Tables: \"%s\" is damaged: row \"%s\" has %s=\"%s\", out of its number's range", file_.c_str(), key_.c_str(),
         name.c_str(), text.c_str());

@@ -15,7 +15,8 @@ public:
     void add(const std::string& name, const std::string& value) { values_.emplace(name, value); }
 
     std::string convertToString(const std::string& name) const;
-    /// The number that the text begins with. One beyond an int is damaged: it is logged and reads as 0.
+    /// The number that the text begins with. One at either end of an int or beyond is damaged: it is logged and reads
+    /// as 0.
     int convertToInt(const std::string& name) const;
     float convertToFloat(const std::string& name) const;
     /// True for "true" and for any number but 0.

@@ -29,15 +29,18 @@ ImageLoader::~ImageLoader() {
     for (std::thread& thread : threads_) thread.join();
 }
 
-void ImageLoader::request(std::string path) {
+void ImageLoader::request(std::string path, std::uint64_t frame) {
     const std::lock_guard lock(mutex_);
+    frame_ = frame;
     requests_.push_back({.path = std::move(path)});
     changed_.notify_all();
 }
 
-std::optional<Ref<Image>> ImageLoader::takeResult() {
+std::optional<Ref<Image>> ImageLoader::takeResult(std::uint64_t frame) {
     const std::lock_guard lock(mutex_);
-    if (requests_.empty() || !requests_.front().image) return std::nullopt;
+    frame_ = frame;
+    // One begun in this frame, as a take made room for it, may or may not be done yet by the next take.
+    if (requests_.empty() || !requests_.front().image || requests_.front().startedIn >= frame) return std::nullopt;
 
     std::optional<Ref<Image>> result = std::move(requests_.front().image);
     requests_.pop_front();
@@ -48,14 +51,11 @@ std::optional<Ref<Image>> ImageLoader::takeResult() {
 
 void ImageLoader::waitUntilIdle() {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] {
-        const bool oldestReady = requests_.empty() || requests_.front().image;
-        return isDone() || (oldestReady && nextToStart() == requests_.end());
-    });
+    changed_.wait(lock, [this] { return !isDecoding() && nextToStart() == requests_.end(); });
 }
 
-bool ImageLoader::isDone() const {
-    return std::ranges::all_of(requests_, [](const Request& request) { return request.image.has_value(); });
+bool ImageLoader::isDecoding() const {
+    return std::ranges::any_of(requests_, [](const Request& request) { return request.started && !request.image; });
 }
 
 /// The oldest request that no thread has begun, while the pictures held ahead leave room for one more.
@@ -73,6 +73,7 @@ void ImageLoader::work() {
         // Requests are only added at the back and taken from the front once decoded, so this one stays where it is.
         Request& request = *nextToStart();
         request.started = true;
+        request.startedIn = frame_;
         ++started_;
         const std::string path = request.path;
         lock.unlock();

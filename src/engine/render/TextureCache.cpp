@@ -1,6 +1,7 @@
 #include "engine/render/TextureCache.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/action/Scheduler.h"
 #include "engine/core/Log.h"
@@ -79,7 +80,7 @@ void TextureCache::addImageAsync(const std::string& path, LoadedCallback onLoade
         requests_, [&](const Request& earlier) { return earlier.decodes && earlier.fullPath == fullPath; });
     if (decodes) {
         if (!loader_) loader_ = std::make_unique<ImageLoader>();
-        loader_->request(fullPath);
+        loader_->request(fullPath, Director::instance().getFrameCount());
     }
     requests_.push_back({fullPath, std::move(onLoaded), std::move(onFailed), decodes});
     Director::instance().scheduler().schedule(this, kAnswerTimer, 0, [this](float) { answerReadyRequests(); });
@@ -91,7 +92,8 @@ void TextureCache::answerReadyRequests() {
 }
 
 bool TextureCache::answerOneRequest() {
-    const std::optional<Ref<Image>> image = requests_.front().decodes ? loader_->takeResult() : Ref<Image>();
+    const std::uint64_t frame = Director::instance().getFrameCount();
+    const std::optional<Ref<Image>> image = requests_.front().decodes ? loader_->takeResult(frame) : Ref<Image>();
     if (!image) return false;
 
     const Request request = std::move(requests_.front());

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <thread>
 
 #include "RenderFixture.h"
@@ -220,16 +221,50 @@ TEST_F(Textures, TheLoaderKeepsItsOrderAndNeverWaitsOnResultsNotYetTaken) {
     for (int index = 1; index <= kCount; ++index) {
         const std::string name = std::to_string(index) + ".png";
         save(name, *Image::create(widthOf(index), widthOf(index), kRed));
-        loader.request(Files::instance().fullPath(name));
+        loader.request(Files::instance().fullPath(name), 0);
     }
     for (int index = 1; index <= kCount; ++index) {
         loader.waitUntilIdle();
-        const std::optional<Ref<Image>> image = loader.takeResult();
+        const std::optional<Ref<Image>> image = loader.takeResult(index);
         ASSERT_TRUE(image && *image) << index;
         EXPECT_EQ((*image)->getWidth(), widthOf(index));
     }
     loader.waitUntilIdle();
-    EXPECT_FALSE(loader.takeResult());
+    EXPECT_FALSE(loader.takeResult(kCount + 1));
+}
+
+TEST_F(Textures, TheLoaderAnswersInAFrameOnlyWhatItBeganToDecodeBeforeIt) {
+    // Tiny ones, each decoded at once by a thread that a take leaves room for.
+    constexpr int kCount = 24;
+    constexpr auto kTimeToDecode = std::chrono::milliseconds(20);
+    ImageLoader loader;
+    for (int index = 1; index <= kCount; ++index) {
+        const std::string name = std::to_string(index) + ".png";
+        save(name, *Image::create(index, 1, kRed));
+        loader.request(Files::instance().fullPath(name), 1);
+    }
+    loader.waitUntilIdle();
+    std::this_thread::sleep_for(kTimeToDecode);
+    EXPECT_FALSE(loader.takeResult(1)) << "asked for in this frame";
+
+    int taken = 0;
+    std::vector<int> takenByFrame;
+    for (std::uint64_t frame = 2; taken < kCount && frame < 2 + kCount; ++frame) {
+        loader.waitUntilIdle();
+        int inFrame = 0;
+        while (const std::optional<Ref<Image>> image = loader.takeResult(frame)) {
+            ASSERT_TRUE(*image);
+            EXPECT_EQ((*image)->getWidth(), ++taken);
+            ++inFrame;
+            std::this_thread::sleep_for(kTimeToDecode);
+        }
+        takenByFrame.push_back(inFrame);
+    }
+    EXPECT_EQ(taken, kCount);
+    // The first frame's share is what was held ahead as it began, never all that the threads could finish in it.
+    ASSERT_GE(takenByFrame.size(), 2U);
+    EXPECT_LT(takenByFrame.front(), kCount);
+    EXPECT_EQ(takenByFrame[1], takenByFrame.front());
 }
 
 /// 40 x 40 pixels, transparent but for a patch of many colours, half see-through at its right edge.

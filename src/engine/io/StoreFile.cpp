@@ -119,6 +119,14 @@ bool isTaken(const std::string& name) {
     return lstat(name.c_str(), &status) == 0;
 }
 
+/// Whether two names are links to one file. Neither is followed, as a new link to a link would not be.
+bool isSameFile(const std::string& name, const std::string& other) {
+    struct stat first {};
+    struct stat second {};
+    return lstat(name.c_str(), &first) == 0 && lstat(other.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
+
 /// A second name for a file; a copy where the file system has no such thing.
 bool keepUnder(const std::string& path, const std::string& name) {
     if (link(path.c_str(), name.c_str()) == 0) return true;
@@ -254,10 +262,14 @@ bool StoreFile::build(const std::string& path, const Store::Entries& entries) {
 }
 
 bool StoreFile::keepAside() {
+    // A start cut short before its rename may have given the damaged file its aside name already.
     std::string aside = path_ + ".damaged";
-    for (int copy = 2; isTaken(aside); ++copy) aside = path_ + ".damaged-" + std::to_string(copy);
+    for (int copy = 2; isTaken(aside) && !isSameFile(aside, path_); ++copy) {
+        aside = path_ + ".damaged-" + std::to_string(copy);
+    }
+    const bool keptAlready = isSameFile(aside, path_);
 
-    if (!keepUnder(path_, aside) || !syncFolder(folder_)) {
+    if (!(keptAlready || keepUnder(path_, aside)) || !syncFolder(folder_)) {
         error_ =
             path_ + " is damaged and cannot be kept as " + aside + " (" + std::strerror(errno) + "): move it by hand";
         return false;

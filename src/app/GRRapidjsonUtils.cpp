@@ -7,6 +7,7 @@
 #include <climits>
 
 #include "bridge/DQUtils.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Label.h"
 #include "layout/DQLayerJson.h"
 
@@ -74,7 +75,11 @@ Label* makeLabel(const JsonValue& style) {
 
 Label* GRRapidjsonUtils::createLabelByJson(const std::string& fileName, const std::string& name) {
     const auto text = DQLayerJson::readLayoutText(fileName);
-    if (!text) return nullptr;
+    if (!text) {
+        // The line that has always said so, word for word; the one above names the file.
+        if (!DQUtils::fileExists(fileName)) log("GR : rapidjson create label by json, no find json!");
+        return nullptr;
+    }
     rapidjson::Document document;
     if (document.Parse(text->c_str()).HasParseError()) {
         DQLayerJson::reportUnusable(fileName, rapidjson::GetParseError_En(document.GetParseError()));

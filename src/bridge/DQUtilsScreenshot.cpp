@@ -1,3 +1,4 @@
+#include <string>
 #include <utility>
 
 #include "bridge/DQGraphics.h"
@@ -138,10 +139,13 @@ std::string DQUtils::saveLastScreenShot(bool jpeg, bool unpremultiply) {
 }
 
 void DQUtils::saveLastScreenShotToSystemAlbum(const char* album, bool jpeg, bool unpremultiply) {
-    std::string path = callaction_retstr(ActionCode::kAlbumFolder, album);
-    if (!path.empty()) {
-        if (!endWith(path, "/")) path += '/';
-        path += replaceAll(wire::orEmpty(album), "/", "") + getSystemYMDHMS() + endingFor(jpeg);
+    std::string folder = callaction_retstr(ActionCode::kAlbumFolder, album);
+    if (!folder.empty()) {
+        if (!endWith(folder, "/")) folder += '/';
+        const std::string name = folder + replaceAll(wire::orEmpty(album), "/", "") + getSystemYMDHMS();
+        // Photos saved within one second, or after the clock was set back, would otherwise share a name.
+        std::string path = name + endingFor(jpeg);
+        for (int copy = 2; fileExists(path); ++copy) path = name + "-" + std::to_string(copy) + endingFor(jpeg);
         if (saveLastScreenShot(path, jpeg, unpremultiply)) callaction_void(ActionCode::kPictureSaved, path);
     }
     callaction_void(ActionCode::kAlbumSaveEnded);

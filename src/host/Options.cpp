@@ -18,10 +18,11 @@ std::string environment(const char* name) {
     return value ? value : "";
 }
 
+/// A relative folder would lead somewhere else from wherever the game is started, so it counts as none.
 std::string defaultSaveFolder() {
     if (const std::string data = environment("XDG_DATA_HOME"); data.starts_with('/')) return data + "/velandra";
     const std::string home = environment("HOME");
-    return home.empty() ? "" : home + "/.local/share/velandra";
+    return home.starts_with('/') ? home + "/.local/share/velandra" : "";
 }
 
 /// The pack lies beside the folder that holds the program.

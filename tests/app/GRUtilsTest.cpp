@@ -147,8 +147,12 @@ TEST_F(Helpers, LabelStylesFromAFileThatIsNoLayoutNameIt) {
         EXPECT_EQ(GRUtils::createLabelByJson(file, "plain", nullptr, ""), nullptr) << file;
         EXPECT_TRUE(logged(std::string("The layout \"") + file + "\" cannot be used")) << file;
     }
+    // The file's own line is for a file that is not there at all.
+    const std::string noFile = "GR : rapidjson create label by json, no find json!";
+    EXPECT_FALSE(logged(noFile));
     EXPECT_EQ(GRUtils::createLabelByJson("none.json", "plain", nullptr, ""), nullptr);
     EXPECT_TRUE(logged("The layout \"none.json\" cannot be used: it is missing"));
+    EXPECT_THAT(game.events().log, testing::Contains(noFile));
 }
 
 TEST(Values, ListsDatesAndTexts) {

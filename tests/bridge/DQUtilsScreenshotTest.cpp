@@ -112,6 +112,17 @@ TEST_F(Screenshot, GoesIntoTheAlbumUnderTheTime) {
     expectFlag(file, {100, 50});
 }
 
+TEST_F(Screenshot, APhotoSavedInTheSameSecondAsAnotherTakesANameOfItsOwn) {
+    DQUtils::captureScreen(frame, kFlagArea, false);
+    const std::string album = saveFolder.path("albums/Brides/Brides" + DQUtils::getSystemYMDHMS());
+    for (int photo = 0; photo < 3; ++photo) DQUtils::saveLastScreenShotToSystemAlbum("Brides", true, false);
+
+    using testing::Pair;
+    EXPECT_THAT(game.events().bridge, testing::IsSupersetOf({Pair(17, album + ".jpg"), Pair(17, album + "-2.jpg"),
+                                                             Pair(17, album + "-3.jpg")}));
+    for (const char* suffix : {"", "-2", "-3"}) expectFlag(album + suffix + ".jpg", {100, 50});
+}
+
 TEST_F(Screenshot, AFailedSaveIsReportedAsOne) {
     DQUtils::captureScreen(frame, kFlagArea, false);
     const std::string notAFolder = scratch.write("file", "") + '/';

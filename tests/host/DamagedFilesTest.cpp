@@ -529,6 +529,31 @@ TEST_P(DamagedStoreCutShort, LeavesTheDamagedFileToBeSalvagedAtTheNextStart) {
 INSTANTIATE_TEST_SUITE_P(Each, DamagedStoreCutShort, testing::ValuesIn(kCuts),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(DamagedFiles, FoldersUnderTheNamesTheStoreUsesBesideItAreCalledSo) {
+    const std::string sound = contentsOf(saveFolder.path("store.db"));
+    breakKeyIndex(saveFolder.path("store.db"));
+    const std::string damaged = contentsOf(saveFolder.path("store.db"));
+    const struct {
+        const char* name;
+        const std::string& store;
+        const char* said;
+    } cases[] = {
+        {"store.db.salvage", damaged, " is a folder, not the salvage of a damaged saved game: move it away"},
+        {"store.db.salvage-journal", damaged, " is a folder, not the journal of a salvage: move it away"},
+        {"store.db-journal", sound, " is a folder, not the journal of a saved game: move it away"},
+    };
+    for (const auto& [name, store, said] : cases) {
+        writeFile(saveFolder.path("store.db"), store);
+        fs::create_directory(saveFolder.path(name));
+        const Played run = play("");
+        expectAClearEnd(run, name);
+        EXPECT_EQ(run.status, 1) << name;
+        EXPECT_THAT(run.output, HasSubstr(saveFolder.path(name) + said)) << name;
+        EXPECT_TRUE(contentsOf(saveFolder.path("store.db")) == store) << name << ": store.db is no longer as it was";
+        fs::remove(saveFolder.path(name));
+    }
+}
+
 // ---- A pack that a modder has edited: nodes too large to paint on, screens that cannot be built, and pictures that
 // claim more pixels than any device can hold ----
 

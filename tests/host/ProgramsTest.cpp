@@ -30,6 +30,11 @@ TEST_F(Programs, RefuseToStartInOneLineThatSaysWhatToDo) {
         "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=/ " + command("velandra");
     const std::string tool = command("velandra-drive");
     const std::string elsewhere = " --save-dir " + shellWord(scratch.path("save"));
+    // A home given relative to wherever the game happens to start is no home.
+    const auto homeless = [&](const std::string& data) {
+        return "cd " + shellWord(scratch.path("")) + " && env " + data + " HOME=relhome " +
+               shellWord(paths::built("bin/velandra-drive"));
+    };
     std::filesystem::create_directory(scratch.path("empty"));
     const std::pair<std::string, std::string> cases[] = {
         {player + " --seed 1", "--help"},
@@ -42,6 +47,8 @@ TEST_F(Programs, RefuseToStartInOneLineThatSaysWhatToDo) {
         {tool + " --assets /", "./play --build-only"},
         {tool + " --assets /proc", "./play --build-only"},
         {tool + " --save-dir /dev/null/save", "choose another"},
+        {homeless("-u XDG_DATA_HOME"), "name a folder with --save-dir"},
+        {homeless("XDG_DATA_HOME=reldata"), "name a folder with --save-dir"},
         {tool, "already running"},
         {player + elsewhere, "DISPLAY"},
         {"SDL_VIDEO_EGL_DRIVER=/dev/null __EGL_VENDOR_LIBRARY_FILENAMES=/dev/null " + tool + elsewhere, "install"},

@@ -119,6 +119,14 @@ bool isTaken(const std::string& name) {
     return lstat(name.c_str(), &status) == 0;
 }
 
+/// Whether two names are links to one file. Neither is followed, as a new link to a link would not be.
+bool isSameFile(const std::string& name, const std::string& other) {
+    struct stat first {};
+    struct stat second {};
+    return lstat(name.c_str(), &first) == 0 && lstat(other.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
+
 /// A second name for a file; a copy where the file system has no such thing.
 bool keepUnder(const std::string& path, const std::string& name) {
     if (link(path.c_str(), name.c_str()) == 0) return true;
@@ -127,7 +135,7 @@ bool keepUnder(const std::string& path, const std::string& name) {
     return bytes && Files::write(name, *bytes);
 }
 
-/// What stands where the store should be, when that is neither a file nor nothing.
+/// What stands under a name of the store, when that is neither a file nor nothing.
 const char* oddKindAt(const std::string& path) {
     struct stat status {};
     if (stat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode)) return nullptr;
@@ -148,11 +156,9 @@ StoreFile::~StoreFile() {
 }
 
 bool StoreFile::open(Store::Entries& entries) {
-    if (!lockFolder()) return false;
-    if (const char* kind = oddKindAt(path_)) {
-        error_ = path_ + " is " + kind + ", not a saved game: move it away, or choose another save folder";
-        return false;
-    }
+    if (!lockFolder() || refuseOddEntry(path_, "a saved game")) return false;
+    // The file could not be opened past a journal that is no file.
+    if (refuseOddEntry(path_ + "-journal", "the journal of a saved game")) return false;
 
     int result = load(entries);
     if (meansDamage(result)) {
@@ -164,6 +170,12 @@ bool StoreFile::open(Store::Entries& entries) {
 
     error_ = "cannot use " + path_ + " (" + sqlite3_errstr(result) + "): check its permissions and the free space";
     return false;
+}
+
+bool StoreFile::refuseOddEntry(const std::string& name, const char* meant) {
+    const char* kind = oddKindAt(name);
+    if (kind) error_ = name + " is " + kind + ", not " + meant + ": move it away, or choose another save folder";
+    return kind != nullptr;
 }
 
 bool StoreFile::write(const Store::Entries& entries, const std::set<std::string>& keys) {
@@ -217,6 +229,10 @@ bool StoreFile::salvage() {
     const std::string building = path_ + ".salvage";
     // Left by a start that was cut short; its journal would otherwise be taken for the new file's.
     removeStore(building);
+    if (refuseOddEntry(building, "the salvage of a damaged saved game") ||
+        refuseOddEntry(building + "-journal", "the journal of a salvage")) {
+        return false;
+    }
     if (!build(building, remains.entries)) {
         error_ = path_ + " is damaged, and what can still be read of it cannot be saved: " + error_ +
                  "; check the free space, and start again";
@@ -254,10 +270,14 @@ bool StoreFile::build(const std::string& path, const Store::Entries& entries) {
 }
 
 bool StoreFile::keepAside() {
+    // A start cut short before its rename may have given the damaged file its aside name already.
     std::string aside = path_ + ".damaged";
-    for (int copy = 2; isTaken(aside); ++copy) aside = path_ + ".damaged-" + std::to_string(copy);
+    for (int copy = 2; isTaken(aside) && !isSameFile(aside, path_); ++copy) {
+        aside = path_ + ".damaged-" + std::to_string(copy);
+    }
+    const bool keptAlready = isSameFile(aside, path_);
 
-    if (!keepUnder(path_, aside) || !syncFolder(folder_)) {
+    if (!(keptAlready || keepUnder(path_, aside)) || !syncFolder(folder_)) {
         error_ =
             path_ + " is damaged and cannot be kept as " + aside + " (" + std::strerror(errno) + "): move it by hand";
         return false;

@@ -35,6 +35,8 @@ public:
 
 private:
     bool lockFolder();
+    /// Whether something that is neither a file nor nothing stands under that name; if so, the error names it.
+    bool refuseOddEntry(const std::string& name, const char* meant);
     int load(Store::Entries& entries);
     bool salvage();
     bool build(const std::string& path, const Store::Entries& entries);

@@ -157,6 +157,29 @@ TEST_F(Saving, ALinkThatLeadsNowhereIsNoPlaceForADamagedFile) {
     EXPECT_TRUE(Files::isBrokenLink(link));
 }
 
+TEST_F(Saving, ADamagedFileKeptAsideByAStartCutShortBeforeItsRenameIsNotKeptAgain) {
+    store.setInt("gold", 7);
+    game.stop();
+    const std::string sound = Files::instance().read(saveFolder.path("store.db")).value();
+    const std::string damaged(5000, '?');
+    // The salvage of the start that was cut short may be there, committed, or not yet begun.
+    for (const bool salvageLeft : {false, true}) {
+        saveFolder.write("store.db", damaged);
+        unlink(saveFolder.path("store.db.damaged").c_str());
+        ASSERT_EQ(link(saveFolder.path("store.db").c_str(), saveFolder.path("store.db.damaged").c_str()), 0);
+        if (salvageLeft) saveFolder.write("store.db.salvage", sound);
+
+        Store::Entries entries;
+        StoreFile file(saveFolder.path());
+        EXPECT_TRUE(file.open(entries)) << file.error();
+        EXPECT_EQ(file.damagedFile(), saveFolder.path("store.db.damaged")) << salvageLeft;
+        EXPECT_FALSE(Files::instance().exists(saveFolder.path("store.db.damaged-2"))) << salvageLeft;
+        EXPECT_EQ(Files::instance().read(saveFolder.path("store.db.damaged")), damaged) << salvageLeft;
+        EXPECT_TRUE(entries.empty()) << salvageLeft;
+        EXPECT_NE(Files::instance().read(saveFolder.path("store.db")), damaged) << salvageLeft;
+    }
+}
+
 /// A big-endian number in a file.
 std::size_t numberAt(const std::string& bytes, std::size_t offset, int length) {
     std::size_t number = 0;

@@ -815,9 +815,10 @@ TEST_P(DamagedBouquetPath, NeitherFreezesNorGoesUnnamed) {
     const Played run = play("--assets " + shellWord(pack.string()), "", kToTheBouquets);
     expectAClearEnd(run, far.name);
     EXPECT_THAT(run.output, HasSubstr("\"flowerThum001\"")) << "the bouquets never opened\n" << run.output;
-    const testing::Matcher<std::vector<std::string>> naming =
-        hasLineWith(format("The path \"%s\" is damaged", kBouquetPath));
-    EXPECT_THAT(loggedLines(run), far.named ? naming : testing::Not(naming));
+    // Read once for the ten bouquets, so named once.
+    EXPECT_THAT(
+        loggedLines(run),
+        testing::Contains(HasSubstr(format("The path \"%s\" is damaged", kBouquetPath))).Times(far.named ? 1 : 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, DamagedBouquetPath, testing::ValuesIn(kFarPoints),

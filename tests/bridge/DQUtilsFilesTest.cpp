@@ -103,7 +103,8 @@ TEST_F(PathFiles, ThatGiveFarMorePointsThanTheBouquetsFlyAreRefusedAtLittleCost)
     std::string apart;
     for (int entry = 1; entry < kEntries; ++entry) backAndForth += entry % 2 ? ",1" : ",0";
     for (int curve = 0; curve < kEntries; ++curve) apart += "<string>0,1</string>";
-    // Each segment a million points long gives its most points: some forty million for either file, were it sampled.
+    // One curve back and forth, or ten thousand curves: each segment, a million wide, gives its most points, and
+    // either file some forty million in all.
     for (const std::string& curves : {backAndForth + "</string>", apart}) {
         scratch.write("long.plist",
                       "<plist><dict><key>points</key><array><string>{0,0}|{0,0}|{0,0}</string>"

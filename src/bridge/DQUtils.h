@@ -273,7 +273,8 @@ public:
 
     static std::vector<std::vector<DQBezierNode>> preReadBezierPlist(const std::string& file);
     /// Points about `spacing` apart, each segment's length being estimated from `samples` points. A file with a segment
-    /// of no finite length is logged as damaged and gives none.
+    /// of no finite length, or whose curves give more than some sixteen thousand points in all, is logged as damaged
+    /// and gives none.
     static std::vector<std::vector<engine::Vec2>> readBezierPonitsFromPlist(const std::string& file, int spacing,
                                                                             int samples);
     /// Appends the points of one segment, without its end point; a few thousand at most. False, appending none, when

@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "bridge/DQUtils.h"
 #include "bridge/WireText.h"
 #include "engine/action/Actions.h"
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/io/PropertyList.h"
 
 using namespace engine;
@@ -13,6 +15,8 @@ namespace {
 
 /// Far more than a segment across any screen gives at any spacing that a scene uses.
 constexpr int kMostSegmentPoints = 4096;
+/// For all the curves of a file: the bouquets' path gives 82, and one segment at its bound still fits.
+constexpr std::size_t kMostPathPoints = 4 * kMostSegmentPoints;
 
 /// A curve: the nodes it passes through.
 using NodeIndices = std::vector<int>;
@@ -76,7 +80,14 @@ std::vector<std::vector<DQBezierNode>> DQUtils::preReadBezierPlist(const std::st
 }
 
 std::vector<std::vector<Vec2>> DQUtils::readBezierPonitsFromPlist(const std::string& file, int spacing, int samples) {
+    const auto refuse = [&file](const std::string& why) {
+        log("The path \"%s\" is damaged: %s", file.c_str(), why.c_str());
+        reportMissing(file);
+        return std::vector<std::vector<Vec2>>{};
+    };
+
     std::vector<std::vector<Vec2>> curves;
+    std::size_t earlierPoints = 0;
     for (const std::vector<DQBezierNode>& nodes : preReadBezierPlist(file)) {
         std::vector<Vec2>& points = curves.emplace_back();
         if (nodes.size() < 2) continue;
@@ -84,13 +95,14 @@ std::vector<std::vector<Vec2>> DQUtils::readBezierPonitsFromPlist(const std::str
         for (size_t i = 1; i < nodes.size(); ++i) {
             const DQBezierNode& from = nodes[i - 1];
             const DQBezierNode& to = nodes[i];
-            if (!getPointVector(points, from.position, from.outgoing, to.incoming, to.position, spacing, samples)) {
-                log("The path \"%s\" is damaged: a curve of it has no finite length", file.c_str());
-                reportMissing(file);
-                return {};
-            }
+            if (!getPointVector(points, from.position, from.outgoing, to.incoming, to.position, spacing, samples))
+                return refuse("a curve of it has no finite length");
+            // Counting the end point still to come.
+            if (earlierPoints + points.size() + 1 > kMostPathPoints)
+                return refuse(format("it gives more than %zu points", kMostPathPoints));
         }
         points.push_back(nodes.back().position);
+        earlierPoints += points.size();
     }
     return curves;
 }

@@ -4,6 +4,7 @@
 #include "engine/action/Actions.h"
 #include "engine/io/Files.h"
 #include "support/EngineTest.h"
+#include "support/Memory.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -94,6 +95,32 @@ TEST_F(PathFiles, AFarOffPointGivesAFewThousandPointsAndOneThatIsNotFiniteNone) 
         EXPECT_TRUE(logged("The path \"far.plist\" is damaged")) << far;
         EXPECT_THAT(game.takeEvents().missing, ElementsAre("far.plist")) << far;
     }
+}
+
+TEST_F(PathFiles, ThatGiveFarMorePointsThanTheBouquetsFlyAreRefusedAtLittleCost) {
+    constexpr int kEntries = 10'000;
+    std::string backAndForth = "<string>0";
+    std::string apart;
+    for (int entry = 1; entry < kEntries; ++entry) backAndForth += entry % 2 ? ",1" : ",0";
+    for (int curve = 0; curve < kEntries; ++curve) apart += "<string>0,1</string>";
+    // One curve back and forth, or ten thousand curves: each segment, a million wide, gives its most points, and
+    // either file some forty million in all.
+    for (const std::string& curves : {backAndForth + "</string>", apart}) {
+        scratch.write("long.plist",
+                      "<plist><dict><key>points</key><array><string>{0,0}|{0,0}|{0,0}</string>"
+                      "<string>{1e6,0}|{1e6,0}|{1e6,0}</string></array><key>curves</key><array>" +
+                          curves + "</array></dict></plist>");
+        const double peak = peakMegabytes();
+        const std::size_t curvesGiven = DQUtils::readBezierPonitsFromPlist("long.plist", 10, 8).size();
+        EXPECT_LT(peakMegabytes() - peak, 16);
+        EXPECT_EQ(curvesGiven, 0);
+        EXPECT_TRUE(logged("The path \"long.plist\" is damaged: it gives more than"));
+        EXPECT_THAT(game.takeEvents().missing, ElementsAre("long.plist"));
+    }
+
+    constexpr const char* kBouquets = "game/p007_dressup/flower.plist";
+    EXPECT_THAT(DQUtils::readBezierPonitsFromPlist(kBouquets, 10, 8), ElementsAre(SizeIs(testing::Gt(80))));
+    EXPECT_FALSE(logged(kBouquets)) << "the pack's own path is well within the bound";
 }
 
 TEST_F(PathFiles, GiveMovesThatReturnToTheFirstNodeWhenClosed) {

@@ -814,10 +814,12 @@ constexpr const char* kToTheBouquets = "wait 7\ntap playSk\nwait 6\ngoto 8\nwait
 struct FarPoint {
     const char* name;
     const char* coordinate;  ///< In place of the path's first.
+    int entries;             ///< When not 0, the curve goes back and forth between the first two points this often.
     bool named;              ///< Whether the path is refused, by name.
 };
 
-const FarPoint kFarPoints[] = {{"FarOff", "2147483648", false}, {"NotFinite", "1e39", true}};
+const FarPoint kFarPoints[] = {
+    {"FarOff", "2147483648", 0, false}, {"NotFinite", "1e39", 0, true}, {"BackAndForth", "1e6", 10'000, true}};
 
 class DamagedBouquetPath : public DamagedFiles, public testing::WithParamInterface<FarPoint> {};
 
@@ -826,14 +828,22 @@ TEST_P(DamagedBouquetPath, NeitherFreezesNorGoesUnnamed) {
     const fs::path pack = linkedPack(scratch);
     std::string path = contentsOf(pack / kBouquetPath);
     const std::size_t first = path.find("<string>{") + std::strlen("<string>{");
-    writeFile(pack / kBouquetPath, path.replace(first, path.find(',', first) - first, far.coordinate));
+    path.replace(first, path.find(',', first) - first, far.coordinate);
+    if (far.entries) {
+        std::string curve = "0";
+        for (int entry = 1; entry < far.entries; ++entry) curve += entry % 2 ? ",1" : ",0";
+        const std::size_t start = path.find("<string>", path.find("<key>curves</key>")) + std::strlen("<string>");
+        path.replace(start, path.find("</string>", start) - start, curve);
+    }
+    writeFile(pack / kBouquetPath, path);
 
     const Played run = play("--assets " + shellWord(pack.string()), "", kToTheBouquets);
     expectAClearEnd(run, far.name);
     EXPECT_THAT(run.output, HasSubstr("\"flowerThum001\"")) << "the bouquets never opened\n" << run.output;
-    const testing::Matcher<std::vector<std::string>> naming =
-        hasLineWith(format("The path \"%s\" is damaged", kBouquetPath));
-    EXPECT_THAT(loggedLines(run), far.named ? naming : testing::Not(naming));
+    // Read once for the ten bouquets, so named once.
+    EXPECT_THAT(
+        loggedLines(run),
+        testing::Contains(HasSubstr(format("The path \"%s\" is damaged", kBouquetPath))).Times(far.named ? 1 : 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, DamagedBouquetPath, testing::ValuesIn(kFarPoints),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,8 @@ private:
 
     // ---- The flower stand (P007Flowers.cpp) ----
 
+    /// The points that the bouquets fly along, read the first time they come out; none without a path.
+    const std::vector<engine::Vec2>& flowerPath();
     DQSprite* getFlower(int number) const;
     void playHandFlowerEnterOrExitAni(bool enter);
     void playHandFlowerDropAni(DQSprite* flower, int number, float delay, int lockType);
@@ -126,4 +129,6 @@ private:
     /// The design that the button would delete.
     int diyRemoveIndex_ = kNoDesign;
     int bottomIndex_ = kDresses;
+    /// Read once, however often the bouquets come out.
+    std::optional<std::vector<engine::Vec2>> flowerPath_;
 };

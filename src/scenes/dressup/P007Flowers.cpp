@@ -36,11 +36,9 @@ constexpr float kDropIntervalSeconds = 0.1f;
 std::string toolKeyOf(const Node* flower) { return format("handFlower%03i", flower->getTag()); }
 
 /// Null without a path, which leaves the flower where the layout has it.
-Action* travel(std::size_t count) {
-    const auto paths = DQUtils::readBezierPonitsFromPlist(kPathFile, kPathSpacing, kPathSamples);
-    if (paths.empty() || paths.front().empty()) return nullptr;
+Action* travel(const std::vector<Vec2>& points, std::size_t count) {
+    if (points.empty()) return nullptr;
 
-    const std::vector<Vec2>& points = paths.front();
     const auto point = [&points](std::size_t n) { return points[n] + kPathOffset; };
     const float seconds = kPathSeconds / static_cast<float>(points.size());
     std::vector<Action*> moves{place(point(0))};
@@ -50,6 +48,14 @@ Action* travel(std::size_t count) {
 }
 
 }  // namespace
+
+const std::vector<Vec2>& P007::flowerPath() {
+    if (!flowerPath_) {
+        auto curves = DQUtils::readBezierPonitsFromPlist(kPathFile, kPathSpacing, kPathSamples);
+        flowerPath_ = curves.empty() ? std::vector<Vec2>{} : std::move(curves.front());
+    }
+    return *flowerPath_;
+}
 
 DQSprite* P007::getFlower(int number) const { return sceneJson_->getSubSprite(format("flowerThum%03i", number)); }
 
@@ -90,7 +96,7 @@ void P007::playHandFlowerEnterOrExitAni(bool enter) {
 void P007::playHandFlowerDropAni(DQSprite* flower, int number, float delay, int lockType) {
     flower->stopAllActions();
     flower->restoreSavedPosition();
-    flower->runAction(sequence(engine::delay(delay), show(), travel(kDropPoints[number - 1]),
+    flower->runAction(sequence(engine::delay(delay), show(), travel(flowerPath(), kDropPoints[number - 1]),
                                call([=, this] { settleFlower(flower, lockType); })));
     Common::sound.play("Dressup:005");
     flower->setEnabled(false, true);

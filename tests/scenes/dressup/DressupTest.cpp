@@ -256,6 +256,34 @@ TEST_F(Dressup, WithoutAPathTheFlowersStillArrive) {
     EXPECT_EQ(worn(kHandFlowers), 1);
 }
 
+TEST_F(Dressup, ThePathIsReadOnceAVisitHoweverOftenTheBouquetsComeOut) {
+    constexpr const char* kPath = "game/p007_dressup/flower.plist";
+    // A path that is refused says so each time it is read.
+    scratch.write(kPath,
+                  "<plist><dict><key>points</key><array><string>{0,0}|{0,0}|{0,0}</string>"
+                  "<string>{1e39,0}|{0,0}|{0,0}</string></array><key>curves</key><array><string>0,1</string>"
+                  "</array></dict></plist>");
+    const auto expectReadOnce = [&] {
+        const Events events = game.takeEvents();
+        EXPECT_EQ(
+            std::ranges::count_if(events.log, [&](const std::string& line) { return line.find(kPath) != line.npos; }),
+            1);
+        EXPECT_THAT(events.missing, testing::ElementsAre(kPath));
+    };
+    start();
+    ASSERT_TRUE(child.goToFlowers());
+    tap("back");
+    ASSERT_TRUE(child.waitForSideBar() && child.goToFlowers() && child.giveFlower(2));
+    EXPECT_EQ(worn(kHandFlowers), 1);
+    expectReadOnce();
+
+    // A later visit sees the file as it is then.
+    goTo(GameNumber::Hub);
+    goTo(GameNumber::Dressup);
+    ASSERT_TRUE(child.waitForSideBar() && child.goToFlowers());
+    expectReadOnce();
+}
+
 TEST_F(Dressup, DeletingADesignLeavesHerInWhatSheWoreOrInTheFirstGown) {
     for (const PlayerData::Design& design : {PlayerData::Design{1, 1, -1}, {102, 202, 2}, {303, 107, 107}})
         player().setDIYDressString(design, true);

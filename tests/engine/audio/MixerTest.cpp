@@ -157,4 +157,44 @@ TEST_F(Mixing, EffectsAndMusicReachTheDeviceAndObeyIt) {
     }
 }
 
+// ---- Damaged files ----
+
+/// MPEG-2.5 layer III at 8 kbit/s, 8 kHz, mono: the frame that plays longest for its bytes.
+constexpr double kFrameSeconds = 0.072;
+constexpr size_t kFrameBytes = 72;
+
+std::string silentFrames(int count) {
+    std::string frame = "\xFF\xE3\x18\xC0";
+    frame.resize(kFrameBytes);
+    std::string bytes;
+    for (int index = 0; index < count; ++index) bytes += frame;
+    return bytes;
+}
+
+/// One frame, then damage, then `count` frames more.
+std::string partedMp3(int count, const std::string& damage = std::string(100, '\0')) {
+    return silentFrames(1) + damage + silentFrames(count);
+}
+
+using DamagedSounds = Mixing;
+
+TEST_F(DamagedSounds, AreTimedByEveryFrameAfterTheDamage) {
+    const std::string falseHeader = silentFrames(1).substr(0, 40);
+    const struct {
+        const char* what;
+        std::string bytes;
+        double seconds;
+    } cases[] = {
+        {"zeros", partedMp3(200), 201 * kFrameSeconds},
+        {"a header whose frame no other follows",
+         partedMp3(200, std::string(30, '\0') + falseHeader + std::string(30, '\0')), 201 * kFrameSeconds},
+        {"a last frame cut short", partedMp3(200) + silentFrames(1).substr(0, 50), 201 * kFrameSeconds},
+    };
+    for (const auto& [what, bytes, seconds] : cases) {
+        const std::string file = format("%s.mp3", what);
+        scratch.write(file, bytes);
+        EXPECT_NEAR(mixer.duration(file), seconds, 0.01) << what;
+    }
+}
+
 }  // namespace

@@ -210,7 +210,7 @@ TEST_F(DamagedSounds, AreTimedByEveryFrameAfterTheDamage) {
     }
 }
 
-// The old scan answered 0.07 s for such a file; a scan fooled like it must still not decode ten minutes whole.
+// Told the length that the mixer finds, or the 0.07 s of a scan fooled by the damage: neither decodes it whole.
 TEST_F(DamagedSounds, ThatPlayForMinutesAreNeverDecodedWhole) {
     scratch.write("parted.mp3", partedMp3(kManyFrames));
     encodeTone("tone.mp3", 0.5, 44100);

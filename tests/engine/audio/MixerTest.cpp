@@ -199,9 +199,11 @@ TEST_F(DamagedSounds, AreTimedByEveryFrameAfterTheDamage) {
         double seconds;
     } cases[] = {
         {"zeros", partedMp3(200), 201 * kFrameSeconds},
+        // Its frame ends within the damage, so counting it would add a frame that nothing takes away.
         {"a header whose frame no other follows",
-         partedMp3(200, std::string(30, '\0') + falseHeader + std::string(30, '\0')), 201 * kFrameSeconds},
+         partedMp3(200, std::string(10, '\0') + falseHeader + std::string(50, '\0')), 201 * kFrameSeconds},
         {"a last frame cut short", partedMp3(200) + silentFrames(1).substr(0, 50), 201 * kFrameSeconds},
+        {"a lone frame that ends the file", partedMp3(1), 2 * kFrameSeconds},
     };
     for (const auto& [what, bytes, seconds] : cases) {
         const std::string file = format("%s.mp3", what);

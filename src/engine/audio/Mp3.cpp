@@ -56,14 +56,27 @@ std::string_view skipSummary(std::string_view bytes) {
     return first && isSummary ? bytes.substr(first->size) : bytes;
 }
 
+/// Where the first frame after damage starts, as a decoder finds it again: a header counts only when the next frame,
+/// or the end, follows its frame, since damage may hold what looks like one. `npos` when there is none.
+size_t nextFrameAfterDamage(std::string_view bytes) {
+    for (size_t start = bytes.find('\xFF', 1); start != bytes.npos; start = bytes.find('\xFF', start + 1)) {
+        const std::string_view rest = bytes.substr(start);
+        const std::optional<Frame> frame = readFrame(rest);
+        if (frame && (frame->size == rest.size() || readFrame(rest.substr(frame->size)))) return start;
+    }
+    return bytes.npos;
+}
+
 }  // namespace
 
 double mp3Duration(std::string_view bytes) {
     bytes = skipSummary(skipTag(bytes));
+    // Bytes that do not start with a frame are not MP3; damage after the first is passed over, as a decoder plays on.
     double seconds = 0;
     while (const std::optional<Frame> frame = readFrame(bytes)) {
         seconds += frame->seconds;
         bytes.remove_prefix(frame->size);
+        if (!readFrame(bytes)) bytes = bytes.substr(std::min(bytes.size(), nextFrameAfterDamage(bytes)));
     }
     return seconds;
 }

@@ -4,9 +4,11 @@
 #include <cstdlib>
 #include <thread>
 
+#include "engine/audio/backend/DeviceAudio.h"
 #include "engine/core/Text.h"
 #include "engine/io/Files.h"
 #include "support/EngineTest.h"
+#include "support/Memory.h"
 #include "support/Shell.h"
 #include "support/SilentMp3.h"
 
@@ -32,6 +34,25 @@ protected:
                                shellWord(raw).c_str(), shellWord(scratch.path(file)).c_str()))
                       .status,
                   0);
+    }
+
+    /// Sends the sound device's output to a file, and answers its path.
+    std::string recordDevice() {
+        const std::string recording = scratch.path("device.raw");
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+        return recording;
+    }
+
+    /// The device runs in real time: waits until its latest output is sound, or silence.
+    static bool outputBecomes(const std::string& recording, bool audible) {
+        for (int tries = 0; tries < 2000; ++tries) {
+            const std::string output = Files::instance().read(recording).value_or("");
+            const size_t lastSound = output.find_last_not_of('\0');
+            if ((lastSound != output.npos && output.size() - lastSound < 8192) == audible) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
     }
 
     Mixer& mixer = Mixer::instance();
@@ -124,21 +145,10 @@ TEST_F(Mixing, PlaysOnWithoutASoundDevice) {
 TEST_F(Mixing, EffectsAndMusicReachTheDeviceAndObeyIt) {
     encodeTone("effect.mp3", 0.5, 44100);
     encodeTone("music.mp3", 11, 22050);
-    const std::string recording = scratch.path("device.raw");
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+    const std::string recording = recordDevice();
     ASSERT_TRUE(mixer.openDevice());
 
-    // The device runs in real time: waits until its latest output is sound, or silence.
-    const auto becomes = [&](bool audible) {
-        for (int tries = 0; tries < 2000; ++tries) {
-            const std::string output = Files::instance().read(recording).value_or("");
-            const size_t lastSound = output.find_last_not_of('\0');
-            if ((lastSound != output.npos && output.size() - lastSound < 8192) == audible) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return false;
-    };
+    const auto becomes = [&](bool audible) { return outputBecomes(recording, audible); };
     for (const char* file : {"effect.mp3", "music.mp3"}) {
         SCOPED_TRACE(file);
         mixer.preload(file);
@@ -155,6 +165,70 @@ TEST_F(Mixing, EffectsAndMusicReachTheDeviceAndObeyIt) {
         mixer.uncache(file);
         EXPECT_TRUE(becomes(false));
     }
+}
+
+// ---- Damaged files ----
+
+/// MPEG-2.5 layer III at 8 kbit/s, 8 kHz, mono: the frame that plays longest for its bytes.
+constexpr double kFrameSeconds = 0.072;
+constexpr size_t kFrameBytes = 72;
+
+std::string silentFrames(int count) {
+    std::string frame = "\xFF\xE3\x18\xC0";
+    frame.resize(kFrameBytes);
+    std::string bytes;
+    for (int index = 0; index < count; ++index) bytes += frame;
+    return bytes;
+}
+
+/// One frame, then damage, then `count` frames more.
+std::string partedMp3(int count, const std::string& damage = std::string(100, '\0')) {
+    return silentFrames(1) + damage + silentFrames(count);
+}
+
+/// Ten minutes of sound in 700 kB; decoded whole, over 100 MB.
+constexpr int kManyFrames = 10000;
+
+using DamagedSounds = Mixing;
+
+TEST_F(DamagedSounds, AreTimedByEveryFrameAfterTheDamage) {
+    const std::string falseHeader = silentFrames(1).substr(0, 40);
+    const struct {
+        const char* what;
+        std::string bytes;
+        double seconds;
+    } cases[] = {
+        {"zeros", partedMp3(200), 201 * kFrameSeconds},
+        // Its frame ends within the damage, so counting it would add a frame that nothing takes away.
+        {"a header whose frame no other follows",
+         partedMp3(200, std::string(10, '\0') + falseHeader + std::string(50, '\0')), 201 * kFrameSeconds},
+        {"a last frame cut short", partedMp3(200) + silentFrames(1).substr(0, 50), 201 * kFrameSeconds},
+        {"a lone frame that ends the file", partedMp3(1), 2 * kFrameSeconds},
+    };
+    for (const auto& [what, bytes, seconds] : cases) {
+        const std::string file = format("%s.mp3", what);
+        scratch.write(file, bytes);
+        EXPECT_NEAR(mixer.duration(file), seconds, 0.01) << what;
+    }
+}
+
+// Told the length that the mixer finds, or the 0.07 s of a scan fooled by the damage: neither decodes it whole.
+TEST_F(DamagedSounds, ThatPlayForMinutesAreNeverDecodedWhole) {
+    scratch.write("parted.mp3", partedMp3(kManyFrames));
+    encodeTone("tone.mp3", 0.5, 44100);
+    const std::string recording = recordDevice();
+    for (const double seconds : {static_cast<double>(mixer.duration("parted.mp3")), kFrameSeconds}) {
+        SCOPED_TRACE(seconds);
+        const double before = residentMegabytes();
+        const std::unique_ptr<DeviceAudio> device = DeviceAudio::open();
+        ASSERT_TRUE(device);
+        device->play(1, scratch.path("parted.mp3"), seconds, false, 1);
+        // Orders are carried out in turn: once the tone is heard, the damaged file has been dealt with.
+        device->play(2, scratch.path("tone.mp3"), 0.5, true, 1);
+        ASSERT_TRUE(outputBecomes(recording, true));
+        EXPECT_LT(residentMegabytes() - before, 40);
+    }
+    EXPECT_TRUE(logged(scratch.path("parted.mp3")));
 }
 
 }  // namespace

@@ -15,12 +15,30 @@ constexpr int kStereo = 2;
 constexpr int kBufferSamples = 1024;
 /// A file this long is music: decoding it whole would silence the device for a moment.
 constexpr double kStreamedSeconds = 10;
+/// Decoded whole, a file may take 180 times its bytes. Ten seconds at the highest bit rate take 400 kB, and the longest
+/// effect of the pack 40 kB, so a larger file is damage that the duration of its frames did not show.
+constexpr Sint64 kMostBytesDecodedWhole = 512 * 1024;
 constexpr int kForever = -1;
 constexpr int kNoChannel = -1;
 
 int deviceVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
 
 void logFailure(const std::string& fullPath) { log("Cannot decode %s: %s", fullPath.c_str(), Mix_GetError()); }
+
+/// Null, and logged, when the file cannot be decoded or is too large to be.
+Mix_Chunk* decodeWhole(const std::string& fullPath) {
+    SDL_RWops* file = SDL_RWFromFile(fullPath.c_str(), "rb");
+    const Sint64 size = file ? SDL_RWsize(file) : 0;
+    if (size > kMostBytesDecodedWhole) {
+        SDL_RWclose(file);
+        log("Cannot decode %s whole: its %lld bytes are more than a short sound takes", fullPath.c_str(),
+            static_cast<long long>(size));
+        return nullptr;
+    }
+    Mix_Chunk* chunk = file ? Mix_LoadWAV_RW(file, 1) : nullptr;
+    if (!chunk) logFailure(fullPath);
+    return chunk;
+}
 
 }  // namespace
 
@@ -72,7 +90,7 @@ void DeviceAudio::unload(const std::string& fullPath) {
 
 void DeviceAudio::play(int id, const std::string& fullPath, double seconds, bool loop, float volume) {
     post([=, this] {
-        // The device has one stream; a second long sound is decoded like an effect.
+        // The device has one stream; a second long sound is decoded like an effect, if it is small enough.
         if (seconds >= kStreamedSeconds && !Mix_PlayingMusic()) {
             playStreamed(id, fullPath, loop, volume);
         } else {
@@ -132,10 +150,7 @@ DeviceAudio::Order DeviceAudio::nextOrder() {
 
 Mix_Chunk* DeviceAudio::decode(const std::string& fullPath) {
     const auto [entry, isNew] = decoded_.try_emplace(fullPath);
-    if (isNew) {
-        entry->second = Mix_LoadWAV(fullPath.c_str());
-        if (!entry->second) logFailure(fullPath);
-    }
+    if (isNew) entry->second = decodeWhole(fullPath);
     return entry->second;
 }
 

@@ -19,6 +19,7 @@ namespace engine {
 ///
 /// Decoding a file holds the device's lock, so every order is carried out on a thread of its own, in the order given,
 /// and the frame never waits. Effects are decoded whole, when that thread has nothing more urgent; music is streamed.
+/// No file larger than an effect can be is decoded whole.
 class DeviceAudio final : public AudioBackend {
 public:
     /// Null, and logged, when there is no sound device.

@@ -47,7 +47,7 @@ bool XmlTableAttributes::convertToBool(const std::string& name) const {
 }
 
 void XmlTable::parse(const std::string& fileName) {
-    const std::string text = Files::instance().read(fileName).value_or("");
+    const std::string text = Files::instance().read(fileName, Files::kMostTableBytes).value_or("");
     tinyxml2::XMLDocument document;
     const bool parsed = document.Parse(text.data(), text.size()) == tinyxml2::XML_SUCCESS;
     const tinyxml2::XMLElement* table = parsed ? document.FirstChildElement("XML_TABLE") : nullptr;

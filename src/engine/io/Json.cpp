@@ -93,7 +93,7 @@ std::unique_ptr<Json> Json::parse(std::string_view text, std::string* error) {
 }
 
 std::unique_ptr<Json> Json::load(const std::string& path) {
-    const std::optional<std::string> text = Files::instance().read(path);
+    const std::optional<std::string> text = Files::instance().read(path, Files::kMostLayoutBytes);
     std::string error = "no such file";
     if (std::unique_ptr<Json> document = text ? parse(*text, &error) : nullptr) return document;
 

@@ -44,7 +44,7 @@ Value readValue(const Element& element) {
 }  // namespace
 
 ValueMap PropertyList::load(const std::string& path) {
-    const std::optional<std::string> text = Files::instance().read(path);
+    const std::optional<std::string> text = Files::instance().read(path, Files::kMostPropertyListBytes);
     std::optional<ValueMap> dictionary = text ? parse(*text) : std::nullopt;
     if (dictionary) return std::move(*dictionary);
 

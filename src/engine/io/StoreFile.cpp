@@ -123,7 +123,7 @@ bool isTaken(const std::string& name) {
 bool keepUnder(const std::string& path, const std::string& name) {
     if (link(path.c_str(), name.c_str()) == 0) return true;
     if (errno == EEXIST) return false;
-    const std::optional<std::string> bytes = Files::instance().read(path);
+    const std::optional<std::string> bytes = Files::instance().read(path, Files::kMostStoreBytes);
     return bytes && Files::write(name, *bytes);
 }
 

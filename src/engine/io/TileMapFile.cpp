@@ -93,7 +93,7 @@ const char* readMap(const XMLElement* root, const std::string& folder, TileMapFi
 }  // namespace
 
 std::optional<TileMapFile> TileMapFile::load(const std::string& file, std::string& problem) {
-    const std::optional<std::string> text = Files::instance().read(file);
+    const std::optional<std::string> text = Files::instance().read(file, Files::kMostTileMapBytes);
     tinyxml2::XMLDocument document;
     if (!text || document.Parse(text->data(), text->size()) != tinyxml2::XML_SUCCESS) {
         problem = text ? "it is not XML" : "it cannot be read";

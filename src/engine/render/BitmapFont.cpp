@@ -9,7 +9,7 @@ namespace engine {
 
 Ref<BitmapFont> BitmapFont::open(const std::string& fullPath) {
     Ref<BitmapFont> font = makeRef<BitmapFont>();
-    std::istringstream lines(Files::instance().read(fullPath).value_or(""));
+    std::istringstream lines(Files::instance().read(fullPath, Files::kMostFontBytes).value_or(""));
     for (std::string line; std::getline(lines, line);) {
         if (!font->readLine(line)) return nullptr;
     }

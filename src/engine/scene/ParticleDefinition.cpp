@@ -53,7 +53,8 @@ std::vector<Color4> colorsOf(const Value& value) {
 float ParticleDefinition::Range::pick() const { return Random::shared().between(low, high); }
 
 std::unique_ptr<ParticleDefinition> ParticleDefinition::load(const std::string& file) {
-    const Value list = PropertyList::parse(Files::instance().read(file).value_or("")).value_or(ValueMap());
+    const Value list = PropertyList::parse(Files::instance().read(file, Files::kMostPropertyListBytes).value_or(""))
+                           .value_or(ValueMap());
     const std::string picture = list["texture"].asString();
     Texture* texture = picture.empty() ? nullptr : TextureCache::instance().addImage(Files::folderOf(file) + picture);
     if (!texture) {

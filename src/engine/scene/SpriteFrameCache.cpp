@@ -52,7 +52,8 @@ bool SpriteFrameCache::addSheet(const std::string& sheetFile, Texture* texture) 
 
 /// Null when the file is not a sprite sheet.
 Value SpriteFrameCache::readSheet(const std::string& sheetFile) {
-    Value sheet = PropertyList::parse(Files::instance().read(sheetFile).value_or("")).value_or(ValueMap());
+    Value sheet = PropertyList::parse(Files::instance().read(sheetFile, Files::kMostPropertyListBytes).value_or(""))
+                      .value_or(ValueMap());
     if (sheet["frames"].kind() == Value::Kind::Map) return sheet;
 
     reportDamaged(sheetFile);

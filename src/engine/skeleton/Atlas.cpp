@@ -53,7 +53,7 @@ Vec2 AtlasRegion::textureCoordinate(Vec2 fraction) const {
 }
 
 std::unique_ptr<Atlas> Atlas::fromFile(const std::string& file, const PageSource& source) {
-    const std::optional<std::string> text = Files::instance().read(file);
+    const std::optional<std::string> text = Files::instance().read(file, Files::kMostSkeletonBytes);
     return text ? fromText(*text, Files::folderOf(file), source) : nullptr;
 }
 

@@ -189,7 +189,7 @@ RigResult readRig(std::string_view json, const Atlas& atlas, float scale) {
 }
 
 RigResult readRigFile(const std::string& file, const Atlas& atlas, float scale) {
-    const std::optional<std::string> json = Files::instance().read(file);
+    const std::optional<std::string> json = Files::instance().read(file, Files::kMostSkeletonBytes);
     if (!json) return {nullptr, "the file cannot be read"};
     return readRig(*json, atlas, scale);
 }

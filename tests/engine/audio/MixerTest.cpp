@@ -132,7 +132,7 @@ TEST_F(Mixing, EffectsAndMusicReachTheDeviceAndObeyIt) {
     // The device runs in real time: waits until its latest output is sound, or silence.
     const auto becomes = [&](bool audible) {
         for (int tries = 0; tries < 2000; ++tries) {
-            const std::string output = Files::instance().read(recording).value_or("");
+            const std::string output = Files::instance().read(recording, Files::kMostSoundBytes).value_or("");
             const size_t lastSound = output.find_last_not_of('\0');
             if ((lastSound != output.npos && output.size() - lastSound < 8192) == audible) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));

@@ -20,17 +20,17 @@ TEST_F(FileAccess, SearchPathsComeInOrderAndBeforeTheAssetFolder) {
     scratch.write("pack/fr-fr/title.txt", "french");
     scratch.write("pack/ko-kr/title.txt", "korean");
     files.setAssetFolder(scratch.path("pack"));
-    EXPECT_EQ(files.read("title.txt"), "plain");
+    EXPECT_EQ(files.read("title.txt", Files::kMostTableBytes), "plain");
 
     files.addSearchPath("fr-fr");
     files.addSearchPath("ko-kr/");
-    EXPECT_EQ(files.read("title.txt"), "french");
+    EXPECT_EQ(files.read("title.txt", Files::kMostTableBytes), "french");
     files.addSearchPath("ko-kr/", true);
-    EXPECT_EQ(files.read("title.txt"), "korean");
+    EXPECT_EQ(files.read("title.txt", Files::kMostTableBytes), "korean");
     EXPECT_EQ(files.fullPath("only.txt"), scratch.path("pack/only.txt"));
 
     EXPECT_TRUE(files.exists("fr-fr"));
-    EXPECT_EQ(files.read("fr-fr"), std::nullopt);
+    EXPECT_EQ(files.read("fr-fr", Files::kMostTableBytes), std::nullopt);
     for (const char* missing : {"", "Title.txt", "/title.txt"}) EXPECT_EQ(files.fullPath(missing), "") << missing;
 }
 
@@ -43,7 +43,7 @@ TEST_F(FileAccess, AFailedWriteSaysSoAndLeavesTheOldFile) {
     ASSERT_TRUE(Files::createFolder(path + ".part"));
     EXPECT_FALSE(Files::write(path, "new"));
     EXPECT_TRUE(logged(path));
-    EXPECT_EQ(files.read(path), bytes);
+    EXPECT_EQ(files.read(path, Files::kMostTableBytes), bytes);
 }
 
 TEST_F(FileAccess, MissingAndDamagedDocumentsAreNamed) {

@@ -208,8 +208,12 @@ DQActionTimeline* DQLayerJson::getActionTimeline() const { return nullptr; }
 // Files.
 
 std::string DQLayerJson::readJsonFileData(const std::string& file) {
-    std::optional<std::string> bytes = Files::instance().read(file, Files::kMostSkeletonBytes);
-    if (!bytes) {
+    ReadFailure failure;
+    std::optional<std::string> bytes = Files::instance().read(file, Files::kMostSkeletonBytes, &failure);
+    if (failure.isDamage()) {
+        log("The file \"%s\" cannot be read: %s", file.c_str(), failure.why.c_str());
+        reportMissing(file);
+    } else if (!bytes) {
         log("The file \"%s\" cannot be read", file.c_str());
         reportMissing(file);
     }

@@ -122,7 +122,7 @@ std::optional<std::string> Files::read(const std::string& path, std::uintmax_t m
         bytes.emplace(size, '\0');
     } catch (const std::bad_alloc&) {
         std::fclose(file);
-        return fail(ReadFailure::Kind::kNoMemory, format("there is no room for its %ju bytes", size));
+        return fail(ReadFailure::Kind::kNoMemory, format("there is not memory enough for its %ju bytes", size));
     }
     bytes->resize(std::fread(bytes->data(), 1, bytes->size(), file));
     const bool failed = std::ferror(file) != 0;

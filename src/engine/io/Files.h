@@ -21,6 +21,12 @@ struct ReadFailure {
     Kind kind = Kind::kNone;
     /// Words that follow "cannot be used: ", e.g. "it is 21474836480 bytes long, more than 33554432".
     std::string why;
+
+    /// Why a file whose bytes were read could not be parsed, for want of memory.
+    static constexpr const char* kNoMemoryToParse = "there is not memory enough to read it";
+
+    /// Whether the file is there but past what the game can hold, which its caller names as damage.
+    bool isDamage() const { return kind == Kind::kTooLong || kind == Kind::kNoMemory; }
 };
 
 /// Finds, reads and writes files. Safe to call from any thread.

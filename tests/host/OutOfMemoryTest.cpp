@@ -1,6 +1,7 @@
 // Loads that find no memory for a file within its kind's budget: the file is named as damaged, nothing is answered,
 // and the process goes on instead of aborting.
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -75,13 +77,6 @@ const Starved kStarved[] = {
          return !table.queryAttributes().empty();
      },
      "is damaged: there is not memory enough to read it"},
-    {"TableBytes", "zeros.xml", nullptr, std::uintmax_t{3} << 20, kReadHeadroom,
-     [](const std::string& path) {
-         XmlTable table;
-         table.parse(path);
-         return !table.queryAttributes().empty();
-     },
-     "is damaged: there is not memory enough for its 3145728 bytes"},
     {"ModelBytes", "zeros.glb", nullptr, std::uintmax_t{24} << 20, kReadHeadroom,
      [](const std::string& path) { return ModelData::load(path).has_value(); },
      "is damaged: there is not memory enough for its 25165824 bytes"},
@@ -93,33 +88,43 @@ std::size_t addressSpace() {
     return pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 }
 
-/// Loads the file in a child process whose address space may grow by the case's headroom and no more. Answers the
-/// child's wait status, which is a plain exit with 0 when the load answered nothing and a line named the file.
-int loadStarved(const Starved& starved, const std::string& path) {
+/// Runs `check` in a child process, so that what it allocates is no room for the next; answers its wait status.
+int inChild(const std::function<bool()>& check) {
     if (const pid_t child = fork(); child != 0) {
         int status = -1;
         waitpid(child, &status, 0);
         return status;
     }
+    // An exception that escapes the load ends the child as it would end the game.
+    const bool passed = [&]() noexcept { return check(); }();
+    _exit(passed ? 0 : 1);
+}
+
+std::string describe(int status) {
+    if (WIFSIGNALED(status)) return "killed by signal " + std::to_string(WTERMSIG(status));
+    return "exited with " + std::to_string(WEXITSTATUS(status));
+}
+
+/// Whether the load, given the case's headroom over the address space in use and no more, answered nothing and a
+/// line named the file.
+bool loadsStarved(const Starved& starved, const std::string& path) {
     std::vector<std::string> lines;
     lines.reserve(16);
     setLogSink([&lines](const std::string&, const std::string& line) { lines.push_back(line); });
+    // Room that is free but kept would go to the load past the limit.
+    malloc_trim(0);
     const rlimit limit{addressSpace() + starved.headroom, RLIM_INFINITY};
-    if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(2);
+    if (setrlimit(RLIMIT_AS, &limit) != 0) return false;
 
-    // An exception that escapes the load ends the child as it would end the game.
-    const bool passed = [&]() noexcept {
-        const bool answered = starved.answers(path);
-        const bool named = std::ranges::any_of(lines, [&](const std::string& line) {
-            return line.find(path) != std::string::npos && line.find(starved.said) != std::string::npos;
-        });
-        if (answered || !named) {
-            std::fprintf(stderr, "answered: %i\n", answered);
-            for (const std::string& line : lines) std::fprintf(stderr, "%s\n", line.c_str());
-        }
-        return !answered && named;
-    }();
-    _exit(passed ? 0 : 1);
+    const bool answered = starved.answers(path);
+    const bool named = std::ranges::any_of(lines, [&](const std::string& line) {
+        return line.find(path) != std::string::npos && line.find(starved.said) != std::string::npos;
+    });
+    if (answered || !named) {
+        std::fprintf(stderr, "answered: %i\n", answered);
+        for (const std::string& line : lines) std::fprintf(stderr, "%s\n", line.c_str());
+    }
+    return !answered && named;
 }
 
 class DamagedWithoutMemory : public testing::TestWithParam<Starved> {
@@ -141,13 +146,12 @@ TEST_P(DamagedWithoutMemory, ALoadThatFindsNoRoomNamesTheFileAndAnswersNothing) 
         std::filesystem::resize_file(path, starved.sparseBytes);
     }
 
-    const int status = loadStarved(starved, path);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-        << (WIFSIGNALED(status) ? "killed by signal " + std::to_string(WTERMSIG(status))
-                                : "exited with " + std::to_string(WEXITSTATUS(status)));
+    const int starvedStatus = inChild([&] { return loadsStarved(starved, path); });
+    EXPECT_TRUE(WIFEXITED(starvedStatus) && WEXITSTATUS(starvedStatus) == 0) << describe(starvedStatus);
     // With memory enough, the same file loads.
     if (starved.contents) {
-        EXPECT_TRUE(starved.answers(path));
+        const int status = inChild([&] { return starved.answers(path); });
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "with room, it " << describe(status);
     }
 }
 

@@ -58,16 +58,16 @@ public:
 
     /// The most bytes that a file of each kind may have to be read whole. Each stands well above the largest of its
     /// kind that the game ships or writes (the figure after it), so that a longer file is damage, refused unallocated.
-    static constexpr std::uintmax_t kMostLayoutBytes = std::uintmax_t{2} << 20;           // 44 KB
-    static constexpr std::uintmax_t kMostPictureBytes = std::uintmax_t{64} << 20;         // 780 KB; a photo, a screen
-    static constexpr std::uintmax_t kMostSoundBytes = std::uintmax_t{16} << 20;           // 1.2 MB
-    static constexpr std::uintmax_t kMostTableBytes = std::uintmax_t{4} << 20;            // 87 KB
-    static constexpr std::uintmax_t kMostFontBytes = std::uintmax_t{4} << 20;             // bitmap fonts' text: none
-    static constexpr std::uintmax_t kMostPropertyListBytes = std::uintmax_t{1} << 20;     // 5.6 KB, paths included
-    static constexpr std::uintmax_t kMostSkeletonBytes = std::uintmax_t{4} << 20;         // 9 KB; atlases, 3.3 KB
-    static constexpr std::uintmax_t kMostTileMapBytes = std::uintmax_t{4} << 20;          // none
-    static constexpr std::uintmax_t kMostModelBytes = std::uintmax_t{32} << 20;           // none
-    static constexpr std::uintmax_t kMostStoreBytes = std::uintmax_t{64} << 20;           // a few KB
+    static constexpr std::uintmax_t kMostLayoutBytes = std::uintmax_t{2} << 20;        // 44 KB
+    static constexpr std::uintmax_t kMostPictureBytes = std::uintmax_t{64} << 20;      // 780 KB; a photo, a screenful
+    static constexpr std::uintmax_t kMostSoundBytes = std::uintmax_t{16} << 20;        // 1.2 MB
+    static constexpr std::uintmax_t kMostTableBytes = std::uintmax_t{4} << 20;         // 87 KB
+    static constexpr std::uintmax_t kMostFontBytes = std::uintmax_t{4} << 20;          // none in the pack
+    static constexpr std::uintmax_t kMostPropertyListBytes = std::uintmax_t{1} << 20;  // 5.6 KB, paths included
+    static constexpr std::uintmax_t kMostSkeletonBytes = std::uintmax_t{4} << 20;      // 9 KB; atlases, 3.3 KB
+    static constexpr std::uintmax_t kMostTileMapBytes = std::uintmax_t{4} << 20;       // none in the pack
+    static constexpr std::uintmax_t kMostModelBytes = std::uintmax_t{32} << 20;        // none in the pack
+    static constexpr std::uintmax_t kMostStoreBytes = std::uintmax_t{64} << 20;        // a few KB
     static constexpr std::uintmax_t kMostDesktopSettingBytes = std::uintmax_t{64} << 10;  // a few lines
 
     /// A whole file's bytes, when it has at most `mostBytes`; nothing otherwise, or when it cannot be read. The size

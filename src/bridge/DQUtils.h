@@ -126,7 +126,7 @@ public:
     static std::string getTemporaryFolderPath();
     /// 0 when the file was removed, else -1.
     static int deleteFile(const std::string& path);
-    /// On failure the target stays as it was.
+    /// On failure the target stays as it was. A file longer than any picture is not copied.
     static bool copyFile(const std::string& source, const std::string& target);
     /// Appends the paths of the folder's files with that ending, then puts the whole list in `order`.
     static void getFolderFiles(const std::string& folder, std::vector<std::string>& files, std::string_view ending,

@@ -52,8 +52,8 @@ bool DQUtils::copyFile(const std::string& source, const std::string& target) {
     std::error_code unknown;
     if (std::filesystem::equivalent(Files::instance().fullPath(source), target, unknown)) return true;
 
-    // Read whole and replaced in one step, so that a failure leaves the target as it was.
-    const std::optional<std::string> bytes = Files::instance().read(source);
+    // Read whole and replaced in one step, so that a failure leaves the target as it was. The game copies pictures.
+    const std::optional<std::string> bytes = Files::instance().read(source, Files::kMostPictureBytes);
     return bytes && Files::write(target, *bytes);
 }
 

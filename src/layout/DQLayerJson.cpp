@@ -1,7 +1,6 @@
 #include "layout/DQLayerJson.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
@@ -209,8 +208,12 @@ DQActionTimeline* DQLayerJson::getActionTimeline() const { return nullptr; }
 // Files.
 
 std::string DQLayerJson::readJsonFileData(const std::string& file) {
-    std::optional<std::string> bytes = Files::instance().read(file);
-    if (!bytes) {
+    ReadFailure failure;
+    std::optional<std::string> bytes = Files::instance().read(file, Files::kMostSkeletonBytes, &failure);
+    if (failure.isDamage()) {
+        log("The file \"%s\" cannot be read: %s", file.c_str(), failure.why.c_str());
+        reportMissing(file);
+    } else if (!bytes) {
         log("The file \"%s\" cannot be read", file.c_str());
         reportMissing(file);
     }
@@ -218,15 +221,9 @@ std::string DQLayerJson::readJsonFileData(const std::string& file) {
 }
 
 std::optional<std::string> DQLayerJson::readLayoutText(const std::string& file) {
-    const std::string found = Files::instance().fullPath(file);
-    std::error_code unknown;
-    const std::uintmax_t bytes = found.empty() ? 0 : std::filesystem::file_size(found, unknown);
-    if (!unknown && bytes > kLargestFileBytes) {
-        reportUnusable(file, format("it is %ju bytes long, more than %ju", bytes, kLargestFileBytes));
-        return std::nullopt;
-    }
-    std::optional<std::string> text = Files::instance().read(file);
-    if (!text) reportUnusable(file, "it is missing");
+    ReadFailure failure;
+    std::optional<std::string> text = Files::instance().read(file, kLargestFileBytes, &failure);
+    if (!text) reportUnusable(file, failure.why);
     return text;
 }
 

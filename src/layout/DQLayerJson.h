@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/io/Files.h"
 #include "framework/DQLayer.h"
 #include "layout/JsonNodeType.h"
 
@@ -49,7 +50,7 @@ public:
     /// A layout file longer than this is refused unread, as damaged. It is nearly fifty times the pack's longest
     /// (44 KB), room enough for an edited pack, while a file this long made all of small values adds no more than
     /// about 150 MB to the game's peak memory as it is parsed.
-    static constexpr std::uintmax_t kLargestFileBytes = 2 * 1024 * 1024;
+    static constexpr std::uintmax_t kLargestFileBytes = engine::Files::kMostLayoutBytes;
 
     /// Reads a layout of either format. Null, and logged, when the file is missing or is no layout.
     static DQLayerJson* create(const std::string& file);

@@ -98,7 +98,7 @@ protected:
         for (int tries = 0; tries < 600; ++tries) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
             if (std::filesystem::file_size(recording) < wanted) continue;
-            const std::string output = Files::instance().read(recording).value_or("");
+            const std::string output = Files::instance().read(recording, Files::kMostSoundBytes).value_or("");
             const size_t start = output.find_first_not_of('\0');
             if (start != output.npos && output.size() - start >= wanted) return output;
         }

@@ -26,11 +26,11 @@ TEST_F(Disk, ACopyNeverCostsTheTargetItsContent) {
     EXPECT_FALSE(DQUtils::copyFile(scratch.path("absent"), target));
     std::filesystem::create_hard_link(target, scratch.path("alias"));
     EXPECT_TRUE(DQUtils::copyFile(target, target));
-    EXPECT_EQ(Files::instance().read(target), "precious and long");
+    EXPECT_EQ(Files::instance().read(target, Files::kMostPictureBytes), "precious and long");
     EXPECT_TRUE(std::filesystem::equivalent(target, scratch.path("alias"))) << "the file itself is left alone";
 
     EXPECT_TRUE(DQUtils::copyFile(scratch.write("source", "new"), target));
-    EXPECT_EQ(Files::instance().read(target), "new");
+    EXPECT_EQ(Files::instance().read(target, Files::kMostPictureBytes), "new");
     EXPECT_EQ(DQUtils::deleteFile(target), 0);
     EXPECT_EQ(DQUtils::deleteFile(target), -1);
 }

@@ -95,7 +95,7 @@ TEST_F(Screenshot, AFileCanStandInAndBeSavedOverItself) {
 
     expectFlag(DQUtils::saveLastScreenShot(false, false), {100, 50});
     const std::string jpeg = DQUtils::saveLastScreenShot(true, false);
-    EXPECT_THAT(Files::instance().read(jpeg).value_or(""), testing::StartsWith("\xFF\xD8"));
+    EXPECT_THAT(Files::instance().read(jpeg, Files::kMostPictureBytes).value_or(""), testing::StartsWith("\xFF\xD8"));
 
     DQUtils::releaseLastScreenShot();
     EXPECT_EQ(DQUtils::getLastScreenShotTexture(), nullptr);

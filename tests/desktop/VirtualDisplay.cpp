@@ -68,7 +68,7 @@ VirtualDisplay::~VirtualDisplay() {
 }
 
 std::string VirtualDisplay::readScreen() const {
-    return engine::Files::instance().read(folder_.path("Xvfb_screen0")).value();
+    return engine::Files::instance().read(folder_.path("Xvfb_screen0"), engine::Files::kMostPictureBytes).value();
 }
 
 engine::Color3 VirtualDisplay::pixel(int x, int y) const { return pixelOf(readScreen(), x, y); }

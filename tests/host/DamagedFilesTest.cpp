@@ -873,4 +873,60 @@ TEST_P(DamagedTable, NumberBeyondAnIntIsNamedAndReadAsAMissingOne) {
 INSTANTIATE_TEST_SUITE_P(EachEnd, DamagedTable, testing::Values("2147483648", "-2147483649"),
                          [](const auto& info) { return std::string(info.param[0] == '-' ? "Under" : "Over"); });
 
+// ---- Files far longer than the game reads of their kind: refused before room is made for them ----
+
+/// A terabyte, which takes no room on the disk.
+constexpr std::uintmax_t kSparseBytes = std::uintmax_t{1} << 40;
+
+struct SparseFile {
+    const char* name;
+    const char* file;  ///< In the pack, or in the save folder when `saved`.
+    bool saved;
+    const char* commands;  ///< A road on which the game reads it; the usual one when null.
+    const char* said;      ///< What the line that names the file says of it.
+};
+
+void PrintTo(const SparseFile& sparse, std::ostream* out) { *out << sparse.name; }
+
+const SparseFile kSparseFiles[] = {
+    {"Table", "configXml/LevelUpExpCount.xml", false, nullptr, "is damaged: it is 1099511627776 bytes long, more"},
+    {"Layout", "game/json/p007_dressup.json", false, nullptr, "cannot be used: it is 1099511627776 bytes long, more"},
+    {"Atlas", "game/p001_welcome/bride.atlas", false, nullptr, "is damaged: it is 1099511627776 bytes long, more"},
+    {"PropertyList", kBouquetPath, false, kToTheBouquets, ": it is 1099511627776 bytes long, more"},
+    // The picture's own line calls it missing.
+    {"Photo", "photoShow001.png", true, nullptr, "\" is missing"},
+};
+
+class DamagedBySize : public DamagedFiles, public testing::WithParamInterface<SparseFile> {};
+
+TEST_P(DamagedBySize, AFileFarLongerThanItsKindIsNamedAndPlayGoesOn) {
+    const SparseFile& sparse = GetParam();
+    std::string arguments;
+    std::string named = sparse.file;
+    if (sparse.saved) {
+        restart();
+        stored::write(stored::kNextPhotoSlot, 2);
+        game.stop();
+        named = saveFolder.path(sparse.file);
+    } else {
+        const fs::path pack = linkedPack(scratch);
+        arguments = "--assets " + shellWord(pack.string());
+        named = (pack / sparse.file).string();
+    }
+    fs::remove(named);
+    std::ofstream{named};
+    fs::resize_file(named, kSparseBytes);
+    if (!sparse.saved) named = sparse.file;
+
+    const Played run = play(arguments, "", sparse.commands ? std::string(sparse.commands) : road());
+    expectAClearEnd(run, sparse.name);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_THAT(loggedLines(run), testing::Contains(testing::AllOf(HasSubstr(named), HasSubstr(sparse.said))))
+        << run.output;
+    expectProgressKept(sparse.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKind, DamagedBySize, testing::ValuesIn(kSparseFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

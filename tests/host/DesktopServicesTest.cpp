@@ -32,7 +32,7 @@ protected:
     std::string takeStarted() {
         const std::string file = scratch.path("started");
         for (int tries = 0; tries < 2000 && !Files::instance().exists(file); ++tries) usleep(10'000);
-        const std::string lines = Files::instance().read(file).value_or("nothing");
+        const std::string lines = Files::instance().read(file, Files::kMostDesktopSettingBytes).value_or("nothing");
         Files::remove(file);
         services.pump();
         return lines;

@@ -190,8 +190,8 @@ TEST_F(Layouts, WhatIsNoLayoutGivesNullAndIsReportedAndLogged) {
     // A whole layout, but longer than any layout should be: refused for its size alone.
     writeLayout("whole.json", "");
     ASSERT_TRUE(DQLayerJson::create("whole.json"));
-    const std::string padded =
-        Files::instance().read("whole.json").value() + std::string(DQLayerJson::kLargestFileBytes, ' ');
+    const std::string padded = Files::instance().read("whole.json", Files::kMostLayoutBytes).value() +
+                               std::string(DQLayerJson::kLargestFileBytes, ' ');
     for (const std::string& text :
          {""s, "plain words"s, "[1]"s, R"({"Content": {"Content": {"ObjectData": {"Chil)"s,
           R"({"Content": {"ObjectData": {}}})"s, R"({"Content": {"Content": {"ObjectData": 3}}})"s, padded}) {
@@ -209,7 +209,7 @@ TEST_F(Layouts, NoWrongValueCrashesOrHangs) {
     const char* const wrong[] = {"null", "[{}]", "-1e30", "\"text\"", "1e30", "0"};
     std::size_t turn = 0;
     for (const char* sample : {"layouts/every-kind.json", "layouts/older.json"}) {
-        const std::string text = Files::instance().read(sample).value();
+        const std::string text = Files::instance().read(sample, Files::kMostLayoutBytes).value();
         for (auto at = text.find("\": "); at != text.npos; at = text.find("\": ", at + 1)) {
             const std::size_t start = at + 3;
             if (text[start] == '{' || text[start] == '[') continue;

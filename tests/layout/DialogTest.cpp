@@ -50,7 +50,7 @@ protected:
 
     /// A copy of the snapshot layout in which one name is spoilt.
     std::string snapshotWithout(const std::string& name) {
-        std::string text = *Files::instance().read(kSnapshot);
+        std::string text = *Files::instance().read(kSnapshot, Files::kMostLayoutBytes);
         return scratch.write(name + ".json", text.replace(text.find('"' + name + '"') + 1, 1, "_"));
     }
 

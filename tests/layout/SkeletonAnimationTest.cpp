@@ -30,7 +30,7 @@ protected:
         return add(DQSkeletonAnimation::createWithFile("skeleton/puppet"), kOrigin);
     }
     void copyToScratch(const std::string& file, const std::string& copy) {
-        scratch.write(copy, *Files::instance().read(file));
+        scratch.write(copy, *Files::instance().read(file, Files::kMostSkeletonBytes));
     }
 
     DQSkeletonDataCache* cache = DQSkeletonDataCache::getInstance();

@@ -5,6 +5,9 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <new>
+#include <optional>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
@@ -12,6 +15,11 @@
 using namespace engine;
 
 namespace {
+
+void reportDamaged(const std::string& fileName, const std::string& why) {
+    log("Tables: \"%s\" is damaged: %s", fileName.c_str(), why.c_str());
+    reportMissing(fileName);
+}
 
 constexpr int kDecimal = 10;
 /// Callers step one either way from a table's number, from an item's number to its index and back, so the two ends of
@@ -47,21 +55,29 @@ bool XmlTableAttributes::convertToBool(const std::string& name) const {
 }
 
 void XmlTable::parse(const std::string& fileName) {
-    const std::string text = Files::instance().read(fileName).value_or("");
-    tinyxml2::XMLDocument document;
-    const bool parsed = document.Parse(text.data(), text.size()) == tinyxml2::XML_SUCCESS;
-    const tinyxml2::XMLElement* table = parsed ? document.FirstChildElement("XML_TABLE") : nullptr;
-    if (!table) {
-        log("Tables: \"%s\" is missing or is no table", fileName.c_str());
-        return reportMissing(fileName);
-    }
+    ReadFailure failure;
+    const std::optional<std::string> read = Files::instance().read(fileName, Files::kMostTableBytes, &failure);
+    if (failure.isDamage()) return reportDamaged(fileName, failure.why);
+    try {
+        const std::string_view text = read ? *read : std::string_view();
+        tinyxml2::XMLDocument document;
+        const bool parsed = document.Parse(text.data(), text.size()) == tinyxml2::XML_SUCCESS;
+        const tinyxml2::XMLElement* table = parsed ? document.FirstChildElement("XML_TABLE") : nullptr;
+        if (!table) {
+            log("Tables: \"%s\" is missing or is no table", fileName.c_str());
+            return reportMissing(fileName);
+        }
 
-    for (const auto* element = table->FirstChildElement(); element; element = element->NextSiblingElement()) {
-        const tinyxml2::XMLAttribute* first = element->FirstAttribute();
-        if (!first) continue;
-        XmlTableAttributes row(fileName, first->Value());
-        for (const auto* cell = first; cell; cell = cell->Next()) row.add(cell->Name(), cell->Value());
-        rows_.emplace(first->Value(), std::move(row));
+        for (const auto* element = table->FirstChildElement(); element; element = element->NextSiblingElement()) {
+            const tinyxml2::XMLAttribute* first = element->FirstAttribute();
+            if (!first) continue;
+            XmlTableAttributes row(fileName, first->Value());
+            for (const auto* cell = first; cell; cell = cell->Next()) row.add(cell->Name(), cell->Value());
+            rows_.emplace(first->Value(), std::move(row));
+        }
+    } catch (const std::bad_alloc&) {
+        rows_.clear();
+        reportDamaged(fileName, ReadFailure::kNoMemoryToParse);
     }
 }
 

@@ -30,7 +30,7 @@ const Mixer::Clip* Mixer::clip(const std::string& file) {
 
     const Files& files = Files::instance();
     const std::string fullPath = files.fullPath(file);
-    const double seconds = mp3Duration(files.read(fullPath).value_or(""));
+    const double seconds = mp3Duration(files.read(fullPath, Files::kMostSoundBytes).value_or(""));
     if (seconds > 0) return &(clips_[file] = {fullPath, seconds});
 
     log("Cannot load the sound %s: %s", file.c_str(), fullPath.empty() ? "no such file" : "it is not MP3");

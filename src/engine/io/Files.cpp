@@ -8,8 +8,10 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <new>
 
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 
 namespace engine {
 namespace {
@@ -95,18 +97,38 @@ bool Files::isFolder(const std::string& path) const {
     return stat(fullPath(path).c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
-std::optional<std::string> Files::read(const std::string& path) const {
+std::optional<std::string> Files::read(const std::string& path, std::uintmax_t mostBytes, ReadFailure* failure) const {
+    ReadFailure ignored;
+    ReadFailure& why = failure ? *failure : ignored;
+    const auto fail = [&why](ReadFailure::Kind kind, std::string words) {
+        why = {kind, std::move(words)};
+        return std::nullopt;
+    };
+
     const std::string found = fullPath(path);
     struct stat status {};
-    if (stat(found.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    if (stat(found.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return fail(ReadFailure::Kind::kMissing, "it is missing");
+    }
+    const auto size = static_cast<std::uintmax_t>(status.st_size);
+    if (size > mostBytes) {
+        return fail(ReadFailure::Kind::kTooLong, format("it is %ju bytes long, more than %ju", size, mostBytes));
+    }
     std::FILE* file = std::fopen(found.c_str(), "rbe");
-    if (!file) return std::nullopt;
+    if (!file) return fail(ReadFailure::Kind::kUnreadable, std::string("it cannot be read: ") + std::strerror(errno));
 
-    std::string bytes(status.st_size, '\0');
-    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
+    std::optional<std::string> bytes;
+    try {
+        bytes.emplace(size, '\0');
+    } catch (const std::bad_alloc&) {
+        std::fclose(file);
+        return fail(ReadFailure::Kind::kNoMemory, format("there is not memory enough for its %ju bytes", size));
+    }
+    bytes->resize(std::fread(bytes->data(), 1, bytes->size(), file));
     const bool failed = std::ferror(file) != 0;
     std::fclose(file);
-    if (failed) return std::nullopt;
+    if (failed) return fail(ReadFailure::Kind::kUnreadable, "it cannot be read");
+    why = {};
     return bytes;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -7,6 +8,26 @@
 #include <vector>
 
 namespace engine {
+
+/// Why a whole file was not read, for the caller's line.
+struct ReadFailure {
+    enum class Kind {
+        kNone,
+        kMissing,     // nothing there, or not a file
+        kTooLong,     // longer than the caller's budget: damage
+        kUnreadable,  // the system refused to read it
+        kNoMemory,    // its bytes found no room: damage
+    };
+    Kind kind = Kind::kNone;
+    /// Words that follow "cannot be used: ", e.g. "it is 21474836480 bytes long, more than 33554432".
+    std::string why;
+
+    /// Why a file whose bytes were read could not be parsed, for want of memory.
+    static constexpr const char* kNoMemoryToParse = "there is not memory enough to read it";
+
+    /// Whether the file is there but past what the game can hold, which its caller names as damage.
+    bool isDamage() const { return kind == Kind::kTooLong || kind == Kind::kNoMemory; }
+};
 
 /// Finds, reads and writes files. Safe to call from any thread.
 ///
@@ -35,8 +56,24 @@ public:
     bool exists(const std::string& path) const { return !fullPath(path).empty(); }
     bool isFolder(const std::string& path) const;
 
-    /// A whole file's bytes; nothing when it cannot be read. The caller reports the failure.
-    std::optional<std::string> read(const std::string& path) const;
+    /// The most bytes that a file of each kind may have to be read whole. Each stands well above the largest of its
+    /// kind that the game ships or writes (the figure after it), so that a longer file is damage, refused unallocated.
+    static constexpr std::uintmax_t kMostLayoutBytes = std::uintmax_t{2} << 20;        // 44 KB
+    static constexpr std::uintmax_t kMostPictureBytes = std::uintmax_t{64} << 20;      // 780 KB; a photo, a screenful
+    static constexpr std::uintmax_t kMostSoundBytes = std::uintmax_t{16} << 20;        // 1.2 MB
+    static constexpr std::uintmax_t kMostTableBytes = std::uintmax_t{4} << 20;         // 87 KB
+    static constexpr std::uintmax_t kMostFontBytes = std::uintmax_t{4} << 20;          // none in the pack
+    static constexpr std::uintmax_t kMostPropertyListBytes = std::uintmax_t{1} << 20;  // 5.6 KB, paths included
+    static constexpr std::uintmax_t kMostSkeletonBytes = std::uintmax_t{4} << 20;      // 9 KB; atlases, 3.3 KB
+    static constexpr std::uintmax_t kMostTileMapBytes = std::uintmax_t{4} << 20;       // none in the pack
+    static constexpr std::uintmax_t kMostModelBytes = std::uintmax_t{32} << 20;        // none in the pack
+    static constexpr std::uintmax_t kMostStoreBytes = std::uintmax_t{64} << 20;        // a few KB
+    static constexpr std::uintmax_t kMostDesktopSettingBytes = std::uintmax_t{64} << 10;  // a few lines
+
+    /// A whole file's bytes, when it has at most `mostBytes`; nothing otherwise, or when it cannot be read. The size
+    /// is checked before anything is allocated. The caller reports the failure, whose reason lands in `failure`.
+    std::optional<std::string> read(const std::string& path, std::uintmax_t mostBytes,
+                                    ReadFailure* failure = nullptr) const;
 
     /// Replaces the file at an absolute path in one step: whoever reads it, even after a power cut, finds the old
     /// bytes or the new, never a part. A failure is logged and leaves the old file.

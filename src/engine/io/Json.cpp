@@ -82,19 +82,25 @@ private:
 std::unique_ptr<Json> Json::parse(std::string_view text, std::string* error) {
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
 
-    auto root = std::make_unique<Json>();
-    Builder builder(*root);
-    rapidjson::MemoryStream stream(text.data(), text.size());
-    const rapidjson::ParseResult result = rapidjson::Reader().Parse(stream, builder);
-    if (!result.IsError()) return root;
+    try {
+        auto root = std::make_unique<Json>();
+        Builder builder(*root);
+        rapidjson::MemoryStream stream(text.data(), text.size());
+        const rapidjson::ParseResult result = rapidjson::Reader().Parse(stream, builder);
+        if (!result.IsError()) return root;
 
-    if (error) *error = "byte " + std::to_string(result.Offset()) + ": " + rapidjson::GetParseError_En(result.Code());
+        if (error)
+            *error = "byte " + std::to_string(result.Offset()) + ": " + rapidjson::GetParseError_En(result.Code());
+    } catch (const std::bad_alloc&) {
+        if (error) *error = ReadFailure::kNoMemoryToParse;
+    }
     return nullptr;
 }
 
 std::unique_ptr<Json> Json::load(const std::string& path) {
-    const std::optional<std::string> text = Files::instance().read(path);
-    std::string error = "no such file";
+    ReadFailure failure;
+    const std::optional<std::string> text = Files::instance().read(path, Files::kMostLayoutBytes, &failure);
+    std::string error = failure.isDamage() ? failure.why : "no such file";
     if (std::unique_ptr<Json> document = text ? parse(*text, &error) : nullptr) return document;
 
     log("Cannot load %s: %s", path.c_str(), error.c_str());

@@ -2,6 +2,8 @@
 
 #include <tinyxml2.h>
 
+#include <new>
+
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 
@@ -44,22 +46,28 @@ Value readValue(const Element& element) {
 }  // namespace
 
 ValueMap PropertyList::load(const std::string& path) {
-    const std::optional<std::string> text = Files::instance().read(path);
+    ReadFailure failure;
+    const std::optional<std::string> text = Files::instance().read(path, Files::kMostPropertyListBytes, &failure);
     std::optional<ValueMap> dictionary = text ? parse(*text) : std::nullopt;
     if (dictionary) return std::move(*dictionary);
 
-    log("Cannot load the property list %s: %s", path.c_str(), text ? "it is damaged" : "no such file");
+    const std::string why = text ? "it is damaged" : failure.isDamage() ? failure.why : "no such file";
+    log("Cannot load the property list %s: %s", path.c_str(), why.c_str());
     reportMissing(path);
     return {};
 }
 
 std::optional<ValueMap> PropertyList::parse(std::string_view text) {
-    tinyxml2::XMLDocument document;
-    if (document.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) return std::nullopt;
-    const Element* list = document.FirstChildElement("plist");
-    const Element* root = list ? list->FirstChildElement("dict") : nullptr;
-    if (!root) return std::nullopt;
-    return readDictionary(*root);
+    try {
+        tinyxml2::XMLDocument document;
+        if (document.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) return std::nullopt;
+        const Element* list = document.FirstChildElement("plist");
+        const Element* root = list ? list->FirstChildElement("dict") : nullptr;
+        if (!root) return std::nullopt;
+        return readDictionary(*root);
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;  // Damage, like a list that does not parse.
+    }
 }
 
 }  // namespace engine

@@ -131,7 +131,7 @@ bool isSameFile(const std::string& name, const std::string& other) {
 bool keepUnder(const std::string& path, const std::string& name) {
     if (link(path.c_str(), name.c_str()) == 0) return true;
     if (errno == EEXIST) return false;
-    const std::optional<std::string> bytes = Files::instance().read(path);
+    const std::optional<std::string> bytes = Files::instance().read(path, Files::kMostStoreBytes);
     return bytes && Files::write(name, *bytes);
 }
 

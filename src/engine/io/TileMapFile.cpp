@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <new>
 #include <string_view>
 
 #include "engine/io/Files.h"
@@ -93,19 +94,28 @@ const char* readMap(const XMLElement* root, const std::string& folder, TileMapFi
 }  // namespace
 
 std::optional<TileMapFile> TileMapFile::load(const std::string& file, std::string& problem) {
-    const std::optional<std::string> text = Files::instance().read(file);
-    tinyxml2::XMLDocument document;
-    if (!text || document.Parse(text->data(), text->size()) != tinyxml2::XML_SUCCESS) {
-        problem = text ? "it is not XML" : "it cannot be read";
+    ReadFailure failure;
+    const std::optional<std::string> text = Files::instance().read(file, Files::kMostTileMapBytes, &failure);
+    if (!text) {
+        problem = failure.isDamage() ? failure.why : "it cannot be read";
         return {};
     }
-
-    TileMapFile map;
-    if (const char* fault = readMap(document.FirstChildElement("map"), Files::folderOf(file), map)) {
-        problem = fault;
+    try {
+        tinyxml2::XMLDocument document;
+        if (document.Parse(text->data(), text->size()) != tinyxml2::XML_SUCCESS) {
+            problem = "it is not XML";
+            return {};
+        }
+        TileMapFile map;
+        if (const char* fault = readMap(document.FirstChildElement("map"), Files::folderOf(file), map)) {
+            problem = fault;
+            return {};
+        }
+        return map;
+    } catch (const std::bad_alloc&) {
+        problem = ReadFailure::kNoMemoryToParse;
         return {};
     }
-    return map;
 }
 
 int TileMapFile::findTileSet(std::uint32_t id) const {

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/gtx/matrix_decompose.hpp>
+#include <new>
 #include <set>
 
 #include "engine/core/Log.h"
@@ -192,20 +193,45 @@ private:
     bool damaged_ = false;
 };
 
+/// Reads a model, or a file that it names, within the model's budget. `failure` is the ReadFailure for its reason.
+bool readWithinBudget(std::vector<unsigned char>* bytes, std::string* error, const std::string& path, void* failure) {
+    auto& why = *static_cast<ReadFailure*>(failure);
+    const std::optional<std::string> read = Files::instance().read(path, Files::kMostModelBytes, &why);
+    if (!read) {
+        if (error) *error += path + ": " + why.why + "\n";
+        return false;
+    }
+    bytes->assign(read->begin(), read->end());
+    return true;
+}
+
 }  // namespace
 
 std::optional<ModelData> ModelData::load(const std::string& file) {
     const std::string path = Files::instance().fullPath(file);
-    tinygltf::TinyGLTF parser;
-    tinygltf::Model parsed;
-    std::string error;
-    std::string warning;
-    const bool isParsed = path.ends_with(".glb") ? parser.LoadBinaryFromFile(&parsed, &error, &warning, path)
-                                                 : parser.LoadASCIIFromFile(&parsed, &error, &warning, path);
+    ReadFailure failure;
+    std::optional<ModelData> model;
+    try {
+        tinygltf::TinyGLTF parser;
+        // The model and every file it names, its buffers and pictures, are read within the model's budget.
+        parser.SetFsCallbacks(
+            {&tinygltf::FileExists, &tinygltf::ExpandFilePath, &readWithinBudget, &tinygltf::WriteWholeFile, &failure});
+        tinygltf::Model parsed;
+        std::string error;
+        std::string warning;
+        const bool isParsed = path.ends_with(".glb") ? parser.LoadBinaryFromFile(&parsed, &error, &warning, path)
+                                                     : parser.LoadASCIIFromFile(&parsed, &error, &warning, path);
+        if (isParsed) model = Reader(parsed).read();
+    } catch (const std::bad_alloc&) {
+        failure = {ReadFailure::Kind::kNoMemory, ReadFailure::kNoMemoryToParse};
+    }
 
-    std::optional<ModelData> model = isParsed ? Reader(parsed).read() : std::nullopt;
     if (!model) {
-        log("The model \"%s\" is missing or damaged", file.c_str());
+        if (failure.isDamage()) {
+            log("The model \"%s\" is damaged: %s", file.c_str(), failure.why.c_str());
+        } else {
+            log("The model \"%s\" is missing or damaged", file.c_str());
+        }
         reportMissing(file);
     }
     return model;

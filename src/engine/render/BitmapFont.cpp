@@ -1,17 +1,28 @@
 #include "engine/render/BitmapFont.h"
 
+#include <new>
 #include <sstream>
 
+#include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {
 
 Ref<BitmapFont> BitmapFont::open(const std::string& fullPath) {
+    ReadFailure failure;
+    const std::optional<std::string> text = Files::instance().read(fullPath, Files::kMostFontBytes, &failure);
+    if (failure.isDamage()) log("The font \"%s\" is damaged: %s", fullPath.c_str(), failure.why.c_str());
+
     Ref<BitmapFont> font = makeRef<BitmapFont>();
-    std::istringstream lines(Files::instance().read(fullPath).value_or(""));
-    for (std::string line; std::getline(lines, line);) {
-        if (!font->readLine(line)) return nullptr;
+    try {
+        std::istringstream lines(text.value_or(""));
+        for (std::string line; std::getline(lines, line);) {
+            if (!font->readLine(line)) return nullptr;
+        }
+    } catch (const std::bad_alloc&) {
+        log("The font \"%s\" is damaged: %s", fullPath.c_str(), ReadFailure::kNoMemoryToParse);
+        return nullptr;
     }
     if (font->lineHeight_ <= 0) return nullptr;
 

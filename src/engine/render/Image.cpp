@@ -185,7 +185,7 @@ Ref<Image> Image::create(int width, int height, Color4 fill) {
 }
 
 Ref<Image> Image::load(const std::string& path) {
-    const std::optional<std::string> bytes = Files::instance().read(path);
+    const std::optional<std::string> bytes = Files::instance().read(path, Files::kMostPictureBytes);
     if (!bytes) return refuse(path, "missing");
     const std::optional<Sides> sides = claimedSides(*bytes);
     if (!sides) return refuse(path, "damaged: its header gives no size");

@@ -53,7 +53,14 @@ std::vector<Color4> colorsOf(const Value& value) {
 float ParticleDefinition::Range::pick() const { return Random::shared().between(low, high); }
 
 std::unique_ptr<ParticleDefinition> ParticleDefinition::load(const std::string& file) {
-    const Value list = PropertyList::parse(Files::instance().read(file).value_or("")).value_or(ValueMap());
+    ReadFailure failure;
+    const std::optional<std::string> text = Files::instance().read(file, Files::kMostPropertyListBytes, &failure);
+    if (failure.isDamage()) {
+        log("The particle file \"%s\" is damaged: %s", file.c_str(), failure.why.c_str());
+        reportMissing(file);
+        return nullptr;
+    }
+    const Value list = PropertyList::parse(text.value_or("")).value_or(ValueMap());
     const std::string picture = list["texture"].asString();
     Texture* texture = picture.empty() ? nullptr : TextureCache::instance().addImage(Files::folderOf(file) + picture);
     if (!texture) {

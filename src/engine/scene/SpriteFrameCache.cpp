@@ -25,8 +25,12 @@ bool liesInside(const Value& frame, const Texture& texture) {
            stored.maxX() <= whole.width && stored.maxY() <= whole.height;
 }
 
-void reportDamaged(const std::string& sheetFile) {
-    log("The sprite sheet \"%s\" is missing or damaged", sheetFile.c_str());
+void reportDamaged(const std::string& sheetFile, const ReadFailure& failure = {}) {
+    if (failure.isDamage()) {
+        log("The sprite sheet \"%s\" is damaged: %s", sheetFile.c_str(), failure.why.c_str());
+    } else {
+        log("The sprite sheet \"%s\" is missing or damaged", sheetFile.c_str());
+    }
     reportMissing(sheetFile);
 }
 
@@ -52,10 +56,12 @@ bool SpriteFrameCache::addSheet(const std::string& sheetFile, Texture* texture) 
 
 /// Null when the file is not a sprite sheet.
 Value SpriteFrameCache::readSheet(const std::string& sheetFile) {
-    Value sheet = PropertyList::parse(Files::instance().read(sheetFile).value_or("")).value_or(ValueMap());
+    ReadFailure failure;
+    const std::optional<std::string> text = Files::instance().read(sheetFile, Files::kMostPropertyListBytes, &failure);
+    Value sheet = PropertyList::parse(text.value_or("")).value_or(ValueMap());
     if (sheet["frames"].kind() == Value::Kind::Map) return sheet;
 
-    reportDamaged(sheetFile);
+    reportDamaged(sheetFile, failure);
     return {};
 }
 

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <new>
 #include <optional>
 
+#include "engine/core/Log.h"
 #include "engine/io/Files.h"
 
 namespace engine::skeleton {
@@ -53,13 +55,19 @@ Vec2 AtlasRegion::textureCoordinate(Vec2 fraction) const {
 }
 
 std::unique_ptr<Atlas> Atlas::fromFile(const std::string& file, const PageSource& source) {
-    const std::optional<std::string> text = Files::instance().read(file);
+    ReadFailure failure;
+    const std::optional<std::string> text = Files::instance().read(file, Files::kMostSkeletonBytes, &failure);
+    if (failure.isDamage()) log("The atlas \"%s\" is damaged: %s", file.c_str(), failure.why.c_str());
     return text ? fromText(*text, Files::folderOf(file), source) : nullptr;
 }
 
 std::unique_ptr<Atlas> Atlas::fromText(std::string_view text, const std::string& folder, const PageSource& source) {
     auto atlas = std::make_unique<Atlas>();
-    if (!atlas->parse(text, folder)) return nullptr;
+    try {
+        if (!atlas->parse(text, folder)) return nullptr;
+    } catch (const std::bad_alloc&) {
+        return nullptr;  // Damage, like an atlas that does not parse.
+    }
 
     for (AtlasPage& page : atlas->pages_) {
         page.texture = source(page.path);

@@ -1,6 +1,7 @@
 #include "engine/skeleton/RigReader.h"
 
 #include <limits>
+#include <new>
 #include <optional>
 
 #include "engine/io/Files.h"
@@ -185,12 +186,17 @@ RigResult readRig(std::string_view json, const Atlas& atlas, float scale) {
     std::string error;
     const std::unique_ptr<Json> document = Json::parse(json, &error);
     if (!document) return {nullptr, error};
-    return RigReader(atlas, scale).read(*document);
+    try {
+        return RigReader(atlas, scale).read(*document);
+    } catch (const std::bad_alloc&) {
+        return {nullptr, ReadFailure::kNoMemoryToParse};
+    }
 }
 
 RigResult readRigFile(const std::string& file, const Atlas& atlas, float scale) {
-    const std::optional<std::string> json = Files::instance().read(file);
-    if (!json) return {nullptr, "the file cannot be read"};
+    ReadFailure failure;
+    const std::optional<std::string> json = Files::instance().read(file, Files::kMostSkeletonBytes, &failure);
+    if (!json) return {nullptr, failure.isDamage() ? failure.why : "the file cannot be read"};
     return readRig(*json, atlas, scale);
 }
 

@@ -26,7 +26,8 @@ std::string configuredPicturesFolder(const std::string& home) {
 
     std::string configFolder = environmentText("XDG_CONFIG_HOME");
     if (!Files::isAbsolute(configFolder)) configFolder = home + "/.config";
-    const std::string config = Files::instance().read(configFolder + "/user-dirs.dirs").value_or("");
+    const std::string config =
+        Files::instance().read(configFolder + "/user-dirs.dirs", Files::kMostDesktopSettingBytes).value_or("");
 
     for (const std::string& line : wire::fields(config, '\n')) {
         if (!line.starts_with(kStart)) continue;

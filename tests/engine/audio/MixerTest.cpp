@@ -44,10 +44,13 @@ protected:
         return recording;
     }
 
+    /// A device left playing for minutes records far more than any sound of the pack holds.
+    static constexpr size_t kMostRecordingBytes = size_t{1} << 30;
+
     /// The device runs in real time: waits until its latest output is sound, or silence.
     static bool outputBecomes(const std::string& recording, bool audible) {
         for (int tries = 0; tries < 2000; ++tries) {
-            const std::string output = Files::instance().read(recording).value_or("");
+            const std::string output = Files::instance().read(recording, kMostRecordingBytes).value_or("");
             const size_t lastSound = output.find_last_not_of('\0');
             if ((lastSound != output.npos && output.size() - lastSound < 8192) == audible) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));

@@ -1,8 +1,12 @@
 #include "engine/io/Files.h"
 
+#include <filesystem>
+#include <map>
+
 #include "engine/io/Json.h"
 #include "engine/io/PropertyList.h"
 #include "support/EngineTest.h"
+#include "support/Paths.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -20,17 +24,17 @@ TEST_F(FileAccess, SearchPathsComeInOrderAndBeforeTheAssetFolder) {
     scratch.write("pack/fr-fr/title.txt", "french");
     scratch.write("pack/ko-kr/title.txt", "korean");
     files.setAssetFolder(scratch.path("pack"));
-    EXPECT_EQ(files.read("title.txt"), "plain");
+    EXPECT_EQ(files.read("title.txt", Files::kMostTableBytes), "plain");
 
     files.addSearchPath("fr-fr");
     files.addSearchPath("ko-kr/");
-    EXPECT_EQ(files.read("title.txt"), "french");
+    EXPECT_EQ(files.read("title.txt", Files::kMostTableBytes), "french");
     files.addSearchPath("ko-kr/", true);
-    EXPECT_EQ(files.read("title.txt"), "korean");
+    EXPECT_EQ(files.read("title.txt", Files::kMostTableBytes), "korean");
     EXPECT_EQ(files.fullPath("only.txt"), scratch.path("pack/only.txt"));
 
     EXPECT_TRUE(files.exists("fr-fr"));
-    EXPECT_EQ(files.read("fr-fr"), std::nullopt);
+    EXPECT_EQ(files.read("fr-fr", Files::kMostTableBytes), std::nullopt);
     for (const char* missing : {"", "Title.txt", "/title.txt"}) EXPECT_EQ(files.fullPath(missing), "") << missing;
 }
 
@@ -43,7 +47,7 @@ TEST_F(FileAccess, AFailedWriteSaysSoAndLeavesTheOldFile) {
     ASSERT_TRUE(Files::createFolder(path + ".part"));
     EXPECT_FALSE(Files::write(path, "new"));
     EXPECT_TRUE(logged(path));
-    EXPECT_EQ(files.read(path), bytes);
+    EXPECT_EQ(files.read(path, Files::kMostTableBytes), bytes);
 }
 
 TEST_F(FileAccess, MissingAndDamagedDocumentsAreNamed) {
@@ -56,6 +60,37 @@ TEST_F(FileAccess, MissingAndDamagedDocumentsAreNamed) {
 
     EXPECT_THAT(game.events().missing, ElementsAre("cut.json", "none.json", "cut.plist", "none.plist"));
     for (const std::string& name : game.events().missing) EXPECT_TRUE(logged(name)) << name;
+}
+
+TEST_F(FileAccess, AFileIsReadUpToItsBudgetAndRefusedPastItWithItsLength) {
+    const std::string path = scratch.write("budget.txt", std::string(1000, 'x'));
+    EXPECT_EQ(files.read(path, 1000).value_or("").size(), 1000U);
+
+    ReadFailure failure;
+    EXPECT_EQ(files.read(path, 999, &failure), std::nullopt);
+    EXPECT_EQ(failure.kind, ReadFailure::Kind::kTooLong);
+    EXPECT_EQ(failure.why, "it is 1000 bytes long, more than 999");
+    EXPECT_EQ(files.read(scratch.path("none.txt"), 999, &failure), std::nullopt);
+    EXPECT_EQ(failure.kind, ReadFailure::Kind::kMissing);
+}
+
+TEST(PackBudgets, EveryFileOfThePackIsWellWithinItsKindsBudget) {
+    // Fonts of outlines are read as they are drawn, not whole.
+    const std::map<std::string, std::uintmax_t> budgets = {
+        {".png", Files::kMostPictureBytes},        {".json", Files::kMostLayoutBytes},
+        {".plist", Files::kMostPropertyListBytes}, {".xml", Files::kMostTableBytes},
+        {".mp3", Files::kMostSoundBytes},          {".atlas", Files::kMostSkeletonBytes},
+        {".fnt", Files::kMostFontBytes},           {".tmx", Files::kMostTileMapBytes},
+        {".glb", Files::kMostModelBytes},          {".gltf", Files::kMostModelBytes},
+    };
+    int counted = 0;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(paths::built("assets"))) {
+        const auto budget = budgets.find(file.path().extension().string());
+        if (!file.is_regular_file() || budget == budgets.end()) continue;
+        EXPECT_LE(file.file_size() * 4, budget->second) << file.path();
+        ++counted;
+    }
+    EXPECT_GT(counted, 1000);
 }
 
 TEST(JsonTree, KeepsOrderIgnoresCaseAndLetsTheFirstMemberWin) {

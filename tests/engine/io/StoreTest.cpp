@@ -123,7 +123,7 @@ TEST_F(Saving, AFailedCommitIsWholeAndIsTriedAgainAtTheNextFlush) {
 TEST_F(Saving, ADamagedFileIsKeptAsideAndNeverOverwritten) {
     store.setString("long", std::string(20000, 'x'));
     game.stop();
-    const std::string sound = Files::instance().read(saveFolder.path("store.db")).value();
+    const std::string sound = Files::instance().read(saveFolder.path("store.db"), Files::kMostStoreBytes).value();
     const std::pair<std::string, std::string> damages[] = {
         {"store.db.damaged", std::string(5000, '?')},
         {"store.db.damaged-2", sound.substr(0, sound.size() / 2)},
@@ -139,7 +139,7 @@ TEST_F(Saving, ADamagedFileIsKeptAsideAndNeverOverwritten) {
         EXPECT_EQ(onDisk(), "fresh=1 ");
     }
     for (const auto& [aside, bytes] : damages)
-        EXPECT_EQ(Files::instance().read(saveFolder.path(aside)), bytes) << aside;
+        EXPECT_EQ(Files::instance().read(saveFolder.path(aside), Files::kMostStoreBytes), bytes) << aside;
 }
 
 TEST_F(Saving, ALinkThatLeadsNowhereIsNoPlaceForADamagedFile) {
@@ -153,14 +153,14 @@ TEST_F(Saving, ALinkThatLeadsNowhereIsNoPlaceForADamagedFile) {
     StoreFile file(saveFolder.path());
     EXPECT_TRUE(file.open(entries)) << file.error();
     EXPECT_EQ(file.damagedFile(), saveFolder.path("store.db.damaged-2"));
-    EXPECT_EQ(Files::instance().read(file.damagedFile()), damaged);
+    EXPECT_EQ(Files::instance().read(file.damagedFile(), Files::kMostStoreBytes), damaged);
     EXPECT_TRUE(Files::isBrokenLink(link));
 }
 
 TEST_F(Saving, ADamagedFileKeptAsideByAStartCutShortBeforeItsRenameIsNotKeptAgain) {
     store.setInt("gold", 7);
     game.stop();
-    const std::string sound = Files::instance().read(saveFolder.path("store.db")).value();
+    const std::string sound = Files::instance().read(saveFolder.path("store.db"), Files::kMostStoreBytes).value();
     const std::string damaged(5000, '?');
     // The salvage of the start that was cut short may be there, committed, or not yet begun.
     for (const bool salvageLeft : {false, true}) {
@@ -203,7 +203,7 @@ protected:
         game.step();
         store.remove("long");
         game.stop();
-        bytes = Files::instance().read(saveFolder.path("store.db")).value();
+        bytes = Files::instance().read(saveFolder.path("store.db"), Files::kMostStoreBytes).value();
     }
 
     /// Starts again on the damaged bytes, which are kept as they are. Answers how many keys go on.
@@ -222,7 +222,7 @@ protected:
             EXPECT_TRUE(logged(format("the %i values", kept))) << kept;
         }
         game.stop();
-        EXPECT_EQ(Files::instance().read(saveFolder.path("store.db.damaged")), damaged);
+        EXPECT_EQ(Files::instance().read(saveFolder.path("store.db.damaged"), Files::kMostStoreBytes), damaged);
         return kept;
     }
 

@@ -38,12 +38,12 @@ TEST_F(Textures, PicturesWithoutAlphaKeepTheirColoursAndLoadOpaque) {
         ASSERT_TRUE(image->saveToFile(scratch.path(name), true));
         EXPECT_THAT(Image::load(name)->getPixel(6, 4), IsColor({200, 100, 50, 255}, 3)) << name;
     }
-    EXPECT_TRUE(Files::instance().read("photo.jpg")->starts_with("\xFF\xD8"));
+    EXPECT_TRUE(Files::instance().read("photo.jpg", Files::kMostPictureBytes)->starts_with("\xFF\xD8"));
 }
 
 TEST_F(Textures, BadFilesAreReportedAndLeaveASpriteAsItWas) {
     save("good.png", *quarters());
-    scratch.write("cut.png", Files::instance().read("good.png")->substr(0, 60));
+    scratch.write("cut.png", Files::instance().read("good.png", Files::kMostPictureBytes)->substr(0, 60));
     scratch.write("empty.png", "");
 
     Sprite* sprite = Sprite::create("good.png");
@@ -58,7 +58,7 @@ TEST_F(Textures, BadFilesAreReportedAndLeaveASpriteAsItWas) {
 
 TEST_F(Textures, APictureCutShortAnywhereIsReportedAtOnce) {
     save("noise.png", *quarters());
-    const std::string whole = *Files::instance().read("noise.png");
+    const std::string whole = *Files::instance().read("noise.png", Files::kMostPictureBytes);
     // A two-pixel picture, cut inside the chunk of its background colour: once a reader that went round for ever.
     const std::string inBackground(
         "\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\0\0\x02\0\0\0\x02\x08\x06\0\0\0\x72\xB6\x0D"
@@ -107,7 +107,7 @@ TEST_F(Textures, APictureWhoseBytesCannotHoldItsPixelsIsRefusedBeforeItIsDecoded
     const Ref<Image> plain = Image::create(kPlainSide, kPlainSide, kRed);
     ASSERT_TRUE(plain->saveToFile(scratch.path("plain.png")) && plain->saveToFile(scratch.path("plain.jpg")));
     // A whole JPEG of a few pixels whose frame header claims many.
-    std::string jpeg = *Files::instance().read("plain.jpg");
+    std::string jpeg = *Files::instance().read("plain.jpg", Files::kMostPictureBytes);
     const std::size_t sides = jpeg.find("\xFF\xC0") + 5;
     jpeg.replace(sides, 4, claiming::bigEndian(side, 2) + claiming::bigEndian(side, 2));
 
@@ -128,7 +128,7 @@ TEST_F(Textures, APictureWhoseBytesCannotHoldItsPixelsIsRefusedBeforeItIsDecoded
 
 TEST_F(Textures, AJpegWithFillBytesBeforeAMarkerLoads) {
     ASSERT_TRUE(Image::create(7, 5, kRed)->saveToFile(scratch.path("plain.jpg")));
-    const std::string plain = *Files::instance().read("plain.jpg");
+    const std::string plain = *Files::instance().read("plain.jpg", Files::kMostPictureBytes);
     scratch.write("filled.jpg", plain.substr(0, 2) + std::string(4, '\xFF') + plain.substr(2));
 
     const Ref<Image> image = Image::load("filled.jpg");

@@ -50,7 +50,7 @@ protected:
     }
 
     AutoreleaseScope scope;
-    const std::string text = *Files::instance().read(paths::fixture("skeleton/puppet.json"));
+    const std::string text = *Files::instance().read(paths::fixture("skeleton/puppet.json"), Files::kMostSkeletonBytes);
     std::unique_ptr<Atlas> atlas = Atlas::fromFile(paths::fixture("skeleton/puppet.atlas"), noTexture);
     std::unique_ptr<Rig> rig = readRig(text, *atlas).rig;
     Pose pose{*rig};

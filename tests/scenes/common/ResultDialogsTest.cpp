@@ -107,7 +107,7 @@ TEST_F(Result, APaidReplayIsPlayedWhateverIsPressedNext) {
 
 TEST_F(Result, ADialogThatCannotBeReadEndsTheGameAsIfItHadBeenClosed) {
     constexpr const char* kLayout = "game/json/p103_taskEnd.json";
-    const std::string whole = Files::instance().read(kLayout).value();
+    const std::string whole = Files::instance().read(kLayout, Files::kMostLayoutBytes).value();
     scratch.write(kLayout, whole.substr(0, whole.size() / 2));
 
     MiniGameBase& played = visit(GameNumber::Makeup);

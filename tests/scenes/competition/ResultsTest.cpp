@@ -87,7 +87,7 @@ TEST_F(Competition, ThePrizeIsPaidOnceHoweverSheLeaves) {
 
 TEST_F(Competition, ResultsThatCannotBeReadPayThePrizeAsTheClaimWouldAndTheShopFollows) {
     constexpr const char* kLayout = "game/json/p102_matchEnd.json";
-    const std::string whole = Files::instance().read(kLayout).value();
+    const std::string whole = Files::instance().read(kLayout, Files::kMostLayoutBytes).value();
     scratch.write(kLayout, whole.substr(0, whole.size() / 2));
 
     resume({100, 0, 0, 0});

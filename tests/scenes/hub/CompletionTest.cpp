@@ -77,7 +77,7 @@ TEST_F(HubCompletion, ATaskPaysByItsTierAndEveryWayOfDiscardingBringsTheNextCust
 
 TEST_F(HubCompletion, ARewardThatCannotBeShownIsPaidAsOkWouldAndThePostcardFollows) {
     constexpr const char* kLayout = "game/json/p103_allTaskFinish.json";
-    const std::string whole = Files::instance().read(kLayout).value();
+    const std::string whole = Files::instance().read(kLayout, Files::kMostLayoutBytes).value();
     scratch.write(kLayout, whole.substr(0, whole.size() / 2));
     player().setPlayerLevelCount(20, true);
     open();

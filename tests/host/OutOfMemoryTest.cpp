@@ -1,0 +1,161 @@
+// Loads that find no memory for a file within its kind's budget: the file is named as damaged, nothing is answered,
+// and the process goes on instead of aborting.
+
+#include <malloc.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/config/XmlTable.h"
+#include "engine/core/Log.h"
+#include "engine/io/Json.h"
+#include "engine/io/PropertyList.h"
+#include "engine/model/ModelData.h"
+#include "layout/DQLayerJson.h"
+#include "support/TemporaryFolder.h"
+
+using namespace engine;
+
+namespace {
+
+/// Room for the first steps of a parse, but a third or less of what it needs.
+constexpr std::size_t kParseHeadroom = std::size_t{16} << 20;
+/// Less than the buffer that the file's bytes need.
+constexpr std::size_t kReadHeadroom = std::size_t{1} << 20;
+
+/// A million small values: a layout within its budget that takes a hundred megabytes to parse.
+std::string manyValuesLayout() {
+    std::string text = "[0";
+    for (int value = 1; value < 1'000'000; ++value) text += ",0";
+    return text + "]";
+}
+
+std::string manyValuesList() {
+    std::string text = "<plist><dict><key>values</key><array>";
+    for (int value = 0; value < 140'000; ++value) text += "<true/>";
+    return text + "</array></dict></plist>";
+}
+
+std::string manyRowsTable() {
+    std::string text = "<XML_TABLE>\n";
+    for (int row = 0; row < 120'000; ++row) text += "<r key=\"row" + std::to_string(row) + "\" count=\"1\"/>\n";
+    return text + "</XML_TABLE>\n";
+}
+
+struct Starved {
+    const char* name;
+    const char* file;
+    std::string (*contents)();  ///< Null for a sparse file of `sparseBytes`, which holds only zeros.
+    std::uintmax_t sparseBytes;
+    std::size_t headroom;  ///< How far the address space may grow while it loads.
+    bool (*answers)(const std::string& path);
+    const char* said;  ///< In the line that names the file.
+};
+
+void PrintTo(const Starved& starved, std::ostream* out) { *out << starved.name; }
+
+const Starved kStarved[] = {
+    {"LayoutParse", "big.json", manyValuesLayout, 0, kParseHeadroom,
+     [](const std::string& path) { return DQLayerJson::readJsonFromFile(path) != nullptr; },
+     "cannot be used: there is not memory enough to read it"},
+    {"PropertyListParse", "big.plist", manyValuesList, 0, kParseHeadroom,
+     [](const std::string& path) { return !PropertyList::load(path).empty(); }, ": it is damaged"},
+    {"TableParse", "big.xml", manyRowsTable, 0, kParseHeadroom,
+     [](const std::string& path) {
+         XmlTable table;
+         table.parse(path);
+         return !table.queryAttributes().empty();
+     },
+     "is damaged: there is not memory enough to read it"},
+    {"ModelBytes", "zeros.glb", nullptr, std::uintmax_t{24} << 20, kReadHeadroom,
+     [](const std::string& path) { return ModelData::load(path).has_value(); },
+     "is damaged: there is not memory enough for its 25165824 bytes"},
+};
+
+std::size_t addressSpace() {
+    std::size_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    return pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+/// Runs `check` in a child process, so that what it allocates is no room for the next; answers its wait status.
+int inChild(const std::function<bool()>& check) {
+    if (const pid_t child = fork(); child != 0) {
+        int status = -1;
+        waitpid(child, &status, 0);
+        return status;
+    }
+    // An exception that escapes the load ends the child as it would end the game.
+    const bool passed = [&]() noexcept { return check(); }();
+    _exit(passed ? 0 : 1);
+}
+
+std::string describe(int status) {
+    if (WIFSIGNALED(status)) return "killed by signal " + std::to_string(WTERMSIG(status));
+    return "exited with " + std::to_string(WEXITSTATUS(status));
+}
+
+/// Whether the load, given the case's headroom over the address space in use and no more, answered nothing and a
+/// line named the file.
+bool loadsStarved(const Starved& starved, const std::string& path) {
+    std::vector<std::string> lines;
+    lines.reserve(16);
+    setLogSink([&lines](const std::string&, const std::string& line) { lines.push_back(line); });
+    // Room that is free but kept would go to the load past the limit.
+    malloc_trim(0);
+    const rlimit limit{addressSpace() + starved.headroom, RLIM_INFINITY};
+    if (setrlimit(RLIMIT_AS, &limit) != 0) return false;
+
+    const bool answered = starved.answers(path);
+    const bool named = std::ranges::any_of(lines, [&](const std::string& line) {
+        return line.find(path) != std::string::npos && line.find(starved.said) != std::string::npos;
+    });
+    if (answered || !named) {
+        std::fprintf(stderr, "answered: %i\n", answered);
+        for (const std::string& line : lines) std::fprintf(stderr, "%s\n", line.c_str());
+    }
+    return !answered && named;
+}
+
+class DamagedWithoutMemory : public testing::TestWithParam<Starved> {
+protected:
+    TemporaryFolder scratch;
+};
+
+TEST_P(DamagedWithoutMemory, ALoadThatFindsNoRoomNamesTheFileAndAnswersNothing) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer reserves more address space than any limit leaves";
+#endif
+    const Starved& starved = GetParam();
+    std::string path;
+    if (starved.contents) {
+        path = scratch.write(starved.file, starved.contents());
+    } else {
+        path = scratch.path(starved.file);
+        std::ofstream{path};
+        std::filesystem::resize_file(path, starved.sparseBytes);
+    }
+
+    const int starvedStatus = inChild([&] { return loadsStarved(starved, path); });
+    EXPECT_TRUE(WIFEXITED(starvedStatus) && WEXITSTATUS(starvedStatus) == 0) << describe(starvedStatus);
+    // With memory enough, the same file loads.
+    if (starved.contents) {
+        const int status = inChild([&] { return starved.answers(path); });
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "with room, it " << describe(status);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, DamagedWithoutMemory, testing::ValuesIn(kStarved),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <span>
 
 #include "app/GRUtils.h"
@@ -7,6 +8,7 @@
 #include "engine/core/Text.h"
 #include "engine/io/Files.h"
 #include "engine/io/Store.h"
+#include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/RenderTexture.h"
 #include "framework/DQSprite.h"
@@ -29,9 +31,24 @@ constexpr const char* kHairParts[] = {"modelDrawnHair", "modelDrawnBackHair"};
 
 std::string inPictureFolder(const std::string& file) { return DQUtils::getTemporaryFolderPath() + file; }
 
-/// Null when there is no such file. When one is `lookedFor`, its absence is logged; so is always a link that leads to
-/// no file. The file may have been rewritten, so a cached texture of it is not trusted.
-DQSprite* loadSavedPicture(const std::string& file, bool premultiply, bool lookedFor = false) {
+/// A saved picture as large as the game writes it. Its bytes may be twice its pixels', room enough for a PNG that
+/// packed nothing, and a file of more is damage that is never read.
+constexpr Image::Budget savedAs(std::uint32_t width, std::uint32_t height) {
+    constexpr std::uintmax_t kHeaders = 64 * 1024;
+    return {width, height, 2 * std::uintmax_t{width} * height * Image::kBytesPerPixel + kHeaders};
+}
+
+/// The studio's photo layer, whatever the window.
+constexpr Image::Budget kPhotoBudget = savedAs(760, 640);
+/// The canvases over the doll's painted parts, which the pack's pictures of each part share.
+constexpr Image::Budget kMakeupBudget = savedAs(260, 190);
+constexpr Image::Budget kHairBudget = savedAs(460, 720);
+
+/// Null when there is no such file, or when it is past the budget or damaged, which the decoder logs by name. When
+/// one is `lookedFor`, its absence is logged; so is always a link that leads to no file. The file may have been
+/// rewritten, so a cached texture of it is not trusted.
+DQSprite* loadSavedPicture(const std::string& file, const Image::Budget& budget, bool premultiply,
+                           bool lookedFor = false) {
     const std::string path = inPictureFolder(file);
     if (!GRUtils::isFileExists(path)) {
         if (Files::isBrokenLink(path)) {
@@ -41,8 +58,13 @@ DQSprite* loadSavedPicture(const std::string& file, bool premultiply, bool looke
         }
         return nullptr;
     }
-    TextureCache::instance().forgetTexture(path);
-    return DQSprite::create(path, premultiply);
+    TextureCache& cache = TextureCache::instance();
+    cache.forgetTexture(path);
+    if (!premultiply) Image::setPremultiplyAlphaOff();
+    const Ref<Image> image = Image::load(path, budget);
+    if (!premultiply) Image::setPremultiplyAlphaOn();
+    // The sprite finds the texture cached under the file's name, which is how the doll takes it up again.
+    return image && cache.addImage(*image, path) ? DQSprite::create(path, premultiply) : nullptr;
 }
 
 /// A canvas holds its colours multiplied by alpha. A file that is multiplied again on loading must hold them without,
@@ -69,6 +91,7 @@ struct Painting {
     std::span<const char* const> parts;
     const char* ending;
     bool loadsPremultiplied;
+    Image::Budget budget;
 
     std::string fileOf(const char* part) const { return std::string(prefix) + part + ending; }
 
@@ -93,7 +116,7 @@ struct Painting {
         Sprites sprites;
         if (!read(isValid)) return sprites;
         for (const char* part : parts) {
-            if (DQSprite* sprite = loadSavedPicture(fileOf(part), loadsPremultiplied, true))
+            if (DQSprite* sprite = loadSavedPicture(fileOf(part), budget, loadsPremultiplied, true))
                 sprites.emplace_back(sprite);
         }
         return sprites;
@@ -106,10 +129,10 @@ struct Painting {
     }
 };
 
-constexpr Painting kCustomerMakeup{kHasCustomerMakeup, "playerModelMakeup", kMakeupParts, ".png", false};
-constexpr Painting kCustomerHair{kHasCustomerHair, "", kHairParts, ".png", true};
-constexpr Painting kMatchMakeup{kHasMatchMakeup, "matchModelMakeup", kMakeupParts, ".png", false};
-constexpr Painting kMatchHair{kHasMatchHair, "", kHairParts, "Match.png", true};
+constexpr Painting kCustomerMakeup{kHasCustomerMakeup, "playerModelMakeup", kMakeupParts, ".png", false, kMakeupBudget};
+constexpr Painting kCustomerHair{kHasCustomerHair, "", kHairParts, ".png", true, kHairBudget};
+constexpr Painting kMatchMakeup{kHasMatchMakeup, "matchModelMakeup", kMakeupParts, ".png", false, kMakeupBudget};
+constexpr Painting kMatchHair{kHasMatchHair, "", kHairParts, "Match.png", true, kHairBudget};
 
 /// Answers a counter that runs from 1 to `last`, and moves it on.
 int takeTurn(const Number& counter, int last) {
@@ -166,5 +189,5 @@ int PlayerData::getPhotoMessageNo() { return takeTurn(kNextLetter, kLetters); }
 void PlayerData::setPhotoPic(int slot) { DQUtils::saveLastScreenShot(inPictureFolder(photoFile(slot)), false, false); }
 void PlayerData::removeSavedPhoto(int slot) { write(kNextPhotoSlot, slot); }
 DQSprite* PlayerData::getPhotoSprite(int slot) const {
-    return loadSavedPicture(photoFile(slot), false, wasPhotoKept(slot));
+    return loadSavedPicture(photoFile(slot), kPhotoBudget, false, wasPhotoKept(slot));
 }

@@ -3,12 +3,14 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <random>
@@ -804,6 +806,59 @@ TEST_F(DamagedPictures, InThePackClaimingMorePixelsThanTheirBytesCanHoldAreNamed
                                                      kGarden, tiny.size(), kSide, kSide)));
     expectProgressKept("pack");
 }
+
+/// Saved pictures in the real kinds that once froze the shop or made every start fail for want of memory.
+struct HostileSave {
+    const char* name;
+    std::function<void(const fs::path&)> write;
+    const char* why;          ///< In the line that names a photo.
+    const char* paintingWhy;  ///< A painting's budget is smaller.
+};
+
+void PrintTo(const HostileSave& save, std::ostream* out) { *out << save.name; }
+
+const HostileSave kHostileSaves[] = {
+    // 512 KB that would take 2.3 GB and eleven seconds each.
+    {"HugeProgressive", [](const fs::path& file) { writeFile(file, progressiveJpeg(16384, 16384)); },
+     "is damaged: it claims 16384 x 16384 pixels, more than the 760 x 640",
+     "is damaged: it is 524424 bytes, more than"},
+    {"ThousandsOfScans", [](const fs::path& file) { writeFile(file, progressiveJpeg(256, 160, 20000)); },
+     "is damaged: it is coded in 20001 scans", "is damaged: it is coded in 20001 scans"},
+    {"SparseGigabytes",
+     [](const fs::path& file) {
+         writeFile(file, "");
+         fs::resize_file(file, std::uintmax_t{20} << 30);
+     },
+     "is damaged: it is 21474836480 bytes", "is damaged: it is 21474836480 bytes"},
+};
+
+/// The shop, and the dress-up that puts the saved make-up on her again.
+constexpr const char* kToTheDressup = "wait 7\ntap playSk\nwait 6\nevents\ngoto 8\nwait 5\nevents\n";
+/// What the road takes with no picture in the way is far less.
+constexpr double kFewSeconds = 30;
+
+class DamagedSavedPicture : public DamagedFiles, public testing::WithParamInterface<HostileSave> {};
+
+TEST_P(DamagedSavedPicture, IsLeftOutByNameAndTheShopOpensWithinSeconds) {
+    const HostileSave& save = GetParam();
+    std::vector<std::string> photos;
+    for (int slot = 1; slot <= PlayerData::kPhotoSlots; ++slot) photos.push_back(format("photoShow%03i.png", slot));
+    for (const std::string& picture : photos) save.write(saveFolder.path(picture));
+    save.write(saveFolder.path(kPainting));
+
+    const auto start = std::chrono::steady_clock::now();
+    const Played run = play("", "", kToTheDressup);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    expectAClearEnd(run, save.name);
+    EXPECT_LT(took.count(), kFewSeconds) << run.output;
+    for (const std::string& photo : photos)
+        EXPECT_THAT(loggedLines(run), hasLineWith(photo + "\" " + save.why)) << photo;
+    EXPECT_THAT(loggedLines(run), hasLineWith(std::string(kPainting) + "\" " + save.paintingWhy));
+    expectProgressKept(save.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, DamagedSavedPicture, testing::ValuesIn(kHostileSaves),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Numbers in the pack beyond what they can be ----
 

@@ -1,12 +1,14 @@
 #include <sqlite3.h>
 
 #include <cstdlib>
+#include <functional>
 #include <set>
 
 #include "app/config/Tables.h"
 #include "engine/core/Text.h"
 #include "engine/io/Files.h"
 #include "engine/io/Store.h"
+#include "engine/render/Image.h"
 #include "engine/scene/RenderTexture.h"
 #include "framework/DQSprite.h"
 #include "player/Stored.h"
@@ -182,6 +184,31 @@ TEST_F(Progress, EachDollHasHerOwnPainting) {
 
     player().setPlayerModelDrawnHairSprite({RenderTexture::create(7, 1), RenderTexture::create(8, 1)});
     EXPECT_THAT(widthsOf(player().getPlayerModelDrawnHairSprite()), ElementsAre(7, 8));
+}
+
+TEST_F(Progress, ASavedPictureLargerThanTheGameWritesItIsLeftOutByName) {
+    stored::write(stored::kHasCustomerMakeup, true);
+    stored::write(stored::kHasCustomerHair, true);
+    const struct {
+        const char* file;
+        int width;
+        int height;
+        std::function<std::size_t()> load;
+    } kinds[] = {
+        {"photoShow001.png", 760, 640, [] { return std::size_t{player().getPhotoSprite(1) != nullptr}; }},
+        {"playerModelMakeupmodelLip.png", 260, 190, [] { return player().getPlayerModelMakeupSprite().size(); }},
+        {"modelDrawnBackHair.png", 460, 720, [] { return player().getPlayerModelDrawnHairSprite().size(); }},
+    };
+    for (const auto& [file, width, height, load] : kinds) {
+        ASSERT_TRUE(Image::create(width, height, {90, 90, 200, 255})->saveToFile(saveFolder.path(file)));
+        EXPECT_EQ(load(), 1u) << file;
+        ASSERT_TRUE(Image::create(width, height + 1, {90, 90, 200, 255})->saveToFile(saveFolder.path(file)));
+        EXPECT_EQ(load(), 0u) << file;
+        EXPECT_TRUE(logged(format("%s\" is damaged: it claims %i x %i pixels, more than the %i x %i", file, width,
+                                  height + 1, width, height)))
+            << file;
+        EXPECT_THAT(game.takeEvents().missing, ElementsAre(saveFolder.path(file)));
+    }
 }
 
 TEST_F(Progress, APaintingThatCouldNotBeSavedIsNotCalledValid) {

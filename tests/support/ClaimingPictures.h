@@ -67,3 +67,26 @@ inline std::string bmpClaiming(std::uint32_t width, std::uint32_t height) {
     return "BM" + littleEndian(kFileHeader + kInfoHeader + kRow, 4) + std::string(4, '\0') +
            littleEndian(kFileHeader + kInfoHeader, 4) + info + std::string(kRow, '\x7F');
 }
+
+/// A whole progressive JPEG in grey of that many pixels: a first scan that gives every block the same flat colour,
+/// one bit each, and then `emptyScans` scans of the fine detail that hold no data, each of which the decoder still
+/// takes over the whole picture. After each of them comes `scanData`, which is taken for no detail.
+inline std::string progressiveJpeg(std::uint16_t width, std::uint16_t height, int emptyScans = 0,
+                                   const std::string& scanData = "") {
+    using namespace claiming;
+    const auto segment = [](char marker, const std::string& body) {
+        return std::string{'\xFF', marker} + bigEndian(static_cast<std::uint32_t>(body.size() + 2), 2) + body;
+    };
+    // Each table has one code, a single bit 0: a difference of nothing, and the end of the band for many blocks.
+    const std::string oneCode = std::string(1, '\x01') + std::string(15, '\0');
+    const std::string tables = std::string(1, '\x00') + oneCode + '\x00' + '\x10' + oneCode + '\xE0';
+    const std::string frame = "\x08" + bigEndian(height, 2) + bigEndian(width, 2) + std::string("\x01\x01\x11\x00", 4);
+    const std::uint64_t blocks = std::uint64_t{(width + 7u) / 8} * ((height + 7u) / 8);
+    std::string jpeg = "\xFF\xD8" + segment('\xDB', std::string(1, '\0') + std::string(64, '\x01')) +
+                       segment('\xC2', frame) + segment('\xC4', tables) +
+                       segment('\xDA', std::string("\x01\x01\x00\x00\x00\x00", 6)) +
+                       std::string((blocks + 7) / 8, '\0');
+    for (int scan = 0; scan < emptyScans; ++scan)
+        jpeg += segment('\xDA', std::string("\x01\x01\x00\x01\x3F\x00", 6)) + scanData;
+    return jpeg + "\xFF\xD9";
+}

@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <new>
 #include <optional>
 #include <string_view>
+#include <system_error>
 
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
@@ -127,6 +129,38 @@ std::optional<Sides> jpegSides(std::string_view bytes) {
     return std::nullopt;
 }
 
+/// Progressive encoders write ten scans or so, and every scan is a pass over the whole picture: empty ones cost the
+/// decoder as much as full ones and take ten bytes each.
+constexpr std::uint64_t kMostScans = 64;
+/// Scans times pixels: thirty-two scans of 8192 x 8192, which takes the decoder under a second.
+constexpr std::uint64_t kMostScanPixels = std::uint64_t{1} << 31;
+
+/// How many scans a JPEG holds, counted from its markers; it stops at the end of the picture or where the markers do.
+/// Inside a scan's data a marker byte is followed by a zero, a restart number or another marker byte.
+std::uint64_t jpegScans(std::string_view bytes) {
+    constexpr std::uint8_t kMarker = 0xFF, kStuffed = 0x00, kFirstRestart = 0xD0, kLastRestart = 0xD7, kEnd = 0xD9,
+                           kScan = 0xDA;
+    const auto byteAt = [bytes](std::size_t at) { return static_cast<std::uint8_t>(bytes[at]); };
+    std::uint64_t scans = 0;
+    for (std::size_t at = 2; at + 4 <= bytes.size();) {
+        if (byteAt(at) != kMarker) break;
+        while (at + 4 < bytes.size() && byteAt(at + 1) == kMarker) ++at;
+        const std::uint8_t marker = byteAt(at + 1);
+        if (marker == kEnd) break;
+        at += 2 + bigEndian16(bytes, at + 2);
+        if (marker != kScan) continue;
+        ++scans;
+        for (; at + 1 < bytes.size(); ++at) {
+            const void* next = std::memchr(bytes.data() + at, kMarker, bytes.size() - at - 1);
+            if (!next) return scans;
+            at = static_cast<std::size_t>(static_cast<const char*>(next) - bytes.data());
+            const std::uint8_t after = byteAt(at + 1);
+            if (after != kStuffed && after != kMarker && (after < kFirstRestart || after > kLastRestart)) break;
+        }
+    }
+    return scans;
+}
+
 /// What a PNG or JPEG header claims, read before the decoder makes room for it. Null for anything else, which is not
 /// decoded at all: no other kind can be sized first.
 std::optional<Sides> claimedSides(std::string_view bytes) {
@@ -184,8 +218,20 @@ Ref<Image> Image::create(int width, int height, Color4 fill) {
     return image;
 }
 
-Ref<Image> Image::load(const std::string& path) {
-    const std::optional<std::string> bytes = Files::instance().read(path, Files::kMostPictureBytes);
+Ref<Image> Image::load(const std::string& path) { return load(path, Budget{}); }
+
+Ref<Image> Image::load(const std::string& path, const Budget& budget) {
+    try {
+        return decodeWithin(path, budget);
+    } catch (const std::bad_alloc&) {
+        return refuse(path, "damaged: there is not memory enough to decode it");
+    }
+}
+
+Ref<Image> Image::decodeWithin(const std::string& path, const Budget& budget) {
+    ReadFailure failure;
+    const std::optional<std::string> bytes = Files::instance().read(path, budget.bytes, &failure);
+    if (failure.isDamage()) return refuse(path, "damaged: " + failure.why);
     if (!bytes) return refuse(path, "missing");
     const std::optional<Sides> sides = claimedSides(*bytes);
     if (!sides) return refuse(path, "damaged: its header gives no size");
@@ -193,9 +239,26 @@ Ref<Image> Image::load(const std::string& path) {
         return refuse(path, format("%u x %u pixels, more than the device's largest side of %i", sides->width,
                                    sides->height, largestSide.load()));
     }
-    if (std::uint64_t{sides->width} * sides->height > sides->mostPixels) {
+    if (sides->width > budget.width || sides->height > budget.height) {
+        return refuse(path, format("damaged: it claims %u x %u pixels, more than the %u x %u it may have", sides->width,
+                                   sides->height, budget.width, budget.height));
+    }
+    const std::uint64_t pixels = std::uint64_t{sides->width} * sides->height;
+    if (pixels > sides->mostPixels) {
         return refuse(path, format("damaged: its %zu bytes cannot hold the %u x %u pixels it claims", bytes->size(),
                                    sides->width, sides->height));
+    }
+    if (bytes->starts_with("\xFF\xD8")) {
+        const std::uint64_t scans = jpegScans(*bytes);
+        if (scans > kMostScans) {
+            return refuse(path, format("damaged: it is coded in %ju scans, more than the %ju a picture may have",
+                                       std::uintmax_t{scans}, std::uintmax_t{kMostScans}));
+        }
+        if (scans * pixels > kMostScanPixels) {
+            return refuse(path, format("damaged: its %ju scans of %u x %u pixels are more than a picture may take to "
+                                       "decode",
+                                       std::uintmax_t{scans}, sides->width, sides->height));
+        }
     }
     const Surface surface = decode(*bytes);
     if (!surface) return refuse(path, "damaged");

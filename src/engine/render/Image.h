@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/Object.h"
+#include "engine/io/Files.h"
 
 namespace engine {
 
@@ -20,7 +22,18 @@ public:
     /// Decodes a PNG or JPEG file found on the search paths, multiplying its colours by alpha. Safe on any thread.
     /// A missing or damaged file is logged and gives null, and so is one whose header claims a side longer than the
     /// largest one, or more pixels than its bytes can hold: it is never decoded.
+    /// A JPEG coded in more scans than an encoder writes, or in more scans over its pixels than a picture can take
+    /// to decode, is damaged. So is one whose decoding finds no memory left.
     static Ref<Image> load(const std::string& path);
+
+    /// What a file may take besides: a file of more bytes is refused unread, and one that claims longer sides is not
+    /// decoded.
+    struct Budget {
+        std::uint32_t width = std::numeric_limits<std::uint32_t>::max();
+        std::uint32_t height = std::numeric_limits<std::uint32_t>::max();
+        std::uintmax_t bytes = Files::kMostPictureBytes;
+    };
+    static Ref<Image> load(const std::string& path, const Budget& budget);
     /// The longest side of a picture that the device can hold, which a window sets. Safe on any thread.
     static void setLargestSide(int pixels);
     /// Until then.
@@ -54,6 +67,7 @@ public:
     static constexpr int kBytesPerPixel = 4;
 
 private:
+    static Ref<Image> decodeWithin(const std::string& path, const Budget& budget);
     bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
     size_t offsetOf(int x, int y) const { return (static_cast<size_t>(y) * width_ + x) * kBytesPerPixel; }
     void premultiply();

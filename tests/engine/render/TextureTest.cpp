@@ -1,4 +1,11 @@
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "RenderFixture.h"
@@ -124,6 +131,93 @@ TEST_F(Textures, APictureWhoseBytesCannotHoldItsPixelsIsRefusedBeforeItIsDecoded
         ASSERT_NE(loaded, nullptr) << name;
         EXPECT_THAT(loaded->getPixel(kPlainSide - 1, kPlainSide - 1), IsColor(kRed, 3)) << name;
     }
+}
+
+TEST_F(Textures, AJpegOfMoreScansThanAPictureMayTakeIsRefusedBeforeItIsDecoded) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* why;
+    } cases[] = {
+        // Their data holds a byte that looks like a marker and a restart, which are not scans.
+        {"many.jpg", progressiveJpeg(64, 64, 5000, std::string("\xFF\x00\xFF\xD0", 4)),
+         "is damaged: it is coded in 5001 scans, more than the 64"},
+        // Few enough scans, but each over so many pixels that they would take seconds.
+        {"wide.jpg", progressiveJpeg(8192, 8192, 40), "is damaged: its 41 scans of 8192 x 8192 pixels are more"},
+    };
+    for (const auto& [name, bytes, why] : cases) {
+        scratch.write(name, bytes);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(Image::load(name), nullptr) << name;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100)) << name;
+        EXPECT_TRUE(logged(std::string(name) + "\" " + why)) << name;
+        EXPECT_THAT(game.takeEvents().missing, ElementsAre(name));
+    }
+    // As many scans as an encoder writes.
+    scratch.write("usual.jpg", progressiveJpeg(640, 480, 9));
+    const Ref<Image> loaded = Image::load("usual.jpg");
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_THAT(loaded->getPixel(639, 479), IsColor({128, 128, 128, 255}, 3));
+}
+
+TEST_F(Textures, APictureBeyondItsBudgetIsRefusedUnreadOrUndecoded) {
+    constexpr Image::Budget kBudget{.width = 760, .height = 640, .bytes = 4 << 20};
+    const std::string sparse = scratch.write("sparse.png", "");
+    std::filesystem::resize_file(sparse, std::uintmax_t{20} << 30);
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* why;
+    } cases[] = {
+        {"huge.png", progressiveJpeg(16384, 16384),
+         "is damaged: it claims 16384 x 16384 pixels, more than the 760 x 640"},
+        {"tall.png", pngClaiming(760, 641), "is damaged: it claims 760 x 641 pixels, more than the 760 x 640"},
+        {"sparse.png", "", "is damaged: it is 21474836480 bytes long, more than 4194304"},
+    };
+    for (const auto& [name, bytes, why] : cases) {
+        if (!bytes.empty()) scratch.write(name, bytes);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(Image::load(name, kBudget), nullptr) << name;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100)) << name;
+        EXPECT_TRUE(logged(std::string(name) + "\" " + why)) << name;
+        EXPECT_THAT(game.takeEvents().missing, ElementsAre(name));
+    }
+    save("fits.png", *Image::create(760, 640, kRed));
+    EXPECT_NE(Image::load("fits.png", kBudget), nullptr);
+}
+
+TEST_F(Textures, APictureWhoseDecodingFindsNoMemoryLeftIsDamagedAndTheGameGoesOn) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizer keeps an address space far beyond any limit";
+#endif
+    // The decoder's room for the pixels fits under the limit, and the picture's own copy of them does not.
+    constexpr int kSide = 4096;
+    constexpr rlim_t kPixelBytes = rlim_t{kSide} * kSide * Image::kBytesPerPixel;
+    save("large.png", *Image::create(kSide, kSide, kRed));
+    const pid_t child = fork();
+    if (child == 0) {
+        std::ifstream statm("/proc/self/statm");
+        rlim_t pages = 0;
+        statm >> pages;
+        const rlim_t limit = pages * sysconf(_SC_PAGESIZE) + kPixelBytes + kPixelBytes / 2;
+        const rlimit small{limit, limit};
+        setrlimit(RLIMIT_AS, &small);
+        const bool refused = Image::load("large.png") == nullptr &&
+                             logged("\"large.png\" is damaged: there is not memory enough to decode it");
+        _exit(refused ? 0 : 1);
+    }
+    // An abort may hang in the copy of a process with threads, so the wait has an end.
+    int status = 0;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (waitpid(child, &status, WNOHANG) == 0 && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (std::chrono::steady_clock::now() >= giveUp) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        FAIL() << "the decoding never ended";
+    }
+    EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST_F(Textures, AJpegWithFillBytesBeforeAMarkerLoads) {

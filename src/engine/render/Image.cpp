@@ -10,7 +10,6 @@
 #include <new>
 #include <optional>
 #include <string_view>
-#include <system_error>
 
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"

@@ -174,9 +174,10 @@ TEST_F(Saving, ADamagedFileKeptAsideByAStartCutShortBeforeItsRenameIsNotKeptAgai
         EXPECT_TRUE(file.open(entries)) << file.error();
         EXPECT_EQ(file.damagedFile(), saveFolder.path("store.db.damaged")) << salvageLeft;
         EXPECT_FALSE(Files::instance().exists(saveFolder.path("store.db.damaged-2"))) << salvageLeft;
-        EXPECT_EQ(Files::instance().read(saveFolder.path("store.db.damaged")), damaged) << salvageLeft;
+        EXPECT_EQ(Files::instance().read(saveFolder.path("store.db.damaged"), Files::kMostStoreBytes), damaged)
+            << salvageLeft;
         EXPECT_TRUE(entries.empty()) << salvageLeft;
-        EXPECT_NE(Files::instance().read(saveFolder.path("store.db")), damaged) << salvageLeft;
+        EXPECT_NE(Files::instance().read(saveFolder.path("store.db"), Files::kMostStoreBytes), damaged) << salvageLeft;
     }
 }
 

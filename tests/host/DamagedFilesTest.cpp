@@ -821,7 +821,7 @@ const HostileSave kHostileSaves[] = {
     // 512 KB that would take 2.3 GB and eleven seconds each.
     {"HugeProgressive", [](const fs::path& file) { writeFile(file, progressiveJpeg(16384, 16384)); },
      "is damaged: it claims 16384 x 16384 pixels, more than the 760 x 640",
-     "is damaged: it is 524424 bytes, more than"},
+     "is damaged: it is 524424 bytes long, more than"},
     {"ThousandsOfScans", [](const fs::path& file) { writeFile(file, progressiveJpeg(256, 160, 20000)); },
      "is damaged: it is coded in 20001 scans", "is damaged: it is coded in 20001 scans"},
     {"SparseGigabytes",
@@ -948,8 +948,7 @@ const SparseFile kSparseFiles[] = {
     {"Layout", "game/json/p007_dressup.json", false, nullptr, "cannot be used: it is 1099511627776 bytes long, more"},
     {"Atlas", "game/p001_welcome/bride.atlas", false, nullptr, "is damaged: it is 1099511627776 bytes long, more"},
     {"PropertyList", kBouquetPath, false, kToTheBouquets, ": it is 1099511627776 bytes long, more"},
-    // The picture's own line calls it missing.
-    {"Photo", "photoShow001.png", true, nullptr, "\" is missing"},
+    {"Photo", "photoShow001.png", true, nullptr, "is damaged: it is 1099511627776 bytes long, more"},
 };
 
 class DamagedBySize : public DamagedFiles, public testing::WithParamInterface<SparseFile> {};

@@ -14,14 +14,13 @@ using namespace engine;
 namespace {
 
 constexpr std::string_view kDesigns = "diyDressButtom";
-/// These lie on round mats, and wear their price at the lower right.
+/// These lie on round mats, and wear their price at the lower right, inside the mat's box.
 constexpr std::string_view kSmallThings[] = {"makeupEarrings", "makeupNecklace", "shoeButtom", "tiaraButtom",
                                              "glovesButtom"};
 constexpr std::string_view kDresses[] = {"dressButtom", kDesigns, "dress01Buttom", "dress02Buttom", "dress03Buttom"};
 
 constexpr int kBehindItem = -1;
 constexpr int kPriceTagZ = 100;
-constexpr Vec2 kSmallThingPriceInset{20, 30};
 constexpr float kPriceHeight = 10;
 constexpr float kTwoRowBackgroundScale = 1.32f;
 constexpr float kTwoRowLightScale = 1.2f;
@@ -32,11 +31,16 @@ bool isOneOf(std::span<const std::string_view> groups, std::string_view name) {
     return std::ranges::find(groups, name) != groups.end();
 }
 
-Vec2 priceTagPosition(const Node* item, std::string_view key) {
-    const float width = item->getContentSize().width;
-    const bool small =
-        std::ranges::any_of(kSmallThings, [key](std::string_view group) { return key.starts_with(group); });
-    return small ? Vec2(width - kSmallThingPriceInset.x, kSmallThingPriceInset.y) : Vec2(width / 2, kPriceHeight);
+bool isSmallThing(std::string_view key) {
+    return std::ranges::any_of(kSmallThings, [key](std::string_view group) { return key.starts_with(group); });
+}
+
+/// A tag that hung past its item's corner would be cut by the list's edge where the item itself rests whole.
+Vec2 smallThingTagPosition(const Node* item, const Node* mat, const Node* tag) {
+    Rect box(Vec2(), item->getContentSize());
+    if (mat) box = box.intersection(mat->getBoundingBox());
+    const Size size = tag->getContentSize();
+    return {box.maxX() - size.width / 2, box.minY() + size.height / 2};
 }
 
 }  // namespace
@@ -55,13 +59,17 @@ std::string SelectUILayer::getBgSpriteSelectedStatePath() const {
 // ---- Price tags and backgrounds ----
 
 void SelectUILayer::addItemPriceAndBgSprite(DQSprite* item, const std::string& key, int lockType, int price) {
-    UnlockUtils::addToolLockTagPic(key, lockType, price, item, priceTagPosition(item, key), kPriceTagZ, 1);
-    // Scrolled out of sight, a tag lies over the rest of the screen, where it must not take taps.
-    if (DQSprite* tag = UnlockUtils::getLockSprite(key); tag && tag->getParent() == item)
-        tag->setOnTouchAble([this](Node*, DQTouchEvent* event) { return strip_->containsTouchLocation(event->touch); });
-
     DQSprite* background = addBackground(item);
     if (background && rows_ == 2) background->setScale(kTwoRowBackgroundScale);
+
+    const Vec2 underneath(item->getContentSize().width / 2, kPriceHeight);
+    UnlockUtils::addToolLockTagPic(key, lockType, price, item, underneath, kPriceTagZ, 1);
+    DQSprite* tag = UnlockUtils::getLockSprite(key);
+    if (!tag || tag->getParent() != item) return;
+
+    if (isSmallThing(key)) tag->setPosition(smallThingTagPosition(item, background, tag));
+    // Scrolled out of sight, a tag lies over the rest of the screen, where it must not take taps.
+    tag->setOnTouchAble([this](Node*, DQTouchEvent* event) { return strip_->containsTouchLocation(event->touch); });
 }
 
 DQSprite* SelectUILayer::addBackground(DQSprite* item) const {

@@ -295,4 +295,32 @@ TEST_F(Dressup, DeletingADesignLeavesHerInWhatSheWoreOrInTheFirstGown) {
     EXPECT_EQ(pictureOf(ModelPart::kDesignCoat), "");
 }
 
+class DressupInWindow : public Dressup, public testing::WithParamInterface<Size> {};
+
+TEST_P(DressupInWindow, NoPriceTagNorItemIsCutByAnEdgeAtRestOrAfterAScroll) {
+    options.size = GetParam();
+    start();
+    const auto expectWhole = [&](const std::string& when) {
+        game.wait(1);
+        snap(format("dressup-tags-%s-%.0f", when.c_str(), GetParam().width));
+        EXPECT_THAT(Shopping::cutByAnEdge(), testing::IsEmpty()) << when;
+    };
+    // The lists of two rows, which rest with whole columns.
+    for (const P007::Category category : {P007::kShoes, P007::kTiaras, P007::kGloves}) {
+        ASSERT_TRUE(child.open(category));
+        const std::string name = P007::Bottom_Keys[category];
+        expectWhole(name + "-rest");
+        Shopping::swipeToEnd(game, true);
+        expectWhole(name + "-last");
+        Shopping::swipeToEnd(game, false);
+        expectWhole(name + "-first");
+        ASSERT_TRUE(Shopping::swipeTo(game, 4)) << name;  // the third column, in the middle
+        expectWhole(name + "-middle");
+    }
+    ASSERT_TRUE(child.goToFlowers());
+    expectWhole("flowers");
+}
+
+INSTANTIATE_TEST_SUITE_P(, DressupInWindow, testing::Values(Size(1024, 768), Size(1363, 768), Size(2436, 1125)));
+
 }  // namespace

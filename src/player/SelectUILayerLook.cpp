@@ -4,6 +4,7 @@
 #include <span>
 
 #include "app/GRUtils.h"
+#include "engine/scene/Director.h"
 #include "framework/DQHScrollLayer.h"
 #include "framework/DQSprite.h"
 #include "player/SelectUILayer.h"
@@ -21,7 +22,10 @@ constexpr std::string_view kDresses[] = {"dressButtom", kDesigns, "dress01Buttom
 
 constexpr int kBehindItem = -1;
 constexpr int kPriceTagZ = 100;
+constexpr float kPriceTagScale = 1;
 constexpr float kPriceHeight = 10;
+/// Less than a pixel at any of the window's sizes, so that a tag just touching an edge still shows.
+constexpr float kEdgeSlack = 0.5f;
 constexpr float kTwoRowBackgroundScale = 1.32f;
 constexpr float kTwoRowLightScale = 1.2f;
 constexpr float kDesignLightScale = 3;
@@ -41,6 +45,19 @@ Vec2 smallThingTagPosition(const Node* item, const Node* mat, const Node* tag) {
     if (mat) box = box.intersection(mat->getBoundingBox());
     const Size size = tag->getContentSize();
     return {box.maxX() - size.width / 2, box.minY() + size.height / 2};
+}
+
+/// On the screen, as it stands once it has popped in.
+Rect fullBoxOf(const Node* tag) {
+    const Size size(tag->getContentSize().width * kPriceTagScale, tag->getContentSize().height * kPriceTagScale);
+    const Vec2 anchor = tag->getAnchorPoint();
+    const Vec2 corner = tag->getPosition() - Vec2(size.width * anchor.x, size.height * anchor.y);
+    return tag->getParent()->getNodeToWorld().apply(Rect(corner, size));
+}
+
+bool encloses(const Rect& outer, const Rect& inner) {
+    return outer.minX() - kEdgeSlack <= inner.minX() && inner.maxX() <= outer.maxX() + kEdgeSlack &&
+           outer.minY() - kEdgeSlack <= inner.minY() && inner.maxY() <= outer.maxY() + kEdgeSlack;
 }
 
 }  // namespace
@@ -63,13 +80,28 @@ void SelectUILayer::addItemPriceAndBgSprite(DQSprite* item, const std::string& k
     if (background && rows_ == 2) background->setScale(kTwoRowBackgroundScale);
 
     const Vec2 underneath(item->getContentSize().width / 2, kPriceHeight);
-    UnlockUtils::addToolLockTagPic(key, lockType, price, item, underneath, kPriceTagZ, 1);
+    UnlockUtils::addToolLockTagPic(key, lockType, price, item, underneath, kPriceTagZ, kPriceTagScale);
     DQSprite* tag = UnlockUtils::getLockSprite(key);
     if (!tag || tag->getParent() != item) return;
 
+    tag->setTag(kPriceTag);
+    tag->setCascadesOpacity(true);
     if (isSmallThing(key)) tag->setPosition(smallThingTagPosition(item, background, tag));
-    // Scrolled out of sight, a tag lies over the rest of the screen, where it must not take taps.
-    tag->setOnTouchAble([this](Node*, DQTouchEvent* event) { return strip_->containsTouchLocation(event->touch); });
+    // Scrolled out of sight, or hidden at an edge, a tag must not take the taps meant for the rest of the screen.
+    tag->setOnTouchAble([this](Node* self, DQTouchEvent* event) {
+        return self->getOpacity() != 0 && strip_->containsTouchLocation(event->touch);
+    });
+}
+
+void SelectUILayer::showWholePriceTagsOnly() {
+    const Vec2 stripOnScreen = strip_->toWorldSpace(Vec2());
+    if (tagsShownFor_ == stripOnScreen) return;
+    tagsShownFor_ = stripOnScreen;
+
+    const Rect view =
+        getNodeToWorld().apply(strip_->getScrollRect()).intersection(Director::instance().getVisibleRect());
+    for (DQSprite* item : getItemSprites())
+        if (Node* tag = item->getChildByTag(kPriceTag)) tag->setOpacity(encloses(view, fullBoxOf(tag)) ? kOpaque : 0);
 }
 
 DQSprite* SelectUILayer::addBackground(DQSprite* item) const {

@@ -300,23 +300,34 @@ class DressupInWindow : public Dressup, public testing::WithParamInterface<Size>
 TEST_P(DressupInWindow, NoPriceTagNorItemIsCutByAnEdgeAtRestOrAfterAScroll) {
     options.size = GetParam();
     start();
+    Shopping::Checked checked = Shopping::Checked::TagsAndItems;
     const auto expectWhole = [&](const std::string& when) {
         game.wait(1);
         snap(format("dressup-tags-%s-%.0f", when.c_str(), GetParam().width));
-        EXPECT_THAT(Shopping::cutByAnEdge(), testing::IsEmpty()) << when;
+        EXPECT_THAT(Shopping::cutByAnEdge(checked), testing::IsEmpty()) << when;
     };
-    // The lists of two rows, which rest with whole columns.
-    for (const P007::Category category : {P007::kShoes, P007::kTiaras, P007::kGloves}) {
-        ASSERT_TRUE(child.open(category));
-        const std::string name = P007::Bottom_Keys[category];
+    // The lists of two rows rest with whole columns; those of one row let a neighbour peek in at each edge.
+    constexpr struct {
+        P007::Category category;
+        Shopping::Checked checked;
+    } kLists[] = {{P007::kShoes, Shopping::Checked::TagsAndItems},
+                  {P007::kTiaras, Shopping::Checked::TagsAndItems},
+                  {P007::kGloves, Shopping::Checked::TagsAndItems},
+                  {P007::kDresses, Shopping::Checked::TagsOnly},
+                  {P007::kVeils, Shopping::Checked::TagsOnly}};
+    for (const auto& list : kLists) {
+        ASSERT_TRUE(child.open(list.category));
+        checked = list.checked;
+        const std::string name = P007::Bottom_Keys[list.category];
         expectWhole(name + "-rest");
         Shopping::swipeToEnd(game, true);
         expectWhole(name + "-last");
         Shopping::swipeToEnd(game, false);
         expectWhole(name + "-first");
-        ASSERT_TRUE(Shopping::swipeTo(game, 4)) << name;  // the third column, in the middle
+        ASSERT_TRUE(Shopping::swipeTo(game, 4)) << name;  // in two rows, the third column, in the middle
         expectWhole(name + "-middle");
     }
+    checked = Shopping::Checked::TagsAndItems;
     ASSERT_TRUE(child.goToFlowers());
     expectWhole("flowers");
 }

@@ -43,18 +43,22 @@ bool isUnder(const Node* node, const Node* ancestor) {
 }
 
 void collectTags(Node* node, std::vector<const Node*>& tags) {
-    if (!node->isVisible()) return;
+    if (!node->isVisible() || node->getDisplayedOpacity() == 0) return;
     if (isTag(node)) tags.push_back(node);
     for (Node* child : node->getChildren()) collectTags(child, tags);
+}
+
+bool isInside(const Rect& box, const Rect& area) {
+    const Rect inner(area.minX() - kEdgeSlack, area.minY() - kEdgeSlack, area.size.width + 2 * kEdgeSlack,
+                     area.size.height + 2 * kEdgeSlack);
+    return inner.minX() <= box.minX() && box.maxX() <= inner.maxX() && inner.minY() <= box.minY() &&
+           box.maxY() <= inner.maxY();
 }
 
 /// Empty when the box lies wholly inside the area or wholly outside it.
 std::string cut(const std::string& what, const Rect& box, const Rect& area) {
     if (box.size.width <= 0 || box.size.height <= 0) return {};
-    const Rect inner(area.minX() - kEdgeSlack, area.minY() - kEdgeSlack, area.size.width + 2 * kEdgeSlack,
-                     area.size.height + 2 * kEdgeSlack);
-    const bool inside = inner.minX() <= box.minX() && box.maxX() <= inner.maxX() && inner.minY() <= box.minY() &&
-                        box.maxY() <= inner.maxY();
+    const bool inside = isInside(box, area);
     const bool outside = box.maxX() <= area.minX() + kEdgeSlack || area.maxX() - kEdgeSlack <= box.minX() ||
                          box.maxY() <= area.minY() + kEdgeSlack || area.maxY() - kEdgeSlack <= box.minY();
     if (inside || outside) return {};
@@ -118,7 +122,7 @@ bool Shopping::pickItem(Driver& game, int index) {
     return payingIfAsked(game, [&] { return tapItem(game, index); });
 }
 
-std::vector<std::string> Shopping::cutByAnEdge() {
+std::vector<std::string> Shopping::cutByAnEdge(Checked checked) {
     const Rect view = Director::instance().getVisibleRect();
     const SelectUILayer* shown = carousel();
     const DQHScrollLayer* strip = shown ? shown->getScrollLayer() : nullptr;
@@ -136,7 +140,12 @@ std::vector<std::string> Shopping::cutByAnEdge() {
         if (!item->isVisible()) continue;
         // A thumbnail's picture has room around what it draws; its mat, where it has one, is what shows.
         const Node* mat = item->getChildByTag(SelectUILayer::kBackgroundTag);
-        check(format("item %i", index), mat ? mat : item);
+        const Node* shown = mat ? mat : item;
+        if (checked == Checked::TagsAndItems) check(format("item %i", index), shown);
+        // Hiding every tag would pass the checks above: an item that rests whole must show its price.
+        const Node* tag = item->getChildByTag(SelectUILayer::kPriceTag);
+        if (tag && tag->isVisible() && tag->getDisplayedOpacity() == 0 && isInside(Driver::boxOf(shown), list))
+            cuts.push_back(format("item %i rests whole in the list but hides its price", index));
     }
     return cuts;
 }

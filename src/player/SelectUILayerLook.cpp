@@ -15,7 +15,7 @@ using namespace engine;
 namespace {
 
 constexpr std::string_view kDesigns = "diyDressButtom";
-/// These lie on round mats, and wear their price at the lower right, inside the mat's box.
+/// These lie on round mats, and wear their price at the lower right, within the mat's width.
 constexpr std::string_view kSmallThings[] = {"makeupEarrings", "makeupNecklace", "shoeButtom", "tiaraButtom",
                                              "glovesButtom"};
 constexpr std::string_view kDresses[] = {"dressButtom", kDesigns, "dress01Buttom", "dress02Buttom", "dress03Buttom"};
@@ -24,6 +24,8 @@ constexpr int kBehindItem = -1;
 constexpr int kPriceTagZ = 100;
 constexpr float kPriceTagScale = 1;
 constexpr float kPriceHeight = 10;
+/// Below the mat's box, over the empty corner of its disc, so that the tag's coin clears a pendant at the middle.
+constexpr float kSmallThingTagDrop = 12;
 /// Less than a pixel at any of the window's sizes, so that a tag just touching an edge still shows.
 constexpr float kEdgeSlack = 0.5f;
 constexpr float kTwoRowBackgroundScale = 1.32f;
@@ -39,12 +41,12 @@ bool isSmallThing(std::string_view key) {
     return std::ranges::any_of(kSmallThings, [key](std::string_view group) { return key.starts_with(group); });
 }
 
-/// A tag that hung past its item's corner would be cut by the list's edge where the item itself rests whole.
+/// A tag that hung past its mat's side would be hidden at the list's edge where the item itself rests whole.
 Vec2 smallThingTagPosition(const Node* item, const Node* mat, const Node* tag) {
     Rect box(Vec2(), item->getContentSize());
     if (mat) box = box.intersection(mat->getBoundingBox());
     const Size size = tag->getContentSize();
-    return {box.maxX() - size.width / 2, box.minY() + size.height / 2};
+    return {box.maxX() - size.width / 2, box.minY() + size.height / 2 - kSmallThingTagDrop};
 }
 
 /// On the screen, as it stands once it has popped in.

@@ -24,6 +24,7 @@ enum class UIStyle {
 /// Add it to the parent of that layer, which must start at x 0 and be placed by its lower left corner. An item's tag is
 /// its place in the strip, from 0; its key in the tool table is the carousel's name and tag + 1 in three digits.
 ///
+/// An item's price tag shows only while the whole of it lies in the strip's view; hidden so, it still locks its item.
 /// Destroying a carousel takes away every price tag on screen, so let go of the old one before creating the next.
 class SelectUILayer : public DQLayer {
 public:

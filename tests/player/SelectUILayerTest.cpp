@@ -130,6 +130,22 @@ TEST_F(Carousel, PriceTagsTakeTapsOnlyInViewAndGoWithTheCarousel) {
     EXPECT_FALSE(UnlockUtils::isCanUseThisTool("tiaraButtom002"));
 }
 
+TEST_F(Carousel, AnItemPeekingInAtAnEdgeHidesItsPriceUntilItComesIn) {
+    show("hairStyle", kHairs, 35, std::vector<int>(10, UnlockUtils::kGoldLock));
+    const DQSprite* whole = UnlockUtils::getLockSprite("hairStyle002");
+    const DQSprite* peeking = UnlockUtils::getLockSprite("hairStyle003");  // halved by the right edge
+    EXPECT_EQ(whole->getDisplayedOpacity(), kOpaque);
+    EXPECT_EQ(peeking->getDisplayedOpacity(), 0);
+    EXPECT_TRUE(peeking->isVisible()) << "a hidden price must still lock its item";
+
+    // Where its price would be, a tap fetches the item rather than offering it.
+    game.tap(Vec2(Driver::boxOf(peeking).minX() + 10, Driver::boxOf(peeking).midY()));
+    game.wait(0.5);
+    EXPECT_FALSE(shows("bottom02"));
+    EXPECT_THAT(centred, ElementsAre(2));
+    EXPECT_EQ(peeking->getDisplayedOpacity(), kOpaque);
+}
+
 TEST_F(Carousel, RemovingADesignDeletesItAndClosesTheGap) {
     SelectUILayer::Sprites sprites{DQSprite::create("button/home.png")};
     for (const int code : {1, 2}) {

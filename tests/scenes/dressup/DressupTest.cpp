@@ -323,4 +323,43 @@ TEST_F(Dressup, DeletingADesignLeavesHerInWhatSheWoreOrInTheFirstGown) {
     EXPECT_EQ(pictureOf(ModelPart::kDesignCoat), "");
 }
 
+class DressupInWindow : public Dressup, public testing::WithParamInterface<Size> {};
+
+TEST_P(DressupInWindow, NoPriceTagNorItemIsCutByAnEdgeAtRestOrAfterAScroll) {
+    options.size = GetParam();
+    start();
+    Shopping::Checked checked = Shopping::Checked::TagsAndItems;
+    const auto expectWhole = [&](const std::string& when) {
+        game.wait(1);
+        snap(format("dressup-tags-%s-%.0f", when.c_str(), GetParam().width));
+        EXPECT_THAT(Shopping::cutByAnEdge(checked), testing::IsEmpty()) << when;
+    };
+    // The lists of two rows rest with whole columns; those of one row let a neighbour peek in at each edge.
+    constexpr struct {
+        P007::Category category;
+        Shopping::Checked checked;
+    } kLists[] = {{P007::kShoes, Shopping::Checked::TagsAndItems},
+                  {P007::kTiaras, Shopping::Checked::TagsAndItems},
+                  {P007::kGloves, Shopping::Checked::TagsAndItems},
+                  {P007::kDresses, Shopping::Checked::TagsOnly},
+                  {P007::kVeils, Shopping::Checked::TagsOnly}};
+    for (const auto& list : kLists) {
+        ASSERT_TRUE(child.open(list.category));
+        checked = list.checked;
+        const std::string name = P007::Bottom_Keys[list.category];
+        expectWhole(name + "-rest");
+        Shopping::swipeToEnd(game, true);
+        expectWhole(name + "-last");
+        Shopping::swipeToEnd(game, false);
+        expectWhole(name + "-first");
+        ASSERT_TRUE(Shopping::swipeTo(game, 4)) << name;  // in two rows, the third column, in the middle
+        expectWhole(name + "-middle");
+    }
+    checked = Shopping::Checked::TagsAndItems;
+    ASSERT_TRUE(child.goToFlowers());
+    expectWhole("flowers");
+}
+
+INSTANTIATE_TEST_SUITE_P(, DressupInWindow, testing::Values(Size(1024, 768), Size(1363, 768), Size(2436, 1125)));
+
 }  // namespace

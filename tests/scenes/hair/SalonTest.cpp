@@ -16,6 +16,7 @@
 #include "support/GameTest.h"
 #include "support/players/HairPlayer.h"
 #include "support/players/LooseHand.h"
+#include "support/players/Shopping.h"
 
 using namespace engine;
 using namespace testing;
@@ -465,3 +466,30 @@ TEST_F(Salon, EveryToolWorksWhereItsPictureShowsItsTip) {
     ASSERT_TRUE(child.pickStyle(wish().hair) && child.press("next") && child.pickColor(wish().hairColor));
     expectTipWhereItWorks("applie02", Vec2(-146, 70));
 }
+
+class SalonInWindow : public Salon, public WithParamInterface<Size> {};
+
+// The styles and the colours rest one item in the middle, with a neighbour peeking in at each edge.
+TEST_P(SalonInWindow, NoPriceTagIsCutByAnEdgeAtRestOrAfterAScroll) {
+    options.size = GetParam();
+    startIn(GameNumber::Hair);
+    ASSERT_TRUE(child.wash());
+    for (const std::string list : {"styles", "colours"}) {
+        if (list == "colours") {
+            ASSERT_TRUE(child.pickStyle(1) && child.press("next"));
+        }
+        const auto expectWhole = [&](const char* when) {
+            game.wait(1);
+            snap(format("hair-tags-%s-%s-%.0f", list.c_str(), when, GetParam().width));
+            EXPECT_THAT(Shopping::cutByAnEdge(Shopping::Checked::TagsOnly), IsEmpty()) << list << " " << when;
+        };
+        game.wait(1);
+        expectWhole("rest");
+        Shopping::swipeToEnd(game, true);
+        expectWhole("last");
+        Shopping::swipeToEnd(game, false);
+        expectWhole("first");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, SalonInWindow, Values(Size(1024, 768), Size(1363, 768), Size(2436, 1125)));

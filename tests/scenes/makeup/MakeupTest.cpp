@@ -414,6 +414,31 @@ TEST_P(MakeupInWindow, TheJewelleryAtRestShowsWholeColumnsOnly) {
     expectWholeColumns("again");
 }
 
+TEST_P(MakeupInWindow, NoPriceTagNorItemIsCutByAnEdgeAtRestOrAfterAScroll) {
+    options.size = GetParam();
+    sitDown();
+    const auto expectWhole = [&](const std::string& when) {
+        game.wait(2);
+        snap(format("makeup-tags-%s-%.0f", when.c_str(), GetParam().width));
+        EXPECT_THAT(Shopping::cutByAnEdge(), testing::IsEmpty()) << when;
+    };
+    expectWhole("eyes");
+    skip(2);
+    expectWhole("shadow");
+    skip(1);
+    expectWhole("lips");
+    skip(1);
+    // The earrings show first; the necklaces' tab opens their list.
+    for (const std::string tab : {"earrings", "necklace"}) {
+        if (tab == "necklace") tap("necklaceButtonPlain");
+        expectWhole(tab + "-rest");
+        Shopping::swipeToEnd(game, true);
+        expectWhole(tab + "-last");
+        Shopping::swipeToEnd(game, false);
+        expectWhole(tab + "-first");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, MakeupInWindow, testing::Values(Size(1024, 768), Size(1363, 768), Size(2436, 1125)));
 
 TEST_F(Makeup, JewelleryComesOffAtASecondTapAndThePanelSlidesAside) {

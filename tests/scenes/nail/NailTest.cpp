@@ -7,6 +7,7 @@
 #include "support/GameTest.h"
 #include "support/players/LooseHand.h"
 #include "support/players/NailPlayer.h"
+#include "support/players/Shopping.h"
 
 using namespace engine;
 using namespace NailRules;
@@ -106,6 +107,26 @@ TEST_P(NailInWindow, GrantingHerWishEarnsThreeStars) {
     tap("next");
     EXPECT_EQ(starsEarned(), 3);
     look("7-result");
+}
+
+TEST_P(NailInWindow, NoPriceTagIsCutByAnEdgeInAnyTray) {
+    options.size = GetParam();
+    startIn(GameNumber::Nail);
+    const auto expectWhole = [&](const char* tray) {
+        game.wait(2);
+        snap(format("nail-tags-%s-%.0f", tray, GetParam().width));
+        EXPECT_THAT(Shopping::cutByAnEdge(), testing::IsEmpty()) << tray;
+    };
+    ASSERT_TRUE(child.waitForClippers() && child.clip());
+    expectWhole("shapes");
+    ASSERT_TRUE(child.chooseShape(kSquare) && child.next());
+    expectWhole("polishes");
+    tap("pgDown");
+    expectWhole("more-polishes");
+    ASSERT_TRUE(child.next());
+    expectWhole("decorations");
+    ASSERT_TRUE(child.next());
+    expectWhole("rings");
 }
 
 INSTANTIATE_TEST_SUITE_P(, NailInWindow, testing::Values(Size(1024, 768), Size(1363, 768), Size(2436, 1125)));

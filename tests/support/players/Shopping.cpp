@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Text.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "framework/DQHScrollLayer.h"
@@ -25,6 +26,45 @@ SelectUILayer* carouselUnder(Node* node) {
     for (Node* child : node->getChildren())
         if (SelectUILayer* carousel = carouselUnder(child)) return carousel;
     return nullptr;
+}
+
+/// Less than a pixel, at any of the window's sizes.
+constexpr float kEdgeSlack = 0.5f;
+
+bool isTag(const Node* node) {
+    const auto* sprite = dynamic_cast<const DQSprite*>(node);
+    return sprite && sprite->getSpriteFileName().ends_with("/priceTag.png");
+}
+
+bool isUnder(const Node* node, const Node* ancestor) {
+    for (; node; node = node->getParent())
+        if (node == ancestor) return true;
+    return false;
+}
+
+void collectTags(Node* node, std::vector<const Node*>& tags) {
+    if (!node->isVisible() || node->getDisplayedOpacity() == 0) return;
+    if (isTag(node)) tags.push_back(node);
+    for (Node* child : node->getChildren()) collectTags(child, tags);
+}
+
+bool isInside(const Rect& box, const Rect& area) {
+    const Rect inner(area.minX() - kEdgeSlack, area.minY() - kEdgeSlack, area.size.width + 2 * kEdgeSlack,
+                     area.size.height + 2 * kEdgeSlack);
+    return inner.minX() <= box.minX() && box.maxX() <= inner.maxX() && inner.minY() <= box.minY() &&
+           box.maxY() <= inner.maxY();
+}
+
+/// Empty when the box lies wholly inside the area or wholly outside it.
+std::string cut(const std::string& what, const Rect& box, const Rect& area) {
+    if (box.size.width <= 0 || box.size.height <= 0) return {};
+    const bool inside = isInside(box, area);
+    const bool outside = box.maxX() <= area.minX() + kEdgeSlack || area.maxX() - kEdgeSlack <= box.minX() ||
+                         box.maxY() <= area.minY() + kEdgeSlack || area.maxY() - kEdgeSlack <= box.minY();
+    if (inside || outside) return {};
+    return format("%s [%.1f, %.1f, %.1f, %.1f] is cut by the edge of [%.1f, %.1f, %.1f, %.1f]", what.c_str(),
+                  box.minX(), box.minY(), box.size.width, box.size.height, area.minX(), area.minY(), area.size.width,
+                  area.size.height);
 }
 
 }  // namespace
@@ -59,6 +99,19 @@ bool Shopping::swipeTo(Driver& game, int index, const Swipe& swipe, float closeE
     return false;
 }
 
+void Shopping::swipeToEnd(Driver& game, bool last) {
+    for (int swipes = 0; swipes < kMostSwipes; ++swipes) {
+        const SelectUILayer* shown = carousel();
+        if (!shown) return;
+        const Vec2 before = shown->getScrollLayer()->getPosition();
+        const Rect window = shown->getNodeToWorld().apply(shown->getScrollLayer()->getScrollRect());
+        const Vec2 reach(window.size.width / 3 * (last ? 1.0f : -1.0f), 0);
+        game.stroke({window.middle() + reach, window.middle() - reach, window.middle() - reach}, 0.5);
+        game.wait(kPause);
+        if (carousel() == shown && shown->getScrollLayer()->getPosition() == before) return;
+    }
+}
+
 bool Shopping::tapItem(Driver& game, int index) {
     if (!swipeTo(game, index)) return false;
     game.tap(itemAt(index)->getPositionWorld());
@@ -67,6 +120,34 @@ bool Shopping::tapItem(Driver& game, int index) {
 
 bool Shopping::pickItem(Driver& game, int index) {
     return payingIfAsked(game, [&] { return tapItem(game, index); });
+}
+
+std::vector<std::string> Shopping::cutByAnEdge(Checked checked) {
+    const Rect view = Director::instance().getVisibleRect();
+    const SelectUILayer* shown = carousel();
+    const DQHScrollLayer* strip = shown ? shown->getScrollLayer() : nullptr;
+    const Rect list = strip ? shown->getNodeToWorld().apply(strip->getScrollRect()).intersection(view) : view;
+
+    std::vector<std::string> cuts;
+    const auto check = [&](const std::string& what, const Node* node) {
+        const Rect area = strip && isUnder(node, strip) ? list : view;
+        if (std::string line = cut(what, Driver::boxOf(node), area); !line.empty()) cuts.push_back(std::move(line));
+    };
+    std::vector<const Node*> tags;
+    collectTags(Director::instance().getRunningScene(), tags);
+    for (const Node* tag : tags) check("the tag of " + static_cast<const DQSprite*>(tag)->getUserString(), tag);
+    for (int index = 0; const DQSprite* item = itemAt(index); ++index) {
+        if (!item->isVisible()) continue;
+        // A thumbnail's picture has room around what it draws; its mat, where it has one, is what shows.
+        const Node* mat = item->getChildByTag(SelectUILayer::kBackgroundTag);
+        const Node* shown = mat ? mat : item;
+        if (checked == Checked::TagsAndItems) check(format("item %i", index), shown);
+        // Hiding every tag would pass the checks above: an item that rests whole must show its price.
+        const Node* tag = item->getChildByTag(SelectUILayer::kPriceTag);
+        if (tag && tag->isVisible() && tag->getDisplayedOpacity() == 0 && isInside(Driver::boxOf(shown), list))
+            cuts.push_back(format("item %i rests whole in the list but hides its price", index));
+    }
+    return cuts;
 }
 
 bool Shopping::payingIfAsked(Driver& game, const std::function<bool()>& attempt) {

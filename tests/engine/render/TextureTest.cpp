@@ -2,8 +2,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -218,6 +220,7 @@ TEST_F(Textures, APictureWhoseDecodingFindsNoMemoryLeftIsDamagedAndTheGameGoesOn
     constexpr rlim_t kPixelBytes = rlim_t{kSide} * kSide * Image::kBytesPerPixel;
     save("large.png", *Image::create(kSide, kSide, kRed));
     const pid_t child = fork();
+    ASSERT_GE(child, 0) << std::strerror(errno);
     if (child == 0) {
         std::ifstream statm("/proc/self/statm");
         rlim_t pages = 0;
@@ -232,13 +235,15 @@ TEST_F(Textures, APictureWhoseDecodingFindsNoMemoryLeftIsDamagedAndTheGameGoesOn
     // An abort may hang in the copy of a process with threads, so the wait has an end.
     int status = 0;
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (waitpid(child, &status, WNOHANG) == 0 && std::chrono::steady_clock::now() < giveUp)
+    pid_t ended = 0;
+    while ((ended = waitpid(child, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < giveUp)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    if (std::chrono::steady_clock::now() >= giveUp) {
+    if (ended == 0) {
         kill(child, SIGKILL);
         waitpid(child, &status, 0);
         FAIL() << "the decoding never ended";
     }
+    ASSERT_EQ(ended, child) << std::strerror(errno);
     EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }

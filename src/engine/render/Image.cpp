@@ -106,18 +106,45 @@ std::uint16_t bigEndian16(std::string_view bytes, std::size_t at) {
                                       static_cast<std::uint8_t>(bytes[at + 1]));
 }
 
-/// A JPEG's sides are in its first frame header, after segments that each give their own length. Any marker may
-/// follow a run of fill bytes.
+constexpr std::uint8_t kJpegMarker = 0xFF;
+constexpr std::size_t kNoMarker = std::string_view::npos;
+
+/// Where the next marker of a JPEG begins, from `at`, found as the decoder finds it: past bytes that are not one, such
+/// as coded data, past a marker byte followed by a zero, and past the fill bytes before it.
+std::size_t nextJpegMarker(std::string_view bytes, std::size_t at) {
+    constexpr std::uint8_t kStuffed = 0x00;
+    while (at < bytes.size()) {
+        const void* found = std::memchr(bytes.data() + at, kJpegMarker, bytes.size() - at);
+        if (!found) return kNoMarker;
+        at = static_cast<std::size_t>(static_cast<const char*>(found) - bytes.data());
+        while (at + 1 < bytes.size() && static_cast<std::uint8_t>(bytes[at + 1]) == kJpegMarker) ++at;
+        if (at + 1 >= bytes.size()) return kNoMarker;
+        if (static_cast<std::uint8_t>(bytes[at + 1]) != kStuffed) return at;
+        at += 2;
+    }
+    return kNoMarker;
+}
+
+/// Where the segment of the marker at `at` ends. A restart marker or the temporary one stands alone: no length
+/// follows it, wherever it lies.
+std::size_t jpegSegmentEnd(std::string_view bytes, std::size_t at) {
+    constexpr std::uint8_t kTemporary = 0x01, kFirstRestart = 0xD0, kLastRestart = 0xD7;
+    constexpr std::size_t kMarkerSize = 2, kLengthSize = 2;
+    const std::uint8_t marker = static_cast<std::uint8_t>(bytes[at + 1]);
+    if (marker == kTemporary || (marker >= kFirstRestart && marker <= kLastRestart)) return at + kMarkerSize;
+    if (at + kMarkerSize + kLengthSize > bytes.size()) return bytes.size();
+    return at + kMarkerSize + std::max<std::size_t>(bigEndian16(bytes, at + kMarkerSize), kLengthSize);
+}
+
+/// A JPEG's sides are in its first frame header, after segments that each give their own length.
 std::optional<Sides> jpegSides(std::string_view bytes) {
-    constexpr std::uint8_t kMarker = 0xFF, kFirstFrame = 0xC0, kLastFrame = 0xCF, kScan = 0xDA;
+    constexpr std::uint8_t kFirstFrame = 0xC0, kLastFrame = 0xCF, kScan = 0xDA;
     constexpr std::uint8_t kNotFrames[] = {0xC4, 0xC8, 0xCC};  // Tables and extensions among the frame markers.
     // A frame header opens with its length, the precision, the height and the width.
     constexpr std::size_t kHeightAt = 3, kWidthAt = 5, kSidesEnd = 7;
-    const auto byteAt = [bytes](std::size_t at) { return static_cast<std::uint8_t>(bytes[at]); };
-    for (std::size_t at = 2; at + 4 <= bytes.size(); at += 2 + bigEndian16(bytes, at + 2)) {
-        if (byteAt(at) != kMarker) return std::nullopt;
-        while (at + 4 < bytes.size() && byteAt(at + 1) == kMarker) ++at;
-        const std::uint8_t marker = byteAt(at + 1);
+    for (std::size_t at = nextJpegMarker(bytes, 2); at != kNoMarker;
+         at = nextJpegMarker(bytes, jpegSegmentEnd(bytes, at))) {
+        const std::uint8_t marker = static_cast<std::uint8_t>(bytes[at + 1]);
         if (marker == kScan) return std::nullopt;
         if (marker < kFirstFrame || marker > kLastFrame || std::ranges::count(kNotFrames, marker)) continue;
         const std::size_t frame = at + 2;
@@ -134,28 +161,15 @@ constexpr std::uint64_t kMostScans = 64;
 /// Scans times pixels: thirty-two scans of 8192 x 8192, which takes the decoder under a second.
 constexpr std::uint64_t kMostScanPixels = std::uint64_t{1} << 31;
 
-/// How many scans a JPEG holds, counted from its markers; it stops at the end of the picture or where the markers do.
-/// Inside a scan's data a marker byte is followed by a zero, a restart number or another marker byte.
+/// How many scans a JPEG holds, counted from its markers as the decoder meets them, up to the end of the picture.
 std::uint64_t jpegScans(std::string_view bytes) {
-    constexpr std::uint8_t kMarker = 0xFF, kStuffed = 0x00, kFirstRestart = 0xD0, kLastRestart = 0xD7, kEnd = 0xD9,
-                           kScan = 0xDA;
-    const auto byteAt = [bytes](std::size_t at) { return static_cast<std::uint8_t>(bytes[at]); };
+    constexpr std::uint8_t kEnd = 0xD9, kScan = 0xDA;
     std::uint64_t scans = 0;
-    for (std::size_t at = 2; at + 4 <= bytes.size();) {
-        if (byteAt(at) != kMarker) break;
-        while (at + 4 < bytes.size() && byteAt(at + 1) == kMarker) ++at;
-        const std::uint8_t marker = byteAt(at + 1);
+    for (std::size_t at = nextJpegMarker(bytes, 2); at != kNoMarker;
+         at = nextJpegMarker(bytes, jpegSegmentEnd(bytes, at))) {
+        const std::uint8_t marker = static_cast<std::uint8_t>(bytes[at + 1]);
         if (marker == kEnd) break;
-        at += 2 + bigEndian16(bytes, at + 2);
-        if (marker != kScan) continue;
-        ++scans;
-        for (; at + 1 < bytes.size(); ++at) {
-            const void* next = std::memchr(bytes.data() + at, kMarker, bytes.size() - at - 1);
-            if (!next) return scans;
-            at = static_cast<std::size_t>(static_cast<const char*>(next) - bytes.data());
-            const std::uint8_t after = byteAt(at + 1);
-            if (after != kStuffed && after != kMarker && (after < kFirstRestart || after > kLastRestart)) break;
-        }
+        if (marker == kScan) ++scans;
     }
     return scans;
 }

@@ -2,8 +2,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -142,6 +144,14 @@ TEST_F(Textures, AJpegOfMoreScansThanAPictureMayTakeIsRefusedBeforeItIsDecoded) 
         // Their data holds a byte that looks like a marker and a restart, which are not scans.
         {"many.jpg", progressiveJpeg(64, 64, 5000, std::string("\xFF\x00\xFF\xD0", 4)),
          "is damaged: it is coded in 5001 scans, more than the 64"},
+        // After a comment, what the decoder passes over on its way to the next scan: a stray byte, a restart marker,
+        // which has no length, or a marker byte followed by a zero.
+        {"astray.jpg", progressiveJpeg(64, 64, 5000, std::string("\xFF\xFE\x00\x02\x00", 5)),
+         "is damaged: it is coded in 5001 scans"},
+        {"restart.jpg", progressiveJpeg(64, 64, 5000, std::string("\xFF\xFE\x00\x02\xFF\xD0", 6)),
+         "is damaged: it is coded in 5001 scans"},
+        {"stuffed.jpg", progressiveJpeg(64, 64, 5000, std::string("\xFF\xFE\x00\x02\xFF\x00", 6)),
+         "is damaged: it is coded in 5001 scans"},
         // Few enough scans, but each over so many pixels that they would take seconds.
         {"wide.jpg", progressiveJpeg(8192, 8192, 40), "is damaged: its 41 scans of 8192 x 8192 pixels are more"},
     };
@@ -160,6 +170,18 @@ TEST_F(Textures, AJpegOfMoreScansThanAPictureMayTakeIsRefusedBeforeItIsDecoded) 
     EXPECT_THAT(loaded->getPixel(639, 479), IsColor({128, 128, 128, 255}, 3));
 }
 
+/// The JPEG with a restart marker after its start, and then a segment the decoder passes over that holds a frame of
+/// one pixel where the restart's segment would end if the marker after it were its length.
+std::string behindARestart(const std::string& jpeg) {
+    constexpr std::size_t kStart = 2, kMarker = 2, kLength = 2, kMostLength = 0xFFFF;
+    const std::string restart = "\xFF\xD0", segment = "\xFF\xE1" + claiming::bigEndian(kMostLength, 2);
+    const std::string decoy("\xFF\xC0\x00\x0B\x08\x00\x01\x00\x01\x01\x01\x11\x00", 13);
+    const std::size_t misread = std::uint8_t(segment[0]) << 8 | std::uint8_t(segment[1]);
+    std::string body(kMostLength - kLength, '\0');
+    body.replace(kStart + kMarker + misread - (kStart + restart.size() + segment.size()), decoy.size(), decoy);
+    return jpeg.substr(0, kStart) + restart + segment + body + jpeg.substr(kStart);
+}
+
 TEST_F(Textures, APictureBeyondItsBudgetIsRefusedUnreadOrUndecoded) {
     constexpr Image::Budget kBudget{.width = 760, .height = 640, .bytes = 4 << 20};
     const std::string sparse = scratch.write("sparse.png", "");
@@ -172,6 +194,9 @@ TEST_F(Textures, APictureBeyondItsBudgetIsRefusedUnreadOrUndecoded) {
         {"huge.png", progressiveJpeg(16384, 16384),
          "is damaged: it claims 16384 x 16384 pixels, more than the 760 x 640"},
         {"tall.png", pngClaiming(760, 641), "is damaged: it claims 760 x 641 pixels, more than the 760 x 640"},
+        // Its frame comes after a restart marker, which has no length: one small frame lies where a length would end.
+        {"decoy.jpg", behindARestart(progressiveJpeg(2048, 2048)),
+         "is damaged: it claims 2048 x 2048 pixels, more than the 760 x 640"},
         {"sparse.png", "", "is damaged: it is 21474836480 bytes long, more than 4194304"},
     };
     for (const auto& [name, bytes, why] : cases) {
@@ -195,6 +220,7 @@ TEST_F(Textures, APictureWhoseDecodingFindsNoMemoryLeftIsDamagedAndTheGameGoesOn
     constexpr rlim_t kPixelBytes = rlim_t{kSide} * kSide * Image::kBytesPerPixel;
     save("large.png", *Image::create(kSide, kSide, kRed));
     const pid_t child = fork();
+    ASSERT_GE(child, 0) << std::strerror(errno);
     if (child == 0) {
         std::ifstream statm("/proc/self/statm");
         rlim_t pages = 0;
@@ -209,13 +235,15 @@ TEST_F(Textures, APictureWhoseDecodingFindsNoMemoryLeftIsDamagedAndTheGameGoesOn
     // An abort may hang in the copy of a process with threads, so the wait has an end.
     int status = 0;
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (waitpid(child, &status, WNOHANG) == 0 && std::chrono::steady_clock::now() < giveUp)
+    pid_t ended = 0;
+    while ((ended = waitpid(child, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < giveUp)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    if (std::chrono::steady_clock::now() >= giveUp) {
+    if (ended == 0) {
         kill(child, SIGKILL);
         waitpid(child, &status, 0);
         FAIL() << "the decoding never ended";
     }
+    ASSERT_EQ(ended, child) << std::strerror(errno);
     EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }

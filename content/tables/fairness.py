@@ -38,11 +38,12 @@ _JUDGED = {
 }
 _STYLE_FACTORS = ("styleByNormal", "styleByLovely", "styleByDark", "styleByNature", None)
 
-# Seconds that an unhurried child needs for each tool, of the 70 on the clock less a fifth to spare.
-# They are the times that the spa's own tests print, rounded up.
-_SPA_SECONDS = {"towel": 5, "ice": 16, "stone": 12, "needle": 6, "pimpleOil": 6, "oil": 8, "clean": 8, "attar": 10,
-                "milk": 9}
-_SPA_CHANGE_SECONDS, _SPA_LIMIT, _SPA_FEWEST_TOOLS = 1.3, 56, 5
+# Seconds that a young child's loose hand needs for each tool, of the 70 on the clock less three to spare for a looser
+# one. They are her median times over a spa for every wish, missing by her usual 25 points, rounded up. The ice alone
+# takes her half a minute, so a routine that holds it has room for only the quickest tools beside it.
+_SPA_SECONDS = {"towel": 7, "ice": 29, "stone": 18, "needle": 6, "pimpleOil": 6, "oil": 8, "clean": 8, "attar": 12,
+                "milk": 12}
+_SPA_CHANGE_SECONDS, _SPA_LIMIT, _SPA_FEWEST_TOOLS = 1.3, 67, 5
 _SPA_FOLLOWERS = {"needle": "pimpleOil", "oil": "clean", "stone": "attar"}
 
 _KEY_IN_CODE = re.compile(r'(?P<asked>[Mm]essage\w*(?:>?::\w+)?\(\s*)?"(?P<key>(?P<group>[a-z]\w*):[a-zA-Z][\w%]*)"')

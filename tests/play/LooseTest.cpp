@@ -28,7 +28,7 @@ constexpr const char* kTaskVariable = "VELANDRA_LOOSE_TASK";
 constexpr const char* kAimVariable = "VELANDRA_LOOSE_AIM";
 /// How long she may play, in seconds of the game's own clock, so that a busy machine ends no run early.
 constexpr const char* kLimitVariable = "VELANDRA_LOOSE_LIMIT";
-/// Twice as long as the longest of the games takes her.
+/// Longer by half than the longest of her runs takes.
 constexpr double kDefaultLimit = 300;
 /// More than all the priced items of any wish cost together.
 constexpr int kPlentyOfGold = 1000;

@@ -38,11 +38,15 @@ _JUDGED = {
 }
 _STYLE_FACTORS = ("styleByNormal", "styleByLovely", "styleByDark", "styleByNature", None)
 
-# Seconds that an unhurried child needs for each tool, of the 70 on the clock less a fifth to spare.
-# They are the times that the spa's own tests print, rounded up.
-_SPA_SECONDS = {"towel": 5, "ice": 16, "stone": 12, "needle": 6, "pimpleOil": 6, "oil": 8, "clean": 8, "attar": 10,
-                "milk": 9}
-_SPA_CHANGE_SECONDS, _SPA_LIMIT, _SPA_FEWEST_TOOLS = 1.3, 56, 5
+# Seconds that a young child's loose hand takes over each tool, from taking it to its being done, and over each change:
+# the next tool's 1.3 s in coming, a moment for her to see it lie still and her half second to look at it. They are her
+# median times over a spa for every wish, missing by her usual 25 points, rounded up; the oil's holds the longer wait
+# for its hopping bottle to lie still. A routine has the 70 s on the clock less 5 to spare for a looser hand, who at 40
+# points takes about 5 s longer over one. The ice alone takes her nearly half a minute, so a routine that holds it has
+# room for only the quickest tools beside it.
+_SPA_SECONDS = {"towel": 6, "ice": 28, "stone": 18, "needle": 5, "pimpleOil": 5, "oil": 8, "clean": 7, "attar": 10,
+                "milk": 10}
+_SPA_CHANGE_SECONDS, _SPA_LIMIT, _SPA_FEWEST_TOOLS = 1.9, 65, 5
 _SPA_FOLLOWERS = {"needle": "pimpleOil", "oil": "clean", "stone": "attar"}
 
 _KEY_IN_CODE = re.compile(r'(?P<asked>[Mm]essage\w*(?:>?::\w+)?\(\s*)?"(?P<key>(?P<group>[a-z]\w*):[a-zA-Z][\w%]*)"')

@@ -19,7 +19,7 @@ _SPA_SEQUENCES = (
     "towel oil clean attar milk",
     "towel ice needle pimpleOil milk",
     "oil clean stone attar milk",
-    "towel ice oil clean milk",
+    "needle pimpleOil oil clean milk",
     "needle pimpleOil stone attar milk",
 )
 

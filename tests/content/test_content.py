@@ -114,6 +114,7 @@ class Fairness(unittest.TestCase):
             ("LevelUpExpCount", "level030", {"expCount": 5000}, "level 30 lasts"),
             ("MatchMeassage", "match003:2", {"levelNeed": 40}, "no steady pace"),
             ("SpaToolSequence", "spa002", {"spaSequence": "towel#clean#oil#attar#milk"}, "clean after oil"),
+            ("SpaToolSequence", "spa002", {"spaSequence": "towel#ice#oil#clean#milk"}, "spa002 takes longer"),
             ("MessageTemplate_Korean", "pause:title", {"Text": ""}, "Korean lacks pause:title"),
         ]:
             with self.subTest(complaint):

@@ -8,8 +8,10 @@
 #include <optional>
 
 #include "app/config/Tables.h"
+#include "engine/action/Scheduler.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Text.h"
+#include "engine/scene/Director.h"
 #include "play/PlayTest.h"
 #include "scenes/hub/HubGames.h"
 #include "scenes/spa/SpaTreatment.h"
@@ -24,6 +26,10 @@ constexpr const char* kSeedVariable = "VELANDRA_LOOSE_SEED";
 constexpr const char* kTaskVariable = "VELANDRA_LOOSE_TASK";
 /// How far she misses, in points; the hand's own when unset.
 constexpr const char* kAimVariable = "VELANDRA_LOOSE_AIM";
+/// How long she may play, in seconds of the game's own clock, so that a busy machine ends no run early.
+constexpr const char* kLimitVariable = "VELANDRA_LOOSE_LIMIT";
+/// Longer by half than the longest of her runs takes.
+constexpr double kDefaultLimit = 300;
 /// More than all the priced items of any wish cost together.
 constexpr int kPlentyOfGold = 1000;
 /// Longer than the spa's clock, and than any game's ending.
@@ -43,14 +49,14 @@ MiniGame miniGameNamed(const std::string& name) {
     return MiniGame::None;
 }
 
-/// The aim that the setting gives, in points: the hand's own when there is none, and none when it is not a number of
-/// points, so that a mistyped setting plays no run rather than one with an aim nobody asked for.
-std::optional<float> aimOf(const char* setting) {
-    if (!setting || !*setting) return LooseHand::kMiss;
+/// The number that the setting gives: `unset` when there is none, and none when it is not a number from `least` to
+/// under `beyond`, so that a mistyped setting plays no run rather than one that nobody asked for.
+std::optional<double> numberOf(const char* setting, double unset, double least, double beyond) {
+    if (!setting || !*setting) return unset;
     char* end = nullptr;
-    const float aim = std::strtof(setting, &end);
-    if (*end != '\0' || !std::isfinite(aim) || aim < 0) return std::nullopt;
-    return aim;
+    const double number = std::strtod(setting, &end);
+    if (*end != '\0' || !std::isfinite(number) || number < least || number >= beyond) return std::nullopt;
+    return number;
 }
 
 }  // namespace
@@ -63,8 +69,13 @@ TEST_F(Loose, DISABLED_PlaysOneMiniGame) {
     const char* wished = std::getenv(kTaskVariable);
     ASSERT_TRUE(name && seed && wished) << "only scripts/endure loose plays this";
     const char* aimed = std::getenv(kAimVariable);
-    const std::optional<float> aim = aimOf(aimed);
-    ASSERT_TRUE(aim) << kAimVariable << " is not a number of points: " << aimed;
+    const std::optional<double> aim = numberOf(aimed, LooseHand::kMiss, 0, LooseHand::kWildest);
+    ASSERT_TRUE(aim) << "\n"
+                     << kAimVariable << " is not a number of points from 0 to under " << LooseHand::kWildest << ": "
+                     << aimed;
+    const char* limited = std::getenv(kLimitVariable);
+    const std::optional<double> limit = numberOf(limited, kDefaultLimit, 1, HUGE_VAL);
+    ASSERT_TRUE(limit) << "\n" << kLimitVariable << " is not a number of seconds from 1: " << limited;
     const MiniGame miniGame = miniGameNamed(name);
     ASSERT_NE(miniGame, MiniGame::None) << name;
     const hub::Game& entry = hub::gameOf(miniGame);
@@ -83,10 +94,18 @@ TEST_F(Loose, DISABLED_PlaysOneMiniGame) {
     const PlayerTask wish = ConfigDataTemplateXml<PlayerTask>::require(format("task%03i", task));
 
     const double start = Clock::seconds();
-    LoosePlayer child(game, options.seed, *aim);
+    // A run still going at the limit goes no further: it never ended, and its save folder is left behind.
+    Director::instance().scheduler().scheduleOnce(this, "limit", static_cast<float>(*limit), [=](float) {
+        std::printf("loose %s seed %s: task %i, 0 stars in %.1f s, never ended within the limit\n", name, seed, task,
+                    Clock::seconds() - start);
+        std::fflush(stdout);
+        std::_Exit(EXIT_FAILURE);
+    });
+    LoosePlayer child(game, options.seed, static_cast<float>(*aim));
     const bool wentOn = child.play(miniGame, wish);
     const bool ended =
         game.waitUntil([this] { return shows("spaEnd") || shows("gameEnd") || shows("faildedEnd"); }, kLongestEnding);
+    Director::instance().scheduler().unschedule(this, "limit");
     const double seconds = Clock::seconds() - start;
     const bool byTheClock = miniGame == MiniGame::Spa && ended && secondsLeftOnTheClock() == 0;
     snap(format("loose-%s-%s", name, seed));

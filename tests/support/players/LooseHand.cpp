@@ -51,6 +51,9 @@ const Image* pictureOf(const std::string& file) {
 
 }  // namespace
 
+static_assert(LooseHand::kFastest - 2 * LooseHand::kWildest / kWobbleFrames * kFramesPerSecond == 0,
+              "the wildest aim is the one whose wobble takes up her whole pace");
+
 // Her wobble moves her finger by up to twice her aim each time it turns, which her pace along the way leaves room for.
 LooseHand::LooseHand(Driver& game, unsigned seed, float aim)
     : game_(game), random_(seed), aim_(aim), waySpeed_(kFastest - 2 * aim / kWobbleFrames * kFramesPerSecond) {}

@@ -28,7 +28,10 @@ public:
     static constexpr float kMiss = 25;
     static constexpr float kFastest = 600;
     static constexpr double kLookAtNewTool = 0.5;
+    /// She misses by less than this: her wobble would leave her finger no pace of its own along the way.
+    static constexpr float kWildest = 100;
 
+    /// The aim is from 0 to under `kWildest` points.
     LooseHand(Driver& game, unsigned seed, float aim = kMiss);
 
     /// Somewhere within her aim of the point.

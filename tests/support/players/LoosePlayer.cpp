@@ -36,7 +36,12 @@ constexpr float kRowPitch = 60;
 /// Long enough for a step's tools to come in.
 constexpr double kStepChange = 2.2;
 constexpr double kPause = 0.7;
-constexpr int kMostSwipes = 30;
+/// Enough to go to the end of the longest list and back.
+constexpr int kMostSwipes = 60;
+/// How much of the list's window one of her strokes across it covers: short enough that no item goes by unseen.
+constexpr float kSwipeShare = 0.5f;
+/// She knows the item she wants when this much of its width shows.
+constexpr float kMostlyShown = 2.0f / 3;
 /// Near enough the middle of the bar that her tap lands on it.
 constexpr float kCentred = 40;
 constexpr const char* kFoam = "game/p004_hair/bubble.png";
@@ -72,6 +77,13 @@ Rect around(Vec2 middle, float halfWidth, float halfHeight) {
 
 Rect shrunk(Rect box, float by) {
     return {{box.minX() + by, box.minY() + by}, {box.size.width - 2 * by, box.size.height - 2 * by}};
+}
+
+/// Whether neither the node nor any of those it lies in is hidden.
+bool isShown(const Node* node) {
+    for (; node; node = node->getParent())
+        if (!node->isVisible()) return false;
+    return true;
 }
 
 /// Whether the item shows its price tag.
@@ -411,12 +423,58 @@ bool LoosePlayer::carryUntil(const std::string& piece, Vec2 place, const std::fu
 }
 
 bool LoosePlayer::pickItem(int index) {
-    const Shopping::Swipe loosely = [this](Vec2 from, Vec2 to) { hand_.swipe(from, to); };
     return payingIfOffered([&] {
-        if (!Shopping::swipeTo(game_, index, loosely, kCentred, kMostSwipes)) return false;
-        hand_.tap(Shopping::itemAt(index));
-        return true;
+        const std::optional<Rect> seen = swipeUntilSeen(index);
+        if (seen) hand_.tap(seen->middle());
+        return seen.has_value();
     });
+}
+
+std::optional<Rect> LoosePlayer::swipeUntilSeen(int index) {
+    const SelectUILayer* carousel = Shopping::carousel();
+    if (!carousel) return std::nullopt;
+    const Rect window = carousel->getNodeToWorld().apply(carousel->getScrollLayer()->getScrollRect());
+    const float step = window.size.width * kSwipeShare;
+    // Her first strokes bring in the items further on; where the list will go no further, she turns back.
+    float way = 1;
+    for (int swipes = 0; swipes <= kMostSwipes; ++swipes) {
+        const DQSprite* item = Shopping::itemAt(index);
+        if (!item) return std::nullopt;
+        const Rect box = LooseHand::boxOf(item);
+        const Rect shown = box.intersection(window);
+        const bool isSeen = isShown(item) && shown.size.width >= kMostlyShown * box.size.width;
+        // Only the item in the middle takes a tap; she strokes the one she sees there.
+        const float offCentre = box.midX() - window.midX();
+        if (isSeen && std::abs(offCentre) < kCentred) return shown;
+        if (swipes == kMostSwipes) break;
+
+        const Vec2 reach(isSeen ? offCentre / 2 : way * step / 2, 0);
+        const std::vector<Seen> before = itemsInSight(window);
+        hand_.swipe(window.middle() + reach, window.middle() - reach);
+        waitForItemsToSettle(window);
+        if (!isSeen && itemsInSight(window) == before) way = -way;
+    }
+    return std::nullopt;
+}
+
+std::vector<LoosePlayer::Seen> LoosePlayer::itemsInSight(Rect window) const {
+    std::vector<Seen> seen;
+    for (int index = 0; const DQSprite* item = Shopping::itemAt(index); ++index)
+        if (const Rect box = LooseHand::boxOf(item); isShown(item) && box.intersects(window))
+            seen.push_back({index, box});
+    return seen;
+}
+
+void LoosePlayer::waitForItemsToSettle(Rect window) {
+    std::vector<Seen> last = itemsInSight(window);
+    game_.waitUntil(
+        [&] {
+            const std::vector<Seen> now = itemsInSight(window);
+            const bool isStill = now == last;
+            last = now;
+            return isStill;
+        },
+        kLongestSlide);
 }
 
 bool LoosePlayer::payingIfOffered(const std::function<bool()>& attempt) {

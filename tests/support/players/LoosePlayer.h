@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Geometry.h"
 #include "player/MiniGame.h"
@@ -16,8 +18,10 @@ struct PlayerTask;
 /// at some places by the layout's areas, which draw nothing but lie over what is drawn (the nails' and the ring
 /// finger's check areas, the eye's check area, the hair's touch area, the spa's back), and at the make-up model by
 /// fixed heights from the middle of its box; and she tells which price tag is an item's by the game's list of tags. She
-/// buys what shows a price by tapping the item itself and then the offer's button. The precise players know better
-/// where each tool works; this one knows only where its picture says it does.
+/// buys what shows a price by tapping the item itself and then the offer's button. She finds an item of a carousel by
+/// swiping the list a stroke at a time and looking, and strokes it to the middle once she sees it, and she takes a spa
+/// tool once she sees it lying still on the tray. The precise players know better where each tool works; this one
+/// knows only where its picture says it does.
 ///
 ///     LoosePlayer child(game, seed);
 ///     child.play(MiniGame::Hair, wish);
@@ -50,9 +54,21 @@ private:
 
     /// Carries the piece to the place, and again while what she sees says it has not gone on.
     bool carryUntil(const std::string& piece, engine::Vec2 place, const std::function<bool()>& isThere);
-    /// Swipes the carousel by her strokes until the item shows near its middle, and taps it, buying it first when it
-    /// has a price.
+    /// Swipes the carousel by her strokes until she sees the item, and taps it, buying it first when it has a price.
     bool pickItem(int index);
+    /// Swipes the carousel a stroke at a time, and looks, until the item shows mostly in its window, and then strokes
+    /// it to the middle. Answers what of it shows there, in the world; none when it does not after her most strokes.
+    std::optional<engine::Rect> swipeUntilSeen(int index);
+    /// An item of the carousel that shows in its window, and its box in the world.
+    struct Seen {
+        int index;
+        engine::Rect box;
+        bool operator==(const Seen&) const = default;
+    };
+    /// In the carousel's order.
+    std::vector<Seen> itemsInSight(engine::Rect window) const;
+    /// Waits until the items in the window stand still.
+    void waitForItemsToSettle(engine::Rect window);
     /// Makes the attempt; when that brings an offer to buy, she taps its button and makes it again. False when it
     /// could not be made, or the offer stayed.
     bool payingIfOffered(const std::function<bool()>& attempt);

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 
 #include "engine/core/Text.h"
+#include "engine/scene/Director.h"
 #include "framework/DQSprite.h"
 #include "host/headless/Driver.h"
 #include "scenes/spa/SpaTreatment.h"
@@ -39,10 +41,17 @@ bool SpaPlayer::play() {
 }
 
 std::string SpaPlayer::waitForTool() {
+    // She sees that a tool is ready once it lies still on the screen over its shadow, not while it slides in.
+    std::map<std::string, Rect> lastSeen;
     std::string ready;
     const auto look = [&] {
-        for (const std::string key : SpaTool::kAll)
-            if (shows(key + "Image")) ready = key;
+        for (const std::string key : SpaTool::kAll) {
+            const Rect box = boxOf(key);
+            const auto last = lastSeen.find(key);
+            const bool isStill = last != lastSeen.end() && last->second == box;
+            lastSeen[key] = box;
+            if (isStill && isOnScreen(key) && shows(key + "Image")) ready = key;
+        }
         return !ready.empty() || isOver();
     };
     game_.waitUntil(look, 10);
@@ -188,6 +197,11 @@ Vec2 SpaPlayer::roughly(Vec2 point) {
 }
 
 bool SpaPlayer::shows(const std::string& name) const { return game_.find(name) != nullptr; }
+
+bool SpaPlayer::isOnScreen(const std::string& name) const {
+    const Node* node = game_.find(name);
+    return node && Director::instance().getVisibleRect().intersects(Driver::boxOf(node));
+}
 
 bool SpaPlayer::isOver() const { return shows("spaEnd") || shows("faildedEnd"); }
 

@@ -16,7 +16,7 @@ public:
     /// Uses every tool that comes, until the result is on show. False when it never is.
     bool play();
 
-    /// The key of the next tool to lie ready on the tray; empty when none comes.
+    /// The key of the next tool to lie ready on the tray, once it has come to rest there; empty when none comes.
     std::string waitForTool();
     /// Works with the tool on the tray until it is done, or until nothing is left but to wait for it.
     void use(const std::string& tool);
@@ -43,6 +43,8 @@ private:
     engine::Vec2 roughly(engine::Vec2 point);
 
     bool shows(const std::string& name) const;
+    /// Whether a node of that name is visible, and at least partly on the screen.
+    bool isOnScreen(const std::string& name) const;
     bool isOver() const;
     engine::Rect boxOf(const std::string& name) const;
     /// The visible ones of "<prefix>001" and so on.

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GRRapidjsonUtils.h"
 #include "app/config/XmlTable.h"
 #include "engine/core/Log.h"
 #include "engine/io/Json.h"
@@ -38,6 +39,13 @@ std::string manyValuesLayout() {
     std::string text = "[0";
     for (int value = 1; value < 1'000'000; ++value) text += ",0";
     return text + "]";
+}
+
+/// A label's style among a million small values, within a layout's budget.
+std::string manyValuesStyles() {
+    std::string text = R"({"Content": {"Content": {"ObjectData": {"Children": [{"Name": "plain"})";
+    for (int value = 0; value < 1'000'000; ++value) text += ",0";
+    return text + "]}}}}";
 }
 
 std::string manyValuesList() {
@@ -67,6 +75,9 @@ void PrintTo(const Starved& starved, std::ostream* out) { *out << starved.name; 
 const Starved kStarved[] = {
     {"LayoutParse", "big.json", manyValuesLayout, 0, kParseHeadroom,
      [](const std::string& path) { return DQLayerJson::readJsonFromFile(path) != nullptr; },
+     "cannot be used: there is not memory enough to read it"},
+    {"LabelStyleParse", "styles.json", manyValuesStyles, 0, kParseHeadroom,
+     [](const std::string& path) { return GRRapidjsonUtils::createLabelByJson(path, "plain") != nullptr; },
      "cannot be used: there is not memory enough to read it"},
     {"PropertyListParse", "big.plist", manyValuesList, 0, kParseHeadroom,
      [](const std::string& path) { return !PropertyList::load(path).empty(); }, ": it is damaged"},

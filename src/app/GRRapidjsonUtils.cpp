@@ -5,9 +5,12 @@
 
 #include <algorithm>
 #include <climits>
+#include <new>
 
 #include "bridge/DQUtils.h"
 #include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "engine/io/JsonAllocator.h"
 #include "engine/scene/Label.h"
 #include "layout/DQLayerJson.h"
 
@@ -15,7 +18,9 @@ using namespace engine;
 
 namespace {
 
-using JsonValue = rapidjson::Value;
+using JsonValue = GRRapidjsonUtils::JsonValue;
+using Document =
+    rapidjson::GenericDocument<rapidjson::UTF8<>, rapidjson::MemoryPoolAllocator<JsonAllocator>, JsonAllocator>;
 using Read = GRRapidjsonUtils;
 
 constexpr int kDefaultFontSize = 14;
@@ -80,9 +85,14 @@ Label* GRRapidjsonUtils::createLabelByJson(const std::string& fileName, const st
         if (!DQUtils::fileExists(fileName)) log("GR : rapidjson create label by json, no find json!");
         return nullptr;
     }
-    rapidjson::Document document;
-    if (document.Parse(text->c_str()).HasParseError()) {
-        DQLayerJson::reportUnusable(fileName, rapidjson::GetParseError_En(document.GetParseError()));
+    Document document;
+    try {
+        if (document.Parse(text->c_str()).HasParseError()) {
+            DQLayerJson::reportUnusable(fileName, rapidjson::GetParseError_En(document.GetParseError()));
+            return nullptr;
+        }
+    } catch (const std::bad_alloc&) {
+        DQLayerJson::reportUnusable(fileName, ReadFailure::kNoMemoryToParse);
         return nullptr;
     }
 

@@ -949,6 +949,7 @@ const SparseFile kSparseFiles[] = {
     {"Atlas", "game/p001_welcome/bride.atlas", false, nullptr, "is damaged: it is 1099511627776 bytes long, more"},
     {"PropertyList", kBouquetPath, false, kToTheBouquets, ": it is 1099511627776 bytes long, more"},
     {"Photo", "photoShow001.png", true, nullptr, "is damaged: it is 1099511627776 bytes long, more"},
+    {"Sound", "sound/bgm_001.mp3", false, nullptr, ": it is 1099511627776 bytes long, more"},
 };
 
 class DamagedBySize : public DamagedFiles, public testing::WithParamInterface<SparseFile> {};

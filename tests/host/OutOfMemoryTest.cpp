@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GRRapidjsonUtils.h"
 #include "app/config/XmlTable.h"
 #include "engine/core/Log.h"
 #include "engine/io/Json.h"
@@ -32,12 +33,26 @@ namespace {
 constexpr std::size_t kParseHeadroom = std::size_t{16} << 20;
 /// Less than the buffer that the file's bytes need.
 constexpr std::size_t kReadHeadroom = std::size_t{1} << 20;
+/// Nearly as long as a layout may be.
+constexpr std::size_t kLongText = std::size_t{15} << 17;
+/// Room for the bytes of a file of kLongText, but not for them and the parser's copy of its text.
+constexpr std::size_t kTextHeadroom = std::size_t{3} << 20;
 
 /// A million small values: a layout within its budget that takes a hundred megabytes to parse.
 std::string manyValuesLayout() {
     std::string text = "[0";
     for (int value = 1; value < 1'000'000; ++value) text += ",0";
     return text + "]";
+}
+
+/// One text as long as a layout may be, which the parser gathers before it hands it on.
+std::string longTextLayout() { return "[\"" + std::string(kLongText, 'x') + "\"]"; }
+
+/// A label's style among a million small values, within a layout's budget.
+std::string manyValuesStyles() {
+    std::string text = R"({"Content": {"Content": {"ObjectData": {"Children": [{"Name": "plain"})";
+    for (int value = 0; value < 1'000'000; ++value) text += ",0";
+    return text + "]}}}}";
 }
 
 std::string manyValuesList() {
@@ -67,6 +82,12 @@ void PrintTo(const Starved& starved, std::ostream* out) { *out << starved.name; 
 const Starved kStarved[] = {
     {"LayoutParse", "big.json", manyValuesLayout, 0, kParseHeadroom,
      [](const std::string& path) { return DQLayerJson::readJsonFromFile(path) != nullptr; },
+     "cannot be used: there is not memory enough to read it"},
+    {"LayoutText", "text.json", longTextLayout, 0, kTextHeadroom,
+     [](const std::string& path) { return DQLayerJson::readJsonFromFile(path) != nullptr; },
+     "cannot be used: there is not memory enough to read it"},
+    {"LabelStyleParse", "styles.json", manyValuesStyles, 0, kParseHeadroom,
+     [](const std::string& path) { return GRRapidjsonUtils::createLabelByJson(path, "plain") != nullptr; },
      "cannot be used: there is not memory enough to read it"},
     {"PropertyListParse", "big.plist", manyValuesList, 0, kParseHeadroom,
      [](const std::string& path) { return !PropertyList::load(path).empty(); }, ": it is damaged"},

@@ -30,10 +30,12 @@ const Mixer::Clip* Mixer::clip(const std::string& file) {
 
     const Files& files = Files::instance();
     const std::string fullPath = files.fullPath(file);
-    const double seconds = mp3Duration(files.read(fullPath, Files::kMostSoundBytes).value_or(""));
+    ReadFailure failure;
+    const double seconds = mp3Duration(files.read(fullPath, Files::kMostSoundBytes, &failure).value_or(""));
     if (seconds > 0) return &(clips_[file] = {fullPath, seconds});
 
-    log("Cannot load the sound %s: %s", file.c_str(), fullPath.empty() ? "no such file" : "it is not MP3");
+    const std::string why = fullPath.empty() ? "no such file" : failure.isDamage() ? failure.why : "it is not MP3";
+    log("Cannot load the sound %s: %s", file.c_str(), why.c_str());
     reportMissing(file);
     return nullptr;
 }

@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "engine/io/JsonAllocator.h"
 
 namespace engine {
 namespace {
@@ -86,7 +87,8 @@ std::unique_ptr<Json> Json::parse(std::string_view text, std::string* error) {
         auto root = std::make_unique<Json>();
         Builder builder(*root);
         rapidjson::MemoryStream stream(text.data(), text.size());
-        const rapidjson::ParseResult result = rapidjson::Reader().Parse(stream, builder);
+        rapidjson::GenericReader<rapidjson::UTF8<>, rapidjson::UTF8<>, JsonAllocator> reader;
+        const rapidjson::ParseResult result = reader.Parse(stream, builder);
         if (!result.IsError()) return root;
 
         if (error)

@@ -234,4 +234,18 @@ TEST_F(DamagedSounds, ThatPlayForMinutesAreNeverDecodedWhole) {
     EXPECT_TRUE(logged(scratch.path("parted.mp3")));
 }
 
+// Small enough to be decoded whole, yet it plays two minutes where the scan of its frames found one.
+TEST_F(DamagedSounds, ThatDecodeToMoreThanTheirFramesGaveAreNotKept) {
+    constexpr int kHiddenFrames = 2000;
+    scratch.write("hidden.mp3", partedMp3(kHiddenFrames));
+    encodeTone("tone.mp3", 0.5, 44100);
+    const std::string recording = recordDevice();
+    const std::unique_ptr<DeviceAudio> device = DeviceAudio::open();
+    ASSERT_TRUE(device);
+    device->play(1, scratch.path("hidden.mp3"), kFrameSeconds, false, 1);
+    device->play(2, scratch.path("tone.mp3"), 0.5, true, 1);
+    ASSERT_TRUE(outputBecomes(recording, true));
+    EXPECT_TRUE(logged("Cannot keep " + scratch.path("hidden.mp3") + " decoded"));
+}
+
 }  // namespace

@@ -18,6 +18,8 @@ constexpr double kStreamedSeconds = 10;
 /// Decoded whole, a file may take 180 times its bytes. Ten seconds at the highest bit rate take 400 kB, and the longest
 /// effect of the pack 40 kB, so a larger file is damage that the duration of its frames did not show.
 constexpr Sint64 kMostBytesDecodedWhole = 512 * 1024;
+/// What decoding may add to the length that the frames gave, for the decoder's own padding.
+constexpr double kDecodedSlackSeconds = 1;
 constexpr int kForever = -1;
 constexpr int kNoChannel = -1;
 
@@ -25,8 +27,18 @@ int deviceVolume(float volume) { return static_cast<int>(std::lround(volume * MI
 
 void logFailure(const std::string& fullPath) { log("Cannot decode %s: %s", fullPath.c_str(), Mix_GetError()); }
 
-/// Null, and logged, when the file cannot be decoded or is too large to be.
-Mix_Chunk* decodeWhole(const std::string& fullPath) {
+/// The bytes that the device's format takes for a second of sound.
+double deviceBytesPerSecond() {
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    if (Mix_QuerySpec(&frequency, &format, &channels) == 0) return 0;
+    return static_cast<double>(frequency) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
+}
+
+/// Null, and logged, when the file cannot be decoded or is too large to be. A file that decodes to more than the
+/// `seconds` its frames gave hides frames that its length did not show, and is not kept.
+Mix_Chunk* decodeWhole(const std::string& fullPath, double seconds) {
     SDL_RWops* file = SDL_RWFromFile(fullPath.c_str(), "rb");
     const Sint64 size = file ? SDL_RWsize(file) : 0;
     if (size > kMostBytesDecodedWhole) {
@@ -36,7 +48,18 @@ Mix_Chunk* decodeWhole(const std::string& fullPath) {
         return nullptr;
     }
     Mix_Chunk* chunk = file ? Mix_LoadWAV_RW(file, 1) : nullptr;
-    if (!chunk) logFailure(fullPath);
+    if (!chunk) {
+        logFailure(fullPath);
+        return nullptr;
+    }
+    const double perSecond = deviceBytesPerSecond();
+    const double decodedSeconds = perSecond > 0 ? chunk->alen / perSecond : 0;
+    if (decodedSeconds > seconds + kDecodedSlackSeconds) {
+        log("Cannot keep %s decoded: it plays %.1f s, not the %.1f s its frames give", fullPath.c_str(), decodedSeconds,
+            seconds);
+        Mix_FreeChunk(chunk);
+        return nullptr;
+    }
     return chunk;
 }
 
@@ -74,14 +97,14 @@ DeviceAudio::~DeviceAudio() {
 void DeviceAudio::load(const std::string& fullPath, double seconds) {
     if (seconds >= kStreamedSeconds) return;
     const std::lock_guard lock(mutex_);
-    filesToDecode_.push_back(fullPath);
+    filesToDecode_.push_back({fullPath, seconds});
     wake_.notify_one();
 }
 
 void DeviceAudio::unload(const std::string& fullPath) {
     {
         const std::lock_guard lock(mutex_);
-        std::erase(filesToDecode_, fullPath);
+        std::erase_if(filesToDecode_, [&](const FileToDecode& file) { return file.fullPath == fullPath; });
     }
     post([this, fullPath] {
         if (const auto entry = decoded_.extract(fullPath)) Mix_FreeChunk(entry.mapped());
@@ -94,7 +117,7 @@ void DeviceAudio::play(int id, const std::string& fullPath, double seconds, bool
         if (seconds >= kStreamedSeconds && !Mix_PlayingMusic()) {
             playStreamed(id, fullPath, loop, volume);
         } else {
-            playDecoded(id, fullPath, loop, volume);
+            playDecoded(id, fullPath, seconds, loop, volume);
         }
     });
 }
@@ -139,7 +162,7 @@ DeviceAudio::Order DeviceAudio::nextOrder() {
 
     Order order;
     if (orders_.empty()) {
-        order = [this, fullPath = filesToDecode_.front()] { decode(fullPath); };
+        order = [this, file = filesToDecode_.front()] { decode(file.fullPath, file.seconds); };
         filesToDecode_.pop_front();
     } else {
         order = std::move(orders_.front());
@@ -148,9 +171,9 @@ DeviceAudio::Order DeviceAudio::nextOrder() {
     return order;
 }
 
-Mix_Chunk* DeviceAudio::decode(const std::string& fullPath) {
+Mix_Chunk* DeviceAudio::decode(const std::string& fullPath, double seconds) {
     const auto [entry, isNew] = decoded_.try_emplace(fullPath);
-    if (isNew) entry->second = decodeWhole(fullPath);
+    if (isNew) entry->second = decodeWhole(fullPath, seconds);
     return entry->second;
 }
 
@@ -162,8 +185,8 @@ void DeviceAudio::playStreamed(int id, const std::string& fullPath, bool loop, f
     streamId_ = id;
 }
 
-void DeviceAudio::playDecoded(int id, const std::string& fullPath, bool loop, float volume) {
-    Mix_Chunk* chunk = decode(fullPath);
+void DeviceAudio::playDecoded(int id, const std::string& fullPath, double seconds, bool loop, float volume) {
+    Mix_Chunk* chunk = decode(fullPath, seconds);
     if (!chunk) return;
 
     // With every channel busy, one more sound would not be heard anyway.

@@ -44,16 +44,20 @@ private:
     Order nextOrder();
 
     // On the worker thread.
-    Mix_Chunk* decode(const std::string& fullPath);
+    Mix_Chunk* decode(const std::string& fullPath, double seconds);
     void playStreamed(int id, const std::string& fullPath, bool loop, float volume);
-    void playDecoded(int id, const std::string& fullPath, bool loop, float volume);
+    void playDecoded(int id, const std::string& fullPath, double seconds, bool loop, float volume);
     void closeStream();
     int channelOf(int id) const;
 
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<Order> orders_;
-    std::deque<std::string> filesToDecode_;
+    struct FileToDecode {
+        std::string fullPath;
+        double seconds;
+    };
+    std::deque<FileToDecode> filesToDecode_;
     bool closing_ = false;
 
     // The worker thread's own.

@@ -29,7 +29,7 @@ constexpr const char* kAimVariable = "VELANDRA_LOOSE_AIM";
 /// How long she may play, in seconds of the game's own clock, so that a busy machine ends no run early.
 constexpr const char* kLimitVariable = "VELANDRA_LOOSE_LIMIT";
 /// Longer by half than the longest of her runs takes.
-constexpr double kDefaultLimit = 300;
+constexpr float kDefaultLimit = 300;
 /// More than all the priced items of any wish cost together.
 constexpr int kPlentyOfGold = 1000;
 /// Longer than the spa's clock, and than any game's ending.
@@ -50,11 +50,12 @@ MiniGame miniGameNamed(const std::string& name) {
 }
 
 /// The number that the setting gives: `unset` when there is none, and none when it is not a number from `least` to
-/// under `beyond`, so that a mistyped setting plays no run rather than one that nobody asked for.
-std::optional<double> numberOf(const char* setting, double unset, double least, double beyond) {
+/// under `beyond`, so that a mistyped setting plays no run rather than one that nobody asked for. Read as the float
+/// that the run takes, so that no number just under `beyond` becomes `beyond` itself.
+std::optional<float> numberOf(const char* setting, float unset, float least, float beyond) {
     if (!setting || !*setting) return unset;
     char* end = nullptr;
-    const double number = std::strtod(setting, &end);
+    const float number = std::strtof(setting, &end);
     if (*end != '\0' || !std::isfinite(number) || number < least || number >= beyond) return std::nullopt;
     return number;
 }
@@ -69,12 +70,12 @@ TEST_F(Loose, DISABLED_PlaysOneMiniGame) {
     const char* wished = std::getenv(kTaskVariable);
     ASSERT_TRUE(name && seed && wished) << "only scripts/endure loose plays this";
     const char* aimed = std::getenv(kAimVariable);
-    const std::optional<double> aim = numberOf(aimed, LooseHand::kMiss, 0, LooseHand::kWildest);
+    const std::optional<float> aim = numberOf(aimed, LooseHand::kMiss, 0, LooseHand::kWildest);
     ASSERT_TRUE(aim) << "\n"
                      << kAimVariable << " is not a number of points from 0 to under " << LooseHand::kWildest << ": "
                      << aimed;
     const char* limited = std::getenv(kLimitVariable);
-    const std::optional<double> limit = numberOf(limited, kDefaultLimit, 1, HUGE_VAL);
+    const std::optional<float> limit = numberOf(limited, kDefaultLimit, 1, HUGE_VALF);
     ASSERT_TRUE(limit) << "\n" << kLimitVariable << " is not a number of seconds from 1: " << limited;
     const MiniGame miniGame = miniGameNamed(name);
     ASSERT_NE(miniGame, MiniGame::None) << name;
@@ -95,13 +96,13 @@ TEST_F(Loose, DISABLED_PlaysOneMiniGame) {
 
     const double start = Clock::seconds();
     // A run still going at the limit goes no further: it never ended, and its save folder is left behind.
-    Director::instance().scheduler().scheduleOnce(this, "limit", static_cast<float>(*limit), [=](float) {
+    Director::instance().scheduler().scheduleOnce(this, "limit", *limit, [=](float) {
         std::printf("loose %s seed %s: task %i, 0 stars in %.1f s, never ended within the limit\n", name, seed, task,
                     Clock::seconds() - start);
         std::fflush(stdout);
         std::_Exit(EXIT_FAILURE);
     });
-    LoosePlayer child(game, options.seed, static_cast<float>(*aim));
+    LoosePlayer child(game, options.seed, *aim);
     const bool wentOn = child.play(miniGame, wish);
     const bool ended =
         game.waitUntil([this] { return shows("spaEnd") || shows("gameEnd") || shows("faildedEnd"); }, kLongestEnding);

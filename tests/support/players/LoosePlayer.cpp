@@ -57,6 +57,8 @@ constexpr double kShapesArrival = 5;
 constexpr double kShapesSettle = 1.2;
 /// Longer than any tray takes to slide in.
 constexpr double kLongestSlide = 5;
+/// Longer than the jewellery's list takes to change with its tab.
+constexpr double kJewelleryTab = 1.2;
 
 std::string pictureOf(const Node* node) {
     const auto* sprite = dynamic_cast<const DQSprite*>(node);
@@ -85,6 +87,9 @@ bool isShown(const Node* node) {
         if (!node->isVisible()) return false;
     return true;
 }
+
+/// Whether the item shows the light of what she wears.
+bool isLit(const DQSprite* item) { return item->getChildByTag(SelectUILayer::kLightTag) != nullptr; }
 
 /// Whether the item shows its price tag.
 bool isPriced(const std::string& item) {
@@ -358,13 +363,8 @@ bool LoosePlayer::playMakeup(const PlayerTask& wish) {
     if (!tapNext()) return false;
 
     for (const auto& [tab, item] : {std::pair("earringsButton", look.earrings), {"necklaceButton", look.necklace}}) {
-        if (!shows(tab)) {
-            hand_.tap(PBase::current()->getSceneJson()->getSubNode(tab));
-            game_.wait(1.2);
-        }
-        const DQSprite* sprite = Shopping::itemAt(item - 1);
-        // Tapping what she wears would take it off. The first item, "none", is never lit.
-        if (!sprite || (!sprite->getChildByTag(SelectUILayer::kLightTag) && item > 1 && !pickItem(item - 1)))
+        // The first item, "none", is never lit: she leaves it.
+        if (!openTab(tab, kJewelleryTab) || !Shopping::itemAt(item - 1) || (item > 1 && !pickItem(item - 1)))
             return false;
     }
     return hand_.tap("next");
@@ -392,10 +392,7 @@ bool LoosePlayer::playDressup(const PlayerTask& wish) {
         // A wish counts from 1, and 0 asks for nothing.
         if (wanted[category] < 1) continue;
         game_.wait(kPause);
-        hand_.tap(std::string(kTabs[category]) + "Plain");
-        game_.wait(kPause);
-        const DQSprite* item = Shopping::itemAt(wanted[category] - 1);
-        if (!item || (!item->getChildByTag(SelectUILayer::kLightTag) && !pickItem(wanted[category] - 1))) return false;
+        if (!openTab(kTabs[category], kPause) || !pickItem(wanted[category] - 1)) return false;
     }
     if (!hand_.tap("next") || !waitToSee("tray", 4)) return false;
 
@@ -422,10 +419,20 @@ bool LoosePlayer::carryUntil(const std::string& piece, Vec2 place, const std::fu
     return isThere();
 }
 
+bool LoosePlayer::openTab(const std::string& tab, double change) {
+    // Her tap may land on the tab next to it; she sees which one lit up, and taps again.
+    for (int tries = 0; tries < kMostTries / 2 && !shows(tab); ++tries) {
+        hand_.tap(tab + "Plain");
+        game_.wait(change);
+    }
+    return shows(tab);
+}
+
 bool LoosePlayer::pickItem(int index) {
     return payingIfOffered([&] {
         const std::optional<Rect> seen = swipeUntilSeen(index);
-        if (seen) hand_.tap(seen->middle());
+        // Tapping what she wears would take it off.
+        if (seen && !isLit(Shopping::itemAt(index))) hand_.tap(seen->middle());
         return seen.has_value();
     });
 }
@@ -445,7 +452,7 @@ std::optional<Rect> LoosePlayer::swipeUntilSeen(int index) {
         const bool isSeen = isShown(item) && shown.size.width >= kMostlyShown * box.size.width;
         // Only the item in the middle takes a tap; she strokes the one she sees there.
         const float offCentre = box.midX() - window.midX();
-        if (isSeen && std::abs(offCentre) < kCentred) return shown;
+        if (isSeen && (isLit(item) || std::abs(offCentre) < kCentred)) return shown;
         if (swipes == kMostSwipes) break;
 
         const Vec2 reach(isSeen ? offCentre / 2 : way * step / 2, 0);

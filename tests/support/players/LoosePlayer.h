@@ -18,10 +18,11 @@ struct PlayerTask;
 /// at some places by the layout's areas, which draw nothing but lie over what is drawn (the nails' and the ring
 /// finger's check areas, the eye's check area, the hair's touch area, the spa's back), and at the make-up model by
 /// fixed heights from the middle of its box; and she tells which price tag is an item's by the game's list of tags. She
-/// buys what shows a price by tapping the item itself and then the offer's button. She finds an item of a carousel by
-/// swiping the list a stroke at a time and looking, and strokes it to the middle once she sees it, and she takes a spa
-/// tool once she sees it lying still on the tray. The precise players know better where each tool works; this one
-/// knows only where its picture says it does.
+/// buys what shows a price by tapping the item itself and then the offer's button. She opens a list by its tab, and
+/// taps again while another tab is the one that lit up; she finds an item of a carousel by swiping the list a stroke at
+/// a time and looking, and strokes it to the middle once she sees it; and she takes a spa tool once she sees it lying
+/// still on the tray. The precise players know better where each tool works; this one knows only where its picture
+/// says it does.
 ///
 ///     LoosePlayer child(game, seed);
 ///     child.play(MiniGame::Hair, wish);
@@ -54,10 +55,14 @@ private:
 
     /// Carries the piece to the place, and again while what she sees says it has not gone on.
     bool carryUntil(const std::string& piece, engine::Vec2 place, const std::function<bool()>& isThere);
-    /// Swipes the carousel by her strokes until she sees the item, and taps it, buying it first when it has a price.
+    /// Taps the tab's plain look until its chosen look shows; false when it never does.
+    bool openTab(const std::string& tab, double change);
+    /// Swipes the carousel by her strokes until she sees the item, and taps it, buying it first when it has a price,
+    /// unless it shows that she wears it already. False when she could not.
     bool pickItem(int index);
     /// Swipes the carousel a stroke at a time, and looks, until the item shows mostly in its window, and then strokes
-    /// it to the middle. Answers what of it shows there, in the world; none when it does not after her most strokes.
+    /// it to the middle unless it shows that she wears it. Answers what of it shows, in the world; none when it does
+    /// not after her most strokes.
     std::optional<engine::Rect> swipeUntilSeen(int index);
     /// An item of the carousel that shows in its window, and its box in the world.
     struct Seen {

@@ -77,8 +77,8 @@ DQSprite* Shopping::itemAt(int index) {
     return item ? static_cast<DQSprite*>(item->getContentNode()) : nullptr;
 }
 
-bool Shopping::swipeTo(Driver& game, int index, const Swipe& swipe, float closeEnough, int mostSwipes) {
-    for (int swipes = 0; swipes < mostSwipes; ++swipes) {
+bool Shopping::swipeTo(Driver& game, int index) {
+    for (int swipes = 0; swipes < kMostSwipes; ++swipes) {
         game.wait(kPause);
         const DQSprite* item = itemAt(index);
         if (!item) return false;
@@ -87,14 +87,10 @@ bool Shopping::swipeTo(Driver& game, int index, const Swipe& swipe, float closeE
         const Rect window = carousel->getScrollLayer()->getScrollRect();
         const Vec2 middle = carousel->toWorldSpace({window.midX(), window.midY()});
         const float distance = item->getPositionWorld().x - middle.x;
-        if (std::abs(distance) < closeEnough) return true;
+        if (std::abs(distance) < kCloseEnough) return true;
 
         const Vec2 reach(std::clamp(distance, -kLongestSwipe, kLongestSwipe) / 2, 0);
-        if (swipe) {
-            swipe(middle + reach, middle - reach);
-        } else {
-            game.stroke({middle + reach, middle - reach, middle - reach}, 0.8);
-        }
+        game.stroke({middle + reach, middle - reach, middle - reach}, 0.8);
     }
     return false;
 }

@@ -18,15 +18,12 @@ namespace Shopping {
 SelectUILayer* carousel();
 /// An item of the carousel on the screen, by its index; null when there is none.
 DQSprite* itemAt(int index);
-/// A stroke over the carousel, from one point to another.
-using Swipe = std::function<void(engine::Vec2 from, engine::Vec2 to)>;
 inline constexpr float kCloseEnough = 20;
 inline constexpr int kMostSwipes = 60;
 
-/// Swipes until the item rests within `closeEnough` of the middle; false when it does not after `mostSwipes`. Unless
-/// `swipe` strokes otherwise, each is an even stroke that rests a moment at its end.
-bool swipeTo(Driver& game, int index, const Swipe& swipe = {}, float closeEnough = kCloseEnough,
-             int mostSwipes = kMostSwipes);
+/// Swipes until the item rests within `kCloseEnough` of the middle; false when it does not after `kMostSwipes`. Each
+/// is an even stroke that rests a moment at its end.
+bool swipeTo(Driver& game, int index);
 /// Swipes the carousel as far as it goes towards its last item, or its first, and lets it come to rest.
 void swipeToEnd(Driver& game, bool last);
 /// Swipes to the item and taps it once, whatever comes of that.

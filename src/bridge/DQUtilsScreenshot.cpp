@@ -4,6 +4,7 @@
 #include "bridge/DQGraphics.h"
 #include "bridge/DQUtils.h"
 #include "bridge/WireText.h"
+#include "engine/io/Files.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
@@ -23,6 +24,21 @@ std::string last_screenshot_fromfilename;
 bool imageIsUnpremultiplied = false;
 
 const char* endingFor(bool jpeg) { return jpeg ? ".jpg" : ".png"; }
+
+/// The first of name, name-2, name-3 ... that no file has, made at once, so that another game saving into the same
+/// album meanwhile moves on to the next. Photos saved within one second, or after the clock was set back, would
+/// otherwise share a name. Empty when the folder takes none.
+std::string claimPhotoName(const std::string& name, const char* ending) {
+    std::string path = name + ending;
+    for (int copy = 2;; ++copy) {
+        switch (Files::claim(path)) {
+            case Files::Claim::kMade: return path;
+            case Files::Claim::kRefused: return "";
+            case Files::Claim::kTaken: break;
+        }
+        path = name + "-" + std::to_string(copy) + ending;
+    }
+}
 
 /// For as long as it lives, the part of a node that is to be photographed lies at the origin.
 class CapturePose {
@@ -143,10 +159,14 @@ void DQUtils::saveLastScreenShotToSystemAlbum(const char* album, bool jpeg, bool
     if (!folder.empty()) {
         if (!endWith(folder, "/")) folder += '/';
         const std::string name = folder + replaceAll(wire::orEmpty(album), "/", "") + getSystemYMDHMS();
-        // Photos saved within one second, or after the clock was set back, would otherwise share a name.
-        std::string path = name + endingFor(jpeg);
-        for (int copy = 2; fileExists(path); ++copy) path = name + "-" + std::to_string(copy) + endingFor(jpeg);
-        if (saveLastScreenShot(path, jpeg, unpremultiply)) callaction_void(ActionCode::kPictureSaved, path);
+        if (const std::string path = claimPhotoName(name, endingFor(jpeg)); !path.empty()) {
+            // A photo that could not be saved gives its name back.
+            if (saveLastScreenShot(path, jpeg, unpremultiply)) {
+                callaction_void(ActionCode::kPictureSaved, path);
+            } else {
+                Files::remove(path);
+            }
+        }
     }
     callaction_void(ActionCode::kAlbumSaveEnded);
 }

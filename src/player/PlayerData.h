@@ -162,6 +162,10 @@ public:
     Sprites getPlayerModelDrawnHairSprite() const;
     Sprites getMatchModelMakeupSprite() const;
     Sprites getMatchModelDrawnHairSprite() const;
+    /// The same part by part, for the doll that puts each on its own part: an entry for every part, null where its
+    /// file is missing or damaged, and every one null unless the painting is valid.
+    Sprites getModelMakeupByPart(bool isMatch) const;
+    Sprites getModelDrawnHairByPart(bool isMatch) const;
 
     /// These delete the files for good, and call the painting not valid.
     void removeOldModelMakeupSprite(bool ignored);

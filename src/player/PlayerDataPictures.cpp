@@ -112,13 +112,19 @@ struct Painting {
         write(isValid, saved);
     }
 
-    Sprites load() const {
-        Sprites sprites;
+    /// One entry for each part, in order.
+    Sprites loadByPart() const {
+        Sprites sprites(parts.size());
         if (!read(isValid)) return sprites;
-        for (const char* part : parts) {
-            if (DQSprite* sprite = loadSavedPicture(fileOf(part), budget, loadsPremultiplied, true))
-                sprites.emplace_back(sprite);
-        }
+        for (std::size_t index = 0; index < parts.size(); ++index)
+            sprites[index] = loadSavedPicture(fileOf(parts[index]), budget, loadsPremultiplied, true);
+        return sprites;
+    }
+
+    /// Only the pictures there are.
+    Sprites load() const {
+        Sprites sprites = loadByPart();
+        std::erase(sprites, nullptr);
         return sprites;
     }
 
@@ -171,6 +177,16 @@ Sprites PlayerData::getPlayerModelMakeupSprite() const { return kCustomerMakeup.
 Sprites PlayerData::getPlayerModelDrawnHairSprite() const { return kCustomerHair.load(); }
 Sprites PlayerData::getMatchModelMakeupSprite() const { return isMatchGame() ? kMatchMakeup.load() : Sprites{}; }
 Sprites PlayerData::getMatchModelDrawnHairSprite() const { return isMatchGame() ? kMatchHair.load() : Sprites{}; }
+
+Sprites PlayerData::getModelMakeupByPart(bool isMatch) const {
+    if (!isMatch) return kCustomerMakeup.loadByPart();
+    return isMatchGame() ? kMatchMakeup.loadByPart() : Sprites(std::size(kMakeupParts));
+}
+
+Sprites PlayerData::getModelDrawnHairByPart(bool isMatch) const {
+    if (!isMatch) return kCustomerHair.loadByPart();
+    return isMatchGame() ? kMatchHair.loadByPart() : Sprites(std::size(kHairParts));
+}
 
 void PlayerData::removeOldModelMakeupSprite(bool /*ignored*/) { kCustomerMakeup.deleteFiles(); }
 void PlayerData::removeOldModelDrawnHairSprite(bool /*ignored*/) { kCustomerHair.deleteFiles(); }

@@ -1,3 +1,9 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <set>
+
 #include "bridge/DQUtils.h"
 #include "engine/io/Files.h"
 #include "engine/render/Image.h"
@@ -121,6 +127,63 @@ TEST_F(Screenshot, APhotoSavedInTheSameSecondAsAnotherTakesANameOfItsOwn) {
     EXPECT_THAT(game.events().bridge, testing::IsSupersetOf({Pair(17, album + ".jpg"), Pair(17, album + "-2.jpg"),
                                                              Pair(17, album + "-3.jpg")}));
     for (const char* suffix : {"", "-2", "-3"}) expectFlag(album + suffix + ".jpg", {100, 50});
+}
+
+TEST_F(Screenshot, GamesSavingIntoOneAlbumAtOnceEachKeepTheirOwnPhoto) {
+    // Games in processes of their own, released together to save the same photo at the same time. Each tells the
+    // name that it saved under, in a line.
+    constexpr int kGames = 8;
+    constexpr int kRounds = 6;
+    DQUtils::captureScreen(frame, kFlagArea, false);
+    int told[2];
+    ASSERT_EQ(pipe(told), 0);
+    const auto playAndSave = [&](int release) {
+        char nothing = 0;
+        (void)!read(release, &nothing, 1);
+        DQUtils::saveLastScreenShotToSystemAlbum("Brides", true, false);
+        for (const auto& [code, text] : game.events().bridge) {
+            const std::string line = text + '\n';
+            if (code == ActionCode::kPictureSaved) (void)!write(told[1], line.data(), line.size());
+        }
+        _exit(0);
+    };
+    for (int round = 0; round < kRounds; ++round) {
+        int release[2];
+        ASSERT_EQ(pipe(release), 0);
+        std::vector<pid_t> games;
+        for (int copy = 0; copy < kGames; ++copy) {
+            const pid_t child = fork();
+            if (child == 0) {
+                close(release[1]);
+                playAndSave(release[0]);
+            }
+            ASSERT_GT(child, 0);
+            games.push_back(child);
+        }
+        close(release[0]);
+        close(release[1]);
+        for (const pid_t child : games) {
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+    }
+    close(told[1]);
+    std::string lines;
+    char buffer[4096];
+    for (ssize_t got = 0; (got = read(told[0], buffer, sizeof buffer)) > 0;) lines.append(buffer, got);
+    close(told[0]);
+
+    std::multiset<std::string> saved;
+    for (std::size_t begin = 0, end = 0; (end = lines.find('\n', begin)) != std::string::npos; begin = end + 1)
+        saved.insert(lines.substr(begin, end - begin));
+    std::multiset<std::string> inAlbum;
+    for (const auto& entry : std::filesystem::directory_iterator(saveFolder.path("albums/Brides")))
+        inAlbum.insert(entry.path().string());
+    EXPECT_EQ(saved.size(), std::size_t{kGames * kRounds});
+    EXPECT_EQ(std::set(saved.begin(), saved.end()).size(), saved.size()) << "two games told one name";
+    EXPECT_EQ(inAlbum, saved);
+    for (const std::string& file : inAlbum) expectFlag(file, {100, 50});
 }
 
 TEST_F(Screenshot, AFailedSaveIsReportedAsOne) {

@@ -141,6 +141,14 @@ bool Files::write(const std::string& fullPath, std::string_view bytes) {
     return false;
 }
 
+Files::Claim Files::claim(const std::string& fullPath) {
+    const int descriptor = open(fullPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kFileMode);
+    if (descriptor >= 0) return close(descriptor) == 0 ? Claim::kMade : Claim::kRefused;
+    if (errno == EEXIST) return Claim::kTaken;
+    log("Cannot write %s: %s", fullPath.c_str(), std::strerror(errno));
+    return Claim::kRefused;
+}
+
 bool Files::remove(const std::string& fullPath) { return unlink(fullPath.c_str()) == 0; }
 
 bool Files::isBrokenLink(const std::string& fullPath) {

@@ -78,6 +78,12 @@ public:
     /// Replaces the file at an absolute path in one step: whoever reads it, even after a power cut, finds the old
     /// bytes or the new, never a part. A failure is logged and leaves the old file.
     static bool write(const std::string& fullPath, std::string_view bytes);
+    /// What came of claiming a name.
+    enum class Claim { kMade, kTaken, kRefused };
+    /// Makes an empty file at an absolute path unless something has that name already, even a link that leads
+    /// nowhere. Of all that claim one name at once, in this process or in others, one alone is answered `kMade`, and
+    /// `write` may then fill the file. A refusal is logged.
+    static Claim claim(const std::string& fullPath);
     /// Deletes the file at an absolute path. False when there was none.
     static bool remove(const std::string& fullPath);
     /// Makes a folder and its missing parents. True when it exists afterwards.

@@ -11,20 +11,19 @@ using namespace ModelPart;
 void ModelLayer::addModelMakeup() {
     if (canvasStyle_ == ModelCanvasStyle::Makeup) return;
 
-    const PlayerData* player = PlayerData::getInstance();
-    const auto saved = isMatchDoll() ? player->getMatchModelMakeupSprite() : player->getPlayerModelMakeupSprite();
+    // A part whose picture is missing looks as if nothing had been saved, and the others keep their own.
+    const auto saved = PlayerData::getInstance()->getModelMakeupByPart(isMatchDoll());
     takeOffMakeup();
     for (size_t index = 0; index < std::min(saved.size(), std::size(kMakeup)); ++index)
-        putOnPainting(kMakeup[index], *saved[index], false);
+        if (saved[index]) putOnPainting(kMakeup[index], *saved[index], false);
 }
 
 void ModelLayer::addModelDrawnHair() {
     if (canvasStyle_ == ModelCanvasStyle::DrawnHair) return;
 
-    const PlayerData* player = PlayerData::getInstance();
-    const auto saved = isMatchDoll() ? player->getMatchModelDrawnHairSprite() : player->getPlayerModelDrawnHairSprite();
+    const auto saved = PlayerData::getInstance()->getModelDrawnHairByPart(isMatchDoll());
     for (size_t index = 0; index < std::min(saved.size(), std::size(kHairColour)); ++index)
-        putOnPainting(kHairColour[index], *saved[index], true);
+        if (saved[index]) putOnPainting(kHairColour[index], *saved[index], true);
 }
 
 void ModelLayer::putOnPainting(const char* key, const DQSprite& saved, bool premultiply) {

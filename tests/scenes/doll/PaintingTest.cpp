@@ -1,4 +1,6 @@
+#include "engine/io/Files.h"
 #include "engine/scene/ColorLayer.h"
+#include "player/Stored.h"
 #include "scenes/doll/DollFixture.h"
 
 using namespace engine;
@@ -155,6 +157,65 @@ TEST_F(Painting, OneDollNeverShowsOrTouchesTheOthersPictures) {
     finish(inTheSalon());
     finish(addDoll(ModelStyle::Whole, 2), true);
     EXPECT_EQ(differences(*portrait(2), *entry), 0);
+}
+
+TEST_F(Painting, APictureMissingOrDamagedLeavesOnlyItsOwnPartUnpainted) {
+    // Her saved painting under the names that the game gives it.
+    const struct {
+        const char* part;
+        const char* file;
+    } kSaved[] = {
+        {kBlusher, "playerModelMakeupmodelBlusher.png"}, {kLip, "playerModelMakeupmodelLip.png"},
+        {kShadow, "playerModelMakeupmodelShadow.png"},   {kLiner, "playerModelMakeupmodelLiner.png"},
+        {kLash, "playerModelMakeupmodelLash.png"},       {kDrawnHair, "modelDrawnHair.png"},
+        {kDrawnBackHair, "modelDrawnBackHair.png"},
+    };
+    finish(inTheSalon());
+    finish(atTheTable());
+    const auto callValid = [](bool valid) {
+        stored::write(stored::kHasCustomerMakeup, valid);
+        stored::write(stored::kHasCustomerHair, valid);
+    };
+    callValid(false);
+    std::map<std::string, std::string> unpainted;
+    ModelLayer* doll = addDoll(ModelStyle::Half);
+    for (const auto& [part, file] : kSaved) unpainted[part] = pictureOf(doll, part);
+    doll->removeFromParent();
+    callValid(true);
+
+    const struct {
+        const char* part;
+        const char* bytes;  // null for a file that is gone
+    } kSpoilt[] = {
+        {kLip, nullptr},
+        {kShadow, "not a picture"},
+        {kBlusher, nullptr},
+        {kDrawnHair, nullptr},
+        {kDrawnBackHair, "\x89PNG\r\n\x1a\n"},
+    };
+    for (const auto& spoilt : kSpoilt) {
+        // Each picture is as many pixels wide as its place in the list.
+        for (std::size_t place = 0; place < std::size(kSaved); ++place) {
+            const std::string file = saveFolder.path(kSaved[place].file);
+            ASSERT_TRUE(Image::create(static_cast<int>(place + 1), 4)->saveToFile(file));
+            if (kSaved[place].part == spoilt.part) {
+                ASSERT_TRUE(spoilt.bytes ? Files::write(file, spoilt.bytes) : Files::remove(file));
+            }
+        }
+        doll = addDoll(ModelStyle::Half);
+        for (std::size_t place = 0; place < std::size(kSaved); ++place) {
+            const auto& [part, file] = kSaved[place];
+            if (part == spoilt.part) {
+                EXPECT_EQ(pictureOf(doll, part), unpainted[part]) << spoilt.part;
+                continue;
+            }
+            EXPECT_EQ(pictureOf(doll, part), saveFolder.path(file)) << spoilt.part;
+            EXPECT_EQ(doll->getModelChildByName(part)->getContentSize(), Size(static_cast<float>(place + 1), 4))
+                << part << ", with " << spoilt.part << " spoilt";
+        }
+        doll->removeFromParent();
+        game.takeEvents();
+    }
 }
 
 TEST_F(Painting, TheHairShareAveragesFrontAndBackWhileThereIsBackHairToPaint) {

@@ -1,7 +1,10 @@
 #include "engine/audio/Mixer.h"
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 #include "engine/audio/backend/DeviceAudio.h"
@@ -246,6 +249,18 @@ TEST_F(DamagedSounds, ThatDecodeToMoreThanTheirFramesGaveAreNotKept) {
     device->play(2, scratch.path("tone.mp3"), 0.5, true, 1);
     ASSERT_TRUE(outputBecomes(recording, true));
     EXPECT_TRUE(logged("Cannot keep " + scratch.path("hidden.mp3") + " decoded"));
+}
+
+TEST_F(DamagedSounds, ThatAreNoFilesAreNamedForWhatTheyAre) {
+    ASSERT_EQ(mkfifo(scratch.path("fifo.mp3").c_str(), 0600), 0);
+    std::filesystem::create_directory(scratch.path("folder.mp3"));
+    std::filesystem::create_symlink("/dev/zero", scratch.path("device.mp3"));
+    const std::pair<const char*, const char*> cases[] = {
+        {"fifo.mp3", "a FIFO"}, {"folder.mp3", "a folder"}, {"device.mp3", "a device"}};
+    for (const auto& [file, kind] : cases) {
+        EXPECT_EQ(mixer.play(file), Mixer::kNoSound) << file;
+        EXPECT_TRUE(logged(format("Cannot load the sound %s: it is %s, not a file", file, kind))) << file;
+    }
 }
 
 }  // namespace

@@ -237,10 +237,13 @@ TEST_F(DamagedSounds, ThatPlayForMinutesAreNeverDecodedWhole) {
     EXPECT_TRUE(logged(scratch.path("parted.mp3")));
 }
 
-// Small enough to be decoded whole, yet it plays two minutes where the scan of its frames found one.
+// A tone parted by damage, small enough to be decoded whole, that plays half a minute where a scan fooled by the damage
+// found a frame. Kept, it would be heard on after the tone that follows it stops, for longer than the device is
+// watched.
 TEST_F(DamagedSounds, ThatDecodeToMoreThanTheirFramesGaveAreNotKept) {
-    constexpr int kHiddenFrames = 2000;
-    scratch.write("hidden.mp3", partedMp3(kHiddenFrames));
+    encodeTone("hidden.mp3", 30, 22050, "-b 32");
+    std::string parted = Files::instance().read(scratch.path("hidden.mp3"), Files::kMostSoundBytes).value();
+    scratch.write("hidden.mp3", parted.insert(parted.size() / 10, std::string(100, '\0')));
     encodeTone("tone.mp3", 0.5, 44100);
     const std::string recording = recordDevice();
     const std::unique_ptr<DeviceAudio> device = DeviceAudio::open();
@@ -248,6 +251,8 @@ TEST_F(DamagedSounds, ThatDecodeToMoreThanTheirFramesGaveAreNotKept) {
     device->play(1, scratch.path("hidden.mp3"), kFrameSeconds, false, 1);
     device->play(2, scratch.path("tone.mp3"), 0.5, true, 1);
     ASSERT_TRUE(outputBecomes(recording, true));
+    device->stop(2);
+    EXPECT_TRUE(outputBecomes(recording, false)) << "the hidden sound plays on";
     EXPECT_TRUE(logged("Cannot keep " + scratch.path("hidden.mp3") + " decoded"));
 }
 

@@ -51,6 +51,11 @@ public:
     /// (44 KB), room enough for an edited pack, while a file this long made all of small values adds no more than
     /// about 150 MB to the game's peak memory as it is parsed.
     static constexpr std::uintmax_t kLargestFileBytes = engine::Files::kMostLayoutBytes;
+    /// The most nodes that a layout describes, counting those of the layouts it nests as often as it nests them. It is
+    /// twenty times the pack's most (192, and none nests another): what passes it is damage, left out by name.
+    static constexpr int kMostNodes = 4096;
+    /// The most bytes that the layouts nested in one are read from, all told, as often as they are nested.
+    static constexpr std::uintmax_t kMostNestedBytes = kLargestFileBytes;
 
     /// Reads a layout of either format. Null, and logged, when the file is missing or is no layout.
     static DQLayerJson* create(const std::string& file);

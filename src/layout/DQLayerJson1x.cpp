@@ -4,6 +4,7 @@
 #include "layout/DQLayerJson1x.h"
 
 #include "bridge/DQUtils.h"
+#include "engine/core/Text.h"
 #include "engine/io/Json.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "layout/LayoutReading.h"
@@ -33,7 +34,12 @@ bool DQLayerJson1x::initFromJsonFile(const std::string& file) {
 }
 
 bool DQLayerJson1x::initFromJson(const Json* document, const std::string& file) {
-    if (!document || !DQLayer::init() || !DQLayerJson::initFromJson(document, file)) return false;
+    if (!document || !DQLayer::init()) return false;
+    if (const int nodes = reading::countNodes((*document)["widgetTree"], "children"); nodes > kMostNodes) {
+        reportUnusable(file, format("it holds %i nodes, more than the %i that a layout may build", nodes, kMostNodes));
+        return false;
+    }
+    if (!DQLayerJson::initFromJson(document, file)) return false;
 
     loadSpriteSheets(*document);
     readJsonNode((*document)["widgetTree"], this);

@@ -2,7 +2,11 @@
 
 #include "layout/DQLayerJson2x.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
+#include "engine/io/Files.h"
 #include "engine/io/Json.h"
 #include "engine/scene/ParticleEmitter.h"
 #include "engine/scene/TileMap.h"
@@ -55,8 +59,14 @@ bool DQLayerJson2x::initFromJson(const Json* document, const std::string& file) 
         reportUnusable(file, "it holds no nodes");
         return false;
     }
+    Budget own{.outermost = file};
+    Budget& budget = budget_ ? *budget_ : own;
+    if (!takeNodes(budget, content["ObjectData"], file)) return false;
+
     DQLayerJson::initFromJson(document, file);
+    budget_ = &budget;
     readRoot(content["ObjectData"]);
+    budget_ = nullptr;
 
     timeline_ = DQActionTimeline::createActionTimeline(content);
     if (timeline_) {
@@ -64,6 +74,52 @@ bool DQLayerJson2x::initFromJson(const Json* document, const std::string& file) 
         timeline_->gotoFrame(this);
     }
     return true;
+}
+
+bool DQLayerJson2x::takeNodes(Budget& budget, const Json& root, const std::string& file) {
+    const int nodes = reading::countNodes(root, "Children");
+    if (nodes <= budget.nodes) {
+        budget.nodes -= nodes;
+        return true;
+    }
+    if (file == budget.outermost) {
+        refuse(budget, file, format("it holds %i nodes, more than the %i that a layout may build", nodes, kMostNodes));
+    } else {
+        refuse(budget, file,
+               format("it holds %i nodes, more than the %i left of the %i that \"%s\" may build with all it nests",
+                      nodes, budget.nodes, kMostNodes, budget.outermost.c_str()));
+    }
+    return false;
+}
+
+void DQLayerJson2x::readNested(Budget& budget, const std::string& file) {
+    ReadFailure failure;
+    const std::optional<std::string> text =
+        Files::instance().read(file, std::min(kLargestFileBytes, budget.nestedBytes), &failure);
+    if (!text) {
+        const bool pastBudget = failure.kind == ReadFailure::Kind::kTooLong && budget.nestedBytes < kLargestFileBytes;
+        refuse(budget, file,
+               pastBudget
+                   ? failure.why + format(", the bytes left of the %ju that \"%s\" may read of the layouts it nests",
+                                          kMostNestedBytes, budget.outermost.c_str())
+                   : failure.why);
+        return;
+    }
+    budget.nestedBytes -= text->size();
+
+    std::string why;
+    const std::unique_ptr<Json> document = Json::parse(*text, &why);
+    if (!document) {
+        refuse(budget, file, why);
+        return;
+    }
+    budget_ = &budget;
+    initFromJson(document.get(), file);
+    budget_ = nullptr;
+}
+
+void DQLayerJson2x::refuse(Budget& budget, const std::string& file, const std::string& why) {
+    if (budget.refused.insert(file).second) reportUnusable(file, why);
 }
 
 JsonNodeType DQLayerJson2x::getJsonNodeType(const Json& object) {

@@ -1,10 +1,19 @@
 #pragma once
 
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
 #include "layout/DQLayerJson.h"
 
 struct PreloadJsonResourceInfo;
 
 /// Builds a layout from a file of the newer format (docs/formats/layout.md) and plays its timeline.
+///
+/// A layout and those it nests share one budget: kMostNodes nodes, and kMostNestedBytes of the nested files' text, each
+/// counted as often as it is nested. A nested layout that would pass it is left out by name, an empty layer in its
+/// place, and so is an outermost one whose own nodes pass it.
 ///
 /// The timeline read from the file is a template that never runs. Every play runs a copy of it, so several plays can
 /// go on at once, and narrowing or shifting one leaves the others alone.
@@ -75,6 +84,20 @@ protected:
     virtual void readJsonNodeOptionsGeneral(const engine::Json& object, engine::Node* node, JsonNodeType kind);
 
 private:
+    /// What the outermost layout and those nested in it may still take, while they are read.
+    struct Budget {
+        std::string outermost;
+        int nodes = kMostNodes;
+        std::uintmax_t nestedBytes = kMostNestedBytes;
+        std::set<std::string> refused;  ///< Each is named once.
+    };
+
+    /// Whether the layout's own nodes fit what is left, which they then take.
+    bool takeNodes(Budget& budget, const engine::Json& root, const std::string& file);
+    /// Builds the layout of a nested file, within what is left of the budget.
+    void readNested(Budget& budget, const std::string& file);
+    static void refuse(Budget& budget, const std::string& file, const std::string& why);
+
     void readRoot(const engine::Json& object);
     engine::Node* readNode(const engine::Json& object);
     engine::Node* createNodeWithOptions(const engine::Json& object, const std::string& name, JsonNodeType kind);
@@ -87,4 +110,6 @@ private:
     engine::Ref<DQActionTimeline> timeline_;
     /// The files of the layouts that this one is nested in, to notice a file that nests itself.
     std::vector<std::string> enclosingFiles_;
+    /// Set while the layout is read.
+    Budget* budget_ = nullptr;
 };

@@ -292,13 +292,15 @@ Node* DQLayerJson2x::readJsonNodeOptionsLayerJson(const Json& object, Node* node
     const std::string file = reading::path(object, "FileData");
     if (!nested || file.empty()) return node;
 
-    // A file that fails, or would nest itself for ever, leaves an empty layer in its place.
+    // A file that fails, would nest itself for ever or passes the budget leaves an empty layer in its place.
     nested->enclosingFiles_ = enclosingFiles_;
     nested->enclosingFiles_.push_back(getJsonFileName());
-    if (std::ranges::count(nested->enclosingFiles_, file) > 0) {
-        reportUnusable(file, "it would hold itself");
-    } else {
+    if (!budget_) {
         nested->initFromJsonFile(file);
+    } else if (std::ranges::count(nested->enclosingFiles_, file) > 0) {
+        refuse(*budget_, file, "it would hold itself");
+    } else {
+        nested->readNested(*budget_, file);
     }
     return nested;
 }

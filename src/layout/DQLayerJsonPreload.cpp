@@ -1,7 +1,8 @@
 #include "layout/DQLayerJsonPreload.h"
 
-#include <algorithm>
 #include <cstdlib>
+#include <memory>
+#include <set>
 #include <utility>
 
 #include "bridge/DQUtils.h"
@@ -137,14 +138,15 @@ void DQLayerJsonPreload::onCheckPreloadTimer() {
 }
 
 void DQLayerJsonPreload::queueNestedLayouts(PreloadJsonResourceInfo& resources) {
-    std::vector<std::string> enclosingFiles = resources.request->enclosingFiles;
-    enclosingFiles.push_back(resources.request->file);
+    auto& asked = resources.request->nestedFiles;
+    if (!asked) asked = std::make_shared<std::set<std::string>>(std::set{resources.request->file});
 
+    // A file already asked for is loaded, or on its way: asking again would only multiply the work.
     for (const std::string& file : std::exchange(resources.layouts, {})) {
-        if (std::ranges::count(enclosingFiles, file) > 0) continue;
+        if (!asked->insert(file).second) continue;
 
         auto request = makeRequest(file);
-        request->enclosingFiles = enclosingFiles;
+        request->nestedFiles = asked;
         announceAndQueue(std::move(request));
     }
 }

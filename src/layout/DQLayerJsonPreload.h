@@ -16,6 +16,8 @@ struct PreloadJsonResourceInfo;
 /// nested layouts and has its images decoded, one layout at a time; a worker loads its skeletons; the main thread
 /// reports it. A file that is missing or damaged completes like any other.
 ///
+/// A request loads each layout that it nests once, however often and however deep it is nested.
+///
 /// Every request dispatches kStartEvent at once and kCompleteEvent on a later frame, both with its user data. Nested
 /// layouts start before their parent completes, so a count of the two events is zero only when all work is done.
 ///

@@ -37,6 +37,12 @@ std::string atlasOf(const std::string& skeletonFile) {
     return DQUtils::replace(skeletonFile.c_str(), ".json", ".atlas");
 }
 
+int countNodes(const Json& node, std::string_view children) {
+    int count = 1;
+    for (const Json& child : node[children]) count += countNodes(child, children);
+    return count;
+}
+
 Node* cascading(Node* node) {
     if (node) {
         node->setCascadesColor(true);

@@ -43,6 +43,9 @@ std::string path(const engine::Json& object, std::string_view name);
 /// The atlas that belongs to a skeleton file.
 std::string atlasOf(const std::string& skeletonFile);
 
+/// The node object and those under it, whose lists of children go by that member's name.
+int countNodes(const engine::Json& node, std::string_view children);
+
 /// Makes the node pass its colour and opacity on to its children, and answers it. Null passes through.
 engine::Node* cascading(engine::Node* node);
 /// Moves the items of a vertical list down when the first one sticks out at the top. Other nodes are left alone.

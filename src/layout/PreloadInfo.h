@@ -5,7 +5,6 @@
 #include <memory>
 #include <set>
 #include <string>
-#include <vector>
 
 struct PreloadJsonResourceInfo;
 
@@ -15,8 +14,9 @@ struct PreloadInfo {
     std::string atlasFile;  ///< Empty for a layout.
     void* userData = nullptr;
     std::function<void(std::string file, void* userData)> onDone;
-    /// The layouts that asked for this one, to notice a file that nests itself.
-    std::vector<std::string> enclosingFiles;
+    /// The layouts that the outermost request and those nested in it have asked for, its own file among them: each is
+    /// preloaded once for it, however often and however deep it is nested. Kept on the main thread.
+    std::shared_ptr<std::set<std::string>> nestedFiles;
     /// Set only on the preloader's own request to load the skeletons of a result.
     std::unique_ptr<PreloadJsonResourceInfo> result;
 };

@@ -755,6 +755,53 @@ TEST_F(DamagedScreens, ALayoutFarLongerThanAnyOfThePackIsRefusedUnreadAndTheScre
     expectProgressKept("long");
 }
 
+/// Three layouts of a few KB, each nesting the next a hundred times: a million nodes, when the welcome screen's layout
+/// nests the first.
+void nestAHundredfoldInTheWelcome(const fs::path& pack) {
+    constexpr int kFanOut = 100;
+    const auto layout = [](const std::string& children) {
+        return R"({"Content":{"Content":{"ObjectData":{"ctype":"LayerObjectData","Children":[)" + children + "]}}}}";
+    };
+    const auto nesting = [](const char* file) {
+        std::string children;
+        for (int each = 0; each < kFanOut; ++each)
+            children += format(R"(%s{"ctype":"ProjectNodeObjectData","Name":"n%i","FileData":{"Path":"game/json/%s"}})",
+                               each ? "," : "", each, file);
+        return children;
+    };
+    std::string leaves;
+    for (int each = 0; each < kFanOut; ++each)
+        leaves += format(R"(%s{"ctype":"SpriteObjectData","Name":"leaf%i","Position":{"X":%i,"Y":9}})", each ? "," : "",
+                         each, each);
+    writeFile(pack / kLayouts / "fanOutFirst.json", layout(nesting("fanOutSecond.json")));
+    writeFile(pack / kLayouts / "fanOutSecond.json", layout(nesting("fanOutThird.json")));
+    writeFile(pack / kLayouts / "fanOutThird.json", layout(leaves));
+
+    const fs::path welcome = pack / kLayouts / "p001_welcome.json";
+    std::string text = contentsOf(welcome);
+    const std::size_t children = text.find(R"("Children":[)") + std::strlen(R"("Children":[)");
+    text.insert(
+        children,
+        R"({"ctype":"ProjectNodeObjectData","Name":"fanOut","FileData":{"Path":"game/json/fanOutFirst.json"}},)");
+    writeFile(welcome, text);
+}
+
+TEST_F(DamagedScreens, LayoutsThatNestEachOtherAHundredfoldAreCutShortByNameAndTheWelcomeOpensWithinSeconds) {
+    // What the road takes with no such layouts is a few seconds; with them it took nearly a minute.
+    constexpr double kSeconds = 30;
+    const fs::path pack = linkedPack(scratch);
+    nestAHundredfoldInTheWelcome(pack);
+
+    const auto start = std::chrono::steady_clock::now();
+    const Visit visit = playOn(pack, "wait 7\nnodes\ntap playSk\nwait 6\nnodes\n");
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    expectAClearEnd(visit.run, "fan-out");
+    EXPECT_LT(took.count(), kSeconds);
+    EXPECT_THAT(loggedLines(visit.run), hasLineWith("The layout \"game/json/fanOutThird.json\" cannot be used: it"));
+    EXPECT_THAT(visit.scenes, testing::ElementsAre(kWelcome, kHub)) << visit.run.output;
+    expectProgressKept("fan-out");
+}
+
 /// Tiny files whose headers claim 40 GB of pixels.
 class DamagedPictures : public DamagedFiles {
 protected:

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -19,8 +20,11 @@
 #include "app/GRRapidjsonUtils.h"
 #include "app/config/XmlTable.h"
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
+#include "engine/io/Files.h"
 #include "engine/io/Json.h"
 #include "engine/io/PropertyList.h"
+#include "engine/io/TileMapFile.h"
 #include "engine/model/ModelData.h"
 #include "layout/DQLayerJson.h"
 #include "support/TemporaryFolder.h"
@@ -61,6 +65,16 @@ std::string manyValuesList() {
     return text + "</array></dict></plist>";
 }
 
+/// A map whose one layer is as many tile elements as a map's budget holds, which the parser makes a node each.
+std::string manyTilesMap() {
+    constexpr int kSide = 500;
+    std::string text =
+        format(R"(<map orientation="orthogonal" width="%i" height="%i" tilewidth="8" tileheight="8">)", kSide, kSide);
+    text += "<layer><data>";
+    for (int tile = 0; tile < kSide * kSide; ++tile) text += R"(<tile gid="1"/>)";
+    return text + "</data></layer></map>";
+}
+
 std::string manyRowsTable() {
     std::string text = "<XML_TABLE>\n";
     for (int row = 0; row < 120'000; ++row) text += "<r key=\"row" + std::to_string(row) + "\" count=\"1\"/>\n";
@@ -98,6 +112,15 @@ const Starved kStarved[] = {
          return !table.queryAttributes().empty();
      },
      "is damaged: there is not memory enough to read it"},
+    {"TileMapParse", "big.tmx", manyTilesMap, 0, kParseHeadroom,
+     [](const std::string& path) {
+         std::string problem;
+         const bool loaded = TileMapFile::load(path, problem).has_value();
+         // As the map's node names it.
+         if (!loaded) log("cannot use tile map %s: %s", path.c_str(), problem.c_str());
+         return loaded;
+     },
+     ReadFailure::kNoMemoryToParse},
     {"ModelBytes", "zeros.glb", nullptr, std::uintmax_t{24} << 20, kReadHeadroom,
      [](const std::string& path) { return ModelData::load(path).has_value(); },
      "is damaged: there is not memory enough for its 25165824 bytes"},
@@ -126,14 +149,41 @@ std::string describe(int status) {
     return "exited with " + std::to_string(WEXITSTATUS(status));
 }
 
+/// The heap's room that earlier work freed but the process keeps, taken up so that a load cannot use it without the
+/// address space growing. A test before this one in the same process leaves megabytes of it.
+class TakenRoom {
+public:
+    static constexpr std::size_t kBlockBytes = 4096;
+
+    TakenRoom() {
+        const std::size_t heap = mallinfo2().arena;
+        blocks_.reserve(mallinfo2().fordblks / kBlockBytes + 1);
+        // Until the heap has to grow for a block, which the room then no longer gives it.
+        while (blocks_.size() < blocks_.capacity() && mallinfo2().arena == heap) {
+            void* block = std::malloc(kBlockBytes);
+            if (!block) break;
+            blocks_.push_back(block);
+        }
+    }
+    ~TakenRoom() {
+        for (void* block : blocks_) std::free(block);
+    }
+    TakenRoom(const TakenRoom&) = delete;
+    TakenRoom& operator=(const TakenRoom&) = delete;
+
+private:
+    std::vector<void*> blocks_;
+};
+
 /// Whether the load, given the case's headroom over the address space in use and no more, answered nothing and a
 /// line named the file.
 bool loadsStarved(const Starved& starved, const std::string& path) {
     std::vector<std::string> lines;
     lines.reserve(16);
     setLogSink([&lines](const std::string&, const std::string& line) { lines.push_back(line); });
-    // Room that is free but kept would go to the load past the limit.
+    // Room that is free but kept would go to the load past the limit: what can be is given back, the rest taken up.
     malloc_trim(0);
+    const TakenRoom taken;
     const rlimit limit{addressSpace() + starved.headroom, RLIM_INFINITY};
     if (setrlimit(RLIMIT_AS, &limit) != 0) return false;
 

@@ -1,9 +1,11 @@
 #include "layout/DQLayerJsonPreload.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "LayoutFilesTest.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Text.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/TextureCache.h"
 #include "layout/DQSkeletonDataCache.h"
@@ -79,6 +81,22 @@ TEST_F(Preloader, DamagedFilesAndCirclesComplete) {
     preloader->asyncPreloadSpine("none.json", "none.atlas");
     ASSERT_TRUE(finish());
     EXPECT_EQ(story, "(((())))!");
+}
+
+TEST_F(Preloader, LoadsEachNestedLayoutOnceHoweverOftenItIsNested) {
+    // Each nests all that come after it: asked for along every way to it, the last would be loaded 256 times.
+    constexpr int kFiles = 10;
+    for (int file = 0; file < kFiles; ++file) {
+        std::string children;
+        for (int later = file + 1; later < kFiles; ++later) {
+            children += format(R"(%s{"ctype": "ProjectNodeObjectData", "FileData": {"Path": "nest%i.json"}})",
+                               later > file + 1 ? "," : "", later);
+        }
+        writeLayout(format("nest%i.json", file), children);
+    }
+    preloader->asyncPreload("nest0.json");
+    ASSERT_TRUE(finish());
+    EXPECT_EQ(std::ranges::count(story, '('), kFiles);
 }
 
 TEST_F(Preloader, ListsWhatANewerLayoutNeeds) {

@@ -1,4 +1,8 @@
+#include <algorithm>
+#include <filesystem>
+
 #include "LayoutFilesTest.h"
+#include "engine/core/Text.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Label.h"
 #include "framework/DQButton.h"
@@ -202,6 +206,83 @@ TEST_F(Layouts, WhatIsNoLayoutGivesNullAndIsReportedAndLogged) {
         EXPECT_THAT(game.events().missing, ElementsAre("bad.json")) << shown;
         EXPECT_THAT(game.events().log, testing::Contains(testing::HasSubstr("\"bad.json\""))) << shown;
     }
+}
+
+// ---- What a layout builds, counting what it nests ----
+
+/// The nodes under a node, those of nested layouts among them.
+int nodesUnder(const Node* node) {
+    int count = 0;
+    for (const Node* child : node->getChildren()) count += 1 + nodesUnder(child);
+    return count;
+}
+
+/// `count` nodes of the newer format, each a nested layout of `file` when one is given.
+std::string nodes(int count, const std::string& file = "") {
+    std::string list;
+    for (int each = 0; each < count; ++each) {
+        list += format(R"(%s{"ctype": "%s", "Name": "n%i")", each ? "," : "",
+                       file.empty() ? "SpriteObjectData" : "ProjectNodeObjectData", each);
+        list += file.empty() ? "}" : R"(, "FileData": {"Path": ")" + file + "\"}}";
+    }
+    return list;
+}
+
+int linesWith(const std::vector<std::string>& log, const std::string& text) {
+    return static_cast<int>(
+        std::ranges::count_if(log, [&](const std::string& line) { return line.find(text) != line.npos; }));
+}
+
+TEST_F(Layouts, NestedLayoutsPastTheBudgetAreLeftOutWholeAndNamedOnce) {
+    // Seventy of seventy of one: past the budget after nineteen of the middle ones.
+    writeLayout("leaf.json", nodes(1));
+    writeLayout("middle.json", nodes(70, "leaf.json"));
+    DQLayerJson* layout = show(nodes(70, "middle.json"));
+    EXPECT_LE(nodesUnder(layout), DQLayerJson::kMostNodes);
+    EXPECT_EQ(layout->getSubLayerJson("n18")->getChildCount(), 70);
+    EXPECT_EQ(layout->getSubLayerJson("n19")->getChildCount(), 0);
+    EXPECT_EQ(layout->getSubLayerJson("n69")->getChildCount(), 0);
+    EXPECT_EQ(linesWith(game.events().log,
+                        "\"middle.json\" cannot be used: it holds 71 nodes, more than the 16 left of "
+                        "the 4096 that \"shown.json\" may build with all it nests"),
+              1);
+
+    // Few nodes, but each nesting reads the whole file again.
+    constexpr int kPadding = 600'000;
+    writeLayout("long.json", nodes(1) + std::string(kPadding, ' '));
+    layout = show(nodes(5, "long.json"));
+    EXPECT_EQ(layout->getSubLayerJson("n2")->getChildCount(), 1);
+    EXPECT_EQ(layout->getSubLayerJson("n3")->getChildCount(), 0);
+    EXPECT_EQ(linesWith(game.events().log, "\"long.json\" cannot be used: it is 600"), 1);
+    EXPECT_TRUE(logged("the bytes left of the 2097152 that \"shown.json\" may read of the layouts it nests"));
+}
+
+TEST_F(Layouts, ALayoutOfMoreNodesThanTheBudgetIsRefusedInEitherFormat) {
+    std::string widgets;
+    for (int each = 0; each < DQLayerJson::kMostNodes; ++each) widgets += R"(,{"classname": "ImageView"})";
+    const std::pair<const char*, std::string> cases[] = {
+        {"newer",
+         R"({"Content": {"Content": {"ObjectData": {"Children": [)" + nodes(DQLayerJson::kMostNodes) + "]}}}}"},
+        {"older", R"({"widgetTree": {"classname": "Panel", "children": [{})" + widgets + "]}}"},
+    };
+    for (const auto& [format, text] : cases) {
+        scratch.write("many.json", text);
+        EXPECT_FALSE(DQLayerJson::create("many.json")) << format;
+        EXPECT_TRUE(logged("\"many.json\" cannot be used: it holds 409")) << format;
+        game.takeEvents();
+    }
+}
+
+TEST_F(Layouts, EveryLayoutOfThePackBuildsWellWithinTheBudget) {
+    int counted = 0;
+    for (const auto& file : std::filesystem::directory_iterator(paths::asset("game/json"))) {
+        const std::string name = "game/json/" + file.path().filename().string();
+        DQLayerJson* layout = DQLayerJson::create(name);
+        ASSERT_TRUE(layout) << name;
+        EXPECT_LE(nodesUnder(layout) * 4, DQLayerJson::kMostNodes) << name;
+        ++counted;
+    }
+    EXPECT_GT(counted, 30);
 }
 
 /// Every number and text of both sample layouts is given a value of another type, or an absurd one, in turn.

@@ -34,7 +34,9 @@ const Mixer::Clip* Mixer::clip(const std::string& file) {
     const double seconds = mp3Duration(files.read(fullPath, Files::kMostSoundBytes, &failure).value_or(""));
     if (seconds > 0) return &(clips_[file] = {fullPath, seconds});
 
-    const std::string why = fullPath.empty() ? "no such file" : failure.isDamage() ? failure.why : "it is not MP3";
+    // Bytes that were read and hold no frame are not MP3; anything else the reading names, a FIFO or a folder too.
+    const bool read = failure.kind == ReadFailure::Kind::kNone;
+    const std::string why = fullPath.empty() ? "no such file" : read ? "it is not MP3" : failure.why;
     log("Cannot load the sound %s: %s", file.c_str(), why.c_str());
     reportMissing(file);
     return nullptr;

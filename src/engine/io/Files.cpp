@@ -41,6 +41,14 @@ bool writeToDisk(const std::string& fullPath, std::string_view bytes) {
     return close(descriptor) == 0 && written;
 }
 
+/// The words for what stands under a name that is there and is no file.
+const char* notAFile(mode_t mode) {
+    if (S_ISDIR(mode)) return "it is a folder, not a file";
+    if (S_ISFIFO(mode)) return "it is a FIFO, not a file";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device, not a file";
+    return "it is not a file";
+}
+
 }  // namespace
 
 Files& Files::instance() {
@@ -107,9 +115,8 @@ std::optional<std::string> Files::read(const std::string& path, std::uintmax_t m
 
     const std::string found = fullPath(path);
     struct stat status {};
-    if (stat(found.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        return fail(ReadFailure::Kind::kMissing, "it is missing");
-    }
+    if (stat(found.c_str(), &status) != 0) return fail(ReadFailure::Kind::kMissing, "it is missing");
+    if (!S_ISREG(status.st_mode)) return fail(ReadFailure::Kind::kMissing, notAFile(status.st_mode));
     const auto size = static_cast<std::uintmax_t>(status.st_size);
     if (size > mostBytes) {
         return fail(ReadFailure::Kind::kTooLong, format("it is %ju bytes long, more than %ju", size, mostBytes));

@@ -13,7 +13,7 @@ namespace engine {
 struct ReadFailure {
     enum class Kind {
         kNone,
-        kMissing,     // nothing there, or not a file
+        kMissing,     // nothing there, or not a file: a folder, a FIFO, a device
         kTooLong,     // longer than the caller's budget: damage
         kUnreadable,  // the system refused to read it
         kNoMemory,    // its bytes found no room: damage

@@ -1,7 +1,10 @@
 #include "engine/audio/Mixer.h"
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 #include "engine/audio/backend/DeviceAudio.h"
@@ -234,10 +237,13 @@ TEST_F(DamagedSounds, ThatPlayForMinutesAreNeverDecodedWhole) {
     EXPECT_TRUE(logged(scratch.path("parted.mp3")));
 }
 
-// Small enough to be decoded whole, yet it plays two minutes where the scan of its frames found one.
+// A tone parted by damage, small enough to be decoded whole, that plays half a minute where a scan fooled by the damage
+// found a frame. Kept, it would be heard on after the tone that follows it stops, for longer than the device is
+// watched.
 TEST_F(DamagedSounds, ThatDecodeToMoreThanTheirFramesGaveAreNotKept) {
-    constexpr int kHiddenFrames = 2000;
-    scratch.write("hidden.mp3", partedMp3(kHiddenFrames));
+    encodeTone("hidden.mp3", 30, 22050, "-b 32");
+    std::string parted = Files::instance().read(scratch.path("hidden.mp3"), Files::kMostSoundBytes).value();
+    scratch.write("hidden.mp3", parted.insert(parted.size() / 10, std::string(100, '\0')));
     encodeTone("tone.mp3", 0.5, 44100);
     const std::string recording = recordDevice();
     const std::unique_ptr<DeviceAudio> device = DeviceAudio::open();
@@ -245,7 +251,21 @@ TEST_F(DamagedSounds, ThatDecodeToMoreThanTheirFramesGaveAreNotKept) {
     device->play(1, scratch.path("hidden.mp3"), kFrameSeconds, false, 1);
     device->play(2, scratch.path("tone.mp3"), 0.5, true, 1);
     ASSERT_TRUE(outputBecomes(recording, true));
+    device->stop(2);
+    EXPECT_TRUE(outputBecomes(recording, false)) << "the hidden sound plays on";
     EXPECT_TRUE(logged("Cannot keep " + scratch.path("hidden.mp3") + " decoded"));
+}
+
+TEST_F(DamagedSounds, ThatAreNoFilesAreNamedForWhatTheyAre) {
+    ASSERT_EQ(mkfifo(scratch.path("fifo.mp3").c_str(), 0600), 0);
+    std::filesystem::create_directory(scratch.path("folder.mp3"));
+    std::filesystem::create_symlink("/dev/zero", scratch.path("device.mp3"));
+    const std::pair<const char*, const char*> cases[] = {
+        {"fifo.mp3", "a FIFO"}, {"folder.mp3", "a folder"}, {"device.mp3", "a device"}};
+    for (const auto& [file, kind] : cases) {
+        EXPECT_EQ(mixer.play(file), Mixer::kNoSound) << file;
+        EXPECT_TRUE(logged(format("Cannot load the sound %s: it is %s, not a file", file, kind))) << file;
+    }
 }
 
 }  // namespace

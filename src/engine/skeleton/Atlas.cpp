@@ -97,13 +97,15 @@ bool Atlas::parse(std::string_view text, const std::string& folder) {
     }
     for (AtlasRegion& each : regions_) {
         if (each.untrimmedSize.width == 0 || each.untrimmedSize.height == 0) each.untrimmedSize = each.size;
+        // A deque's elements stay where they are, and so do their names.
+        regionsByName_.try_emplace(each.name, &each);
     }
     return !pages_.empty();
 }
 
 const AtlasRegion* Atlas::findRegion(std::string_view name) const {
-    const auto found = std::ranges::find(regions_, name, &AtlasRegion::name);
-    return found == regions_.end() ? nullptr : &*found;
+    const auto found = regionsByName_.find(name);
+    return found == regionsByName_.end() ? nullptr : found->second;
 }
 
 }  // namespace engine::skeleton

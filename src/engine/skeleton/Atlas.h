@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Object.h"
@@ -58,6 +59,7 @@ private:
     // Deques, because regions point at their pages and attachments at their regions.
     std::deque<AtlasPage> pages_;
     std::deque<AtlasRegion> regions_;
+    std::unordered_map<std::string_view, const AtlasRegion*> regionsByName_;  // The first of each name.
 };
 
 }  // namespace engine::skeleton

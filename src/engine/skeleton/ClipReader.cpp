@@ -70,7 +70,7 @@ private:
 
     void readDeform(const std::string& skinName, const std::string& slotName, const Json& keys) {
         const int slot = fields_.slotIndex(rig_, slotName);
-        const Skin* skin = rig_.findSkin(skinName);
+        const Skin* skin = fields_.findSkin(rig_, skinName);
         DeformChannel channel;
         channel.mesh = skin ? skin->find(slot, keys.name()) : nullptr;
         if (!channel.mesh) return fields_.fail("unknown mesh", keys.name());
@@ -93,26 +93,32 @@ private:
 
     /// The slots that the key moves take their places first; the others fill the gaps in their own order.
     std::vector<int> drawOrder(const Json& key) {
-        std::vector<int> order(rig_.slots.size(), kNoIndex);
-        const auto isPlaced = [&](int slot) { return std::ranges::find(order, slot) != order.end(); };
+        const size_t slots = rig_.slots.size();
+        std::vector<int> order(slots, kNoIndex);
+        std::vector<bool> placed(slots);
         for (const Json& move : fields_.array(key["offsets"])) {
             const int slot = fields_.slotIndex(rig_, fields_.text(move["slot"]));
             const auto place = static_cast<size_t>(slot + static_cast<int>(fields_.number(move["offset"])));
-            if (slot == kNoIndex || place >= order.size() || order[place] != kNoIndex || isPlaced(slot)) {
+            if (slot == kNoIndex || place >= slots || order[place] != kNoIndex || placed[static_cast<size_t>(slot)]) {
                 fields_.fail("bad draw order in", clip_.name);
             } else {
                 order[place] = slot;
+                placed[static_cast<size_t>(slot)] = true;
             }
         }
-        for (int slot = 0; slot < std::ssize(order); ++slot) {
-            if (!isPlaced(slot)) *std::ranges::find(order, kNoIndex) = slot;
+        // The gaps are filled from the back slot to the front, so each is looked for once.
+        auto gap = order.begin();
+        for (size_t slot = 0; slot < slots; ++slot) {
+            if (placed[slot]) continue;
+            gap = std::find(gap, order.end(), kNoIndex);
+            *gap = static_cast<int>(slot);
         }
         return order;
     }
 
     Event event(const Json& key) {
         const std::string& name = fields_.text(key["name"]);
-        if (const Event* defaults = rig_.findEvent(name)) return fields_.event(key, *defaults);
+        if (const Event* defaults = fields_.findEvent(rig_, name)) return fields_.event(key, *defaults);
         fields_.fail("unknown event", name);
         return {};
     }

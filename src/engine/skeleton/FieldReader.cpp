@@ -11,6 +11,13 @@ constexpr double kLargestNumber = 1e9;
 
 }  // namespace
 
+template <class List>
+int FieldReader::Names::find(const List& list, const std::string& name) {
+    for (; indexed < list.size(); ++indexed) indices.try_emplace(list[indexed].name, static_cast<int>(indexed));
+    const auto found = indices.find(name);
+    return found == indices.end() ? kNoIndex : found->second;
+}
+
 void FieldReader::fail(std::string_view problem, std::string_view name) {
     if (!failed()) error_ = std::string(problem) + " \"" + std::string(name) + '"';
 }
@@ -57,15 +64,25 @@ Event FieldReader::event(const Json& value, Event defaults) {
 }
 
 int FieldReader::boneIndex(const Rig& rig, const std::string& name) {
-    const int index = rig.boneIndex(name);
+    const int index = bones_.find(rig.bones, name);
     if (index == kNoIndex) fail("unknown bone", name);
     return index;
 }
 
 int FieldReader::slotIndex(const Rig& rig, const std::string& name) {
-    const int index = rig.slotIndex(name);
+    const int index = slots_.find(rig.slots, name);
     if (index == kNoIndex) fail("unknown slot", name);
     return index;
+}
+
+const Skin* FieldReader::findSkin(const Rig& rig, const std::string& name) {
+    const int index = skins_.find(rig.skins, name);
+    return index == kNoIndex ? nullptr : &rig.skins[static_cast<std::size_t>(index)];
+}
+
+const Event* FieldReader::findEvent(const Rig& rig, const std::string& name) {
+    const int index = events_.find(rig.events, name);
+    return index == kNoIndex ? nullptr : &rig.events[static_cast<std::size_t>(index)];
 }
 
 }  // namespace engine::skeleton

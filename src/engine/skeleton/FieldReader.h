@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/io/Json.h"
@@ -32,11 +34,27 @@ public:
     /// The index of a bone or slot that must exist; `kNoIndex` and a fault when it does not.
     int boneIndex(const Rig& rig, const std::string& name);
     int slotIndex(const Rig& rig, const std::string& name);
+    /// Null, with no fault, when there is none of that name.
+    const Skin* findSkin(const Rig& rig, const std::string& name);
+    const Event* findEvent(const Rig& rig, const std::string& name);
 
 private:
+    /// Names looked up in a list that grows as it is read: each is indexed once, and the first of a name wins.
+    struct Names {
+        std::unordered_map<std::string, int> indices;
+        std::size_t indexed = 0;
+
+        template <class List>
+        int find(const List& list, const std::string& name);
+    };
+
     const Json& typed(const Json& value, Json::Type type);
 
     std::string error_;
+    Names bones_;
+    Names slots_;
+    Names skins_;
+    Names events_;
 };
 
 }  // namespace engine::skeleton

@@ -160,7 +160,7 @@ private:
 
     void resolve(const Link& link) {
         const std::string& parentName = fields_.text(link.source["parent"]);
-        const Skin* skin = rig_->findSkin(link.source.getString("skin", Rig::kDefaultSkin));
+        const Skin* skin = fields_.findSkin(*rig_, link.source.getString("skin", Rig::kDefaultSkin));
         const Attachment* parent = skin ? skin->find(link.slot, parentName) : nullptr;
         if (!parent || parent->kind != Attachment::Kind::Mesh) return fields_.fail("unknown parent mesh", parentName);
 

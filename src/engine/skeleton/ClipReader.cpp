@@ -29,6 +29,7 @@ private:
         channel.target = target;
         float lastTime = 0;
         for (const Json& key : fields_.array(keys)) {
+            if (!fields_.build(Built::Keys, 1)) break;
             const float time = fields_.number(fields_.object(key)["time"]);
             if (time < lastTime) fields_.fail("keys out of order in", clip_.name);
             channel.keys.push_back({time, readValue(key), curve(key["curve"])});
@@ -78,6 +79,7 @@ private:
     }
 
     std::vector<Vec2> shifts(const Json& key, const Attachment& mesh) {
+        if (!fields_.build(Built::DeformedVertices, mesh.pins.size())) return {};
         std::vector<Vec2> result(mesh.pins.size());
         int index = static_cast<int>(fields_.number(key["offset"]));
         for (const float shift : fields_.numbers(key["vertices"])) {
@@ -94,6 +96,7 @@ private:
     /// The slots that the key moves take their places first; the others fill the gaps in their own order.
     std::vector<int> drawOrder(const Json& key) {
         const size_t slots = rig_.slots.size();
+        if (!fields_.build(Built::OrderedSlots, slots)) return {};
         std::vector<int> order(slots, kNoIndex);
         std::vector<bool> placed(slots);
         for (const Json& move : fields_.array(key["offsets"])) {
@@ -118,7 +121,11 @@ private:
 
     Event event(const Json& key) {
         const std::string& name = fields_.text(key["name"]);
-        if (const Event* defaults = fields_.findEvent(rig_, name)) return fields_.event(key, *defaults);
+        const Event* defaults = fields_.findEvent(rig_, name);
+        if (defaults && fields_.build(Built::EventText, defaults->stringValue.size())) {
+            return fields_.event(key, *defaults);
+        }
+        if (defaults) return {};
         fields_.fail("unknown event", name);
         return {};
     }

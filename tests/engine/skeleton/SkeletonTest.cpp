@@ -289,14 +289,23 @@ TEST_F(Skeleton, WhatAFileWouldBuildPastItsBudgetIsRefusedAndNamed) {
     }
 }
 
-TEST_F(Skeleton, AsMuchAsTheBudgetsAllowIsReadInLittleTime) {
+/// A rig read in little time, with how long it took when it took longer; under a sanitizer, however long it takes.
+RigResult readInLittleTime(const std::string& file, const Atlas& atlas) {
     constexpr auto kLittleTime = std::chrono::milliseconds(300);
+    const auto start = std::chrono::steady_clock::now();
+    RigResult result = readRig(file, atlas);
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+#ifndef __SANITIZE_ADDRESS__
+    EXPECT_LT(took, kLittleTime) << took.count() << " ms";
+#endif
+    return result;
+}
+
+TEST_F(Skeleton, AsMuchAsTheBudgetsAllowIsReadInLittleTime) {
     // 1024 bones, 1024 slots, their order keyed a thousand times, and a mesh of 60,000 vertices keyed 17 times.
     const std::string file = withClip(withLargeMesh(withSlots(withBoneChain(text, 1020), 1021), 60'000),
                                       drawOrderKeys(1000) + "," + deformKeys(17));
-    const auto start = std::chrono::steady_clock::now();
-    const RigResult result = readRig(file, *atlas);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, kLittleTime);
+    const RigResult result = readInLittleTime(file, *atlas);
     ASSERT_NE(result.rig, nullptr) << result.error;
 
     Pose heavy(*result.rig);
@@ -308,6 +317,17 @@ TEST_F(Skeleton, AsMuchAsTheBudgetsAllowIsReadInLittleTime) {
     std::iota(order.begin(), order.end(), 0);
     std::swap(order[1021], order[1022]);
     EXPECT_EQ(heavy.drawOrder(), order);
+
+    // 5,000 pictures of a region that 200,000 others stand before in the atlas.
+    std::string others;
+    for (int region = 0; region < 200'000; ++region) others += format("other%i\n", region);
+    const std::string pages =
+        *Files::instance().read(paths::fixture("skeleton/puppet.atlas"), Files::kMostSkeletonBytes);
+    const auto crowded = Atlas::fromText(withAfter(pages, "RGBA8888\n", others), "", noTexture);
+    ASSERT_TRUE(crowded);
+    const std::string pictures = withAfter(
+        text, R"("body": {)", repeated(R"("copy%i": {"path": "trimmed", "width": 1, "height": 1})", 5000) + ",");
+    EXPECT_NE(readInLittleTime(pictures, *crowded).rig, nullptr);
 }
 
 TEST_F(Skeleton, WhateverReplacesAValueTheFileIsRefusedOrSafeToPlay) {

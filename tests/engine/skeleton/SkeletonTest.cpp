@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <numeric>
 #include <regex>
@@ -289,12 +290,21 @@ TEST_F(Skeleton, WhatAFileWouldBuildPastItsBudgetIsRefusedAndNamed) {
     }
 }
 
-/// A rig read in little time, with how long it took when it took longer; under a sanitizer, however long it takes.
+/// The processor time this thread has had, which other work on a busy machine does not lengthen as it does the clock's.
+std::chrono::milliseconds threadTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) +
+           std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::nanoseconds(now.tv_nsec));
+}
+
+/// A rig read in little processor time, with how long it took when it took longer; under a sanitizer, however long it
+/// takes. The reads below take tens of milliseconds; with a search through every name or slot, seconds.
 RigResult readInLittleTime(const std::string& file, const Atlas& atlas) {
-    constexpr auto kLittleTime = std::chrono::milliseconds(300);
-    const auto start = std::chrono::steady_clock::now();
+    constexpr auto kLittleTime = std::chrono::milliseconds(400);
+    const auto start = threadTime();
     RigResult result = readRig(file, atlas);
-    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    const auto took = threadTime() - start;
 #ifndef __SANITIZE_ADDRESS__
     EXPECT_LT(took, kLittleTime) << took.count() << " ms";
 #endif

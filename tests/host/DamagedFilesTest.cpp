@@ -18,6 +18,7 @@
 #include <variant>
 
 #include "engine/core/Text.h"
+#include "engine/io/Files.h"
 #include "engine/io/Json.h"
 #include "engine/io/Store.h"
 #include "engine/render/Image.h"
@@ -1029,6 +1030,88 @@ TEST_P(DamagedBySize, AFileFarLongerThanItsKindIsNamedAndPlayGoesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachKind, DamagedBySize, testing::ValuesIn(kSparseFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Skeletons of the pack that would build far more than their bytes ----
+
+constexpr const char* kBride = "game/p001_welcome/bride.json";
+
+/// `pattern` for each number from `first` to before `end`, given it and the one before it, with commas between.
+std::string numbered(const char* pattern, int first, int end) {
+    std::string list;
+    for (int i = first; i < end; ++i) list += (i > first ? "," : "") + format(pattern, i, i - 1);
+    return list;
+}
+
+/// `skeleton` with `inserted` after the first `mark`.
+std::string withAfter(std::string skeleton, const std::string& mark, const std::string& inserted) {
+    const std::size_t at = skeleton.find(mark);
+    EXPECT_NE(at, std::string::npos) << mark;
+    return at == std::string::npos ? skeleton : skeleton.insert(at + mark.size(), inserted);
+}
+
+/// An animation "aniHeavy" of these channels.
+std::string withAnimation(const std::string& skeleton, const std::string& channels) {
+    return withAfter(skeleton, R"("animations":{)", R"("aniHeavy":{)" + channels + "},");
+}
+
+/// A mesh of the most vertices a mesh can have, shown by no slot, and 4,000 keys that leave it as it is.
+std::string deformKeysOnALargeMesh(const std::string& bride) {
+    const std::string zeros = numbered("0", 0, 2 * 65'535);
+    const std::string mesh = R"("mesh":{"type":"mesh","path":"default/body/body","uvs":[)" + zeros +
+                             R"(],"vertices":[)" + zeros + R"(],"triangles":[0,1,2]},)";
+    return withAnimation(withAfter(bride, R"("body":{)", mesh),
+                         R"("deform":{"default":{"body":{"mesh":[)" + numbered(R"({"time":%i})", 0, 4000) + "]}}}");
+}
+
+/// 30,000 slots more, with 300 keys that each move one of them.
+std::string drawOrderKeysOnManySlots(const std::string& bride) {
+    return withAnimation(
+        withAfter(bride, R"("slots":[)", numbered(R"({"name":"s%i","bone":"root"})", 0, 30'000) + ","),
+        R"("drawOrder":[)" + numbered(R"({"time":%i,"offsets":[{"slot":"s0","offset":1}]})", 0, 300) + "]");
+}
+
+std::string aChainOfManyBones(const std::string& bride) {
+    return withAfter(
+        bride, R"({"name":"root"},)",
+        R"({"name":"b0","parent":"root"},)" + numbered(R"({"name":"b%i","parent":"b%i"})", 1, 100'000) + ",");
+}
+
+struct HostileSkeleton {
+    const char* name;
+    std::string (*edit)(const std::string& skeleton);
+    const char* said;  ///< In the line that names the file.
+};
+
+void PrintTo(const HostileSkeleton& hostile, std::ostream* out) { *out << hostile.name; }
+
+/// The kinds that kept 2.2 GB all game, froze the welcome for minutes, and took 21 s to read.
+const HostileSkeleton kHostileSkeletons[] = {
+    {"DeformKeysOnALargeMesh", deformKeysOnALargeMesh, "its deform keys move more than 1048576 vertices in all"},
+    {"DrawOrderKeysOnManySlots", drawOrderKeysOnManySlots, "it has more than 1024 slots"},
+    {"AChainOfManyBones", aChainOfManyBones, "it has more than 1024 bones"},
+};
+
+class DamagedSkeleton : public DamagedScreens, public testing::WithParamInterface<HostileSkeleton> {};
+
+TEST_P(DamagedSkeleton, IsLeftOutByNameAndPlayGoesOnWithinSeconds) {
+    const HostileSkeleton& hostile = GetParam();
+    const fs::path pack = linkedPack(scratch);
+    writeFile(pack / kBride, hostile.edit(contentsOf(pack / kBride)));
+    ASSERT_LE(fs::file_size(pack / kBride), Files::kMostSkeletonBytes);
+
+    const auto start = std::chrono::steady_clock::now();
+    const Visit visit = playOn(pack, format(kToAScreenAndOn, kHub, kDressup));
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    expectAClearEnd(visit.run, hostile.name);
+    EXPECT_LT(took.count(), kFewSeconds) << visit.run.output;
+    EXPECT_THAT(loggedLines(visit.run), testing::Contains(testing::AllOf(HasSubstr(kBride), HasSubstr(hostile.said))))
+        << visit.run.output;
+    EXPECT_THAT(visit.scenes, testing::ElementsAre(kHub, kDressup)) << visit.run.output;
+    expectProgressKept(hostile.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, DamagedSkeleton, testing::ValuesIn(kHostileSkeletons),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -26,7 +26,9 @@
 #include "engine/io/PropertyList.h"
 #include "engine/io/TileMapFile.h"
 #include "engine/model/ModelData.h"
+#include "engine/skeleton/Atlas.h"
 #include "layout/DQLayerJson.h"
+#include "layout/DQSkeletonData.h"
 #include "support/TemporaryFolder.h"
 
 using namespace engine;
@@ -41,6 +43,10 @@ constexpr std::size_t kReadHeadroom = std::size_t{1} << 20;
 constexpr std::size_t kLongText = std::size_t{15} << 17;
 /// Room for the bytes of a file of kLongText, but not for them and the parser's copy of its text.
 constexpr std::size_t kTextHeadroom = std::size_t{3} << 20;
+/// Room to parse a skeleton of a few hundred kilobytes, but not for the twelve megabytes of keys that it builds.
+constexpr std::size_t kBuildHeadroom = std::size_t{4} << 20;
+/// As many slots, vertices and keys as a skeleton may build with them.
+constexpr int kMany = 1024;
 
 /// A million small values: a layout within its budget that takes a hundred megabytes to parse.
 std::string manyValuesLayout() {
@@ -80,6 +86,30 @@ std::string manyRowsTable() {
     for (int row = 0; row < 120'000; ++row) text += "<r key=\"row" + std::to_string(row) + "\" count=\"1\"/>\n";
     return text + "</XML_TABLE>\n";
 }
+
+/// A skeleton within all its budgets that builds the most keys it may: every vertex and every slot keyed kMany times.
+std::string manyKeysSkeleton() {
+    const auto list = [](const char* each, int count) {
+        std::string text = "[";
+        for (int i = 0; i < count; ++i) text += (i > 0 ? "," : "") + format(each, i);
+        return text + "]";
+    };
+    const std::string zeros = list("0", 2 * kMany);
+    return R"({"bones": [{"name": "root"}], "slots": )" + list(R"({"name": "s%i", "bone": "root"})", kMany) +
+           R"(, "skins": {"default": {"s0": {"m": {"type": "mesh", "path": "page", "uvs": )" + zeros +
+           R"(, "vertices": )" + zeros + R"(, "triangles": [0, 0, 0]}}}}, "animations": {"a": {)" +
+           R"("deform": {"default": {"s0": {"m": )" + list(R"({"time": %i})", kMany) + "}}}, " + R"("drawOrder": )" +
+           list(R"({"time": %i})", kMany) + "}}}";
+}
+
+/// A page of 1.5 million regions, within an atlas's budget.
+std::string manyRegionsAtlas() {
+    std::string text = "page.png\n";
+    for (int region = 0; region < 1'500'000; ++region) text += "r\n";
+    return text;
+}
+
+Ref<Texture> noTexture(const std::string& /*path*/) { return nullptr; }
 
 struct Starved {
     const char* name;
@@ -121,6 +151,15 @@ const Starved kStarved[] = {
          return loaded;
      },
      ReadFailure::kNoMemoryToParse},
+    {"SkeletonBuild", "keys.json", manyKeysSkeleton, 0, kBuildHeadroom,
+     [](const std::string& path) {
+         const auto atlas = skeleton::Atlas::fromText("page.png\npage\n", "", noTexture);
+         return DQSkeletonData::load(path, *atlas, 1) != nullptr;
+     },
+     "there is not memory enough to read it"},
+    {"AtlasParse", "regions.atlas", manyRegionsAtlas, 0, kParseHeadroom,
+     [](const std::string& path) { return skeleton::Atlas::fromFile(path, noTexture) != nullptr; },
+     "is damaged: there is not memory enough to read it"},
     {"ModelBytes", "zeros.glb", nullptr, std::uintmax_t{24} << 20, kReadHeadroom,
      [](const std::string& path) { return ModelData::load(path).has_value(); },
      "is damaged: there is not memory enough for its 25165824 bytes"},

@@ -58,16 +58,29 @@ std::unique_ptr<Atlas> Atlas::fromFile(const std::string& file, const PageSource
     ReadFailure failure;
     const std::optional<std::string> text = Files::instance().read(file, Files::kMostSkeletonBytes, &failure);
     if (failure.isDamage()) log("The atlas \"%s\" is damaged: %s", file.c_str(), failure.why.c_str());
-    return text ? fromText(*text, Files::folderOf(file), source) : nullptr;
+    if (!text) return nullptr;
+
+    Parsed parsed = Parsed::Whole;
+    std::unique_ptr<Atlas> atlas = read(*text, Files::folderOf(file), source, parsed);
+    if (parsed == Parsed::NoMemory) log("The atlas \"%s\" is damaged: %s", file.c_str(), ReadFailure::kNoMemoryToParse);
+    return atlas;
 }
 
 std::unique_ptr<Atlas> Atlas::fromText(std::string_view text, const std::string& folder, const PageSource& source) {
-    auto atlas = std::make_unique<Atlas>();
+    Parsed parsed = Parsed::Whole;
+    return read(text, folder, source, parsed);
+}
+
+std::unique_ptr<Atlas> Atlas::read(std::string_view text, const std::string& folder, const PageSource& source,
+                                   Parsed& parsed) {
+    std::unique_ptr<Atlas> atlas;
     try {
-        if (!atlas->parse(text, folder)) return nullptr;
+        atlas = std::make_unique<Atlas>();
+        parsed = atlas->parse(text, folder) ? Parsed::Whole : Parsed::Malformed;
     } catch (const std::bad_alloc&) {
-        return nullptr;  // Damage, like an atlas that does not parse.
+        parsed = Parsed::NoMemory;  // Damage, like an atlas that does not parse.
     }
+    if (parsed != Parsed::Whole) return nullptr;
 
     for (AtlasPage& page : atlas->pages_) {
         page.texture = source(page.path);
@@ -97,13 +110,15 @@ bool Atlas::parse(std::string_view text, const std::string& folder) {
     }
     for (AtlasRegion& each : regions_) {
         if (each.untrimmedSize.width == 0 || each.untrimmedSize.height == 0) each.untrimmedSize = each.size;
+        // A deque's elements stay where they are, and so do their names.
+        regionsByName_.try_emplace(each.name, &each);
     }
     return !pages_.empty();
 }
 
 const AtlasRegion* Atlas::findRegion(std::string_view name) const {
-    const auto found = std::ranges::find(regions_, name, &AtlasRegion::name);
-    return found == regions_.end() ? nullptr : &*found;
+    const auto found = regionsByName_.find(name);
+    return found == regionsByName_.end() ? nullptr : found->second;
 }
 
 }  // namespace engine::skeleton

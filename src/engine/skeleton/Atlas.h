@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Object.h"
@@ -39,7 +40,8 @@ public:
     /// Answers the texture of the page at a path, or null.
     using PageSource = std::function<Ref<Texture>(const std::string& path)>;
 
-    /// Null when the file is missing or malformed. Page names are relative to the file's folder.
+    /// Null when the file is missing or malformed. Page names are relative to the file's folder. A file past its
+    /// budget, or one that finds no memory as it is read, is named as damaged.
     static std::unique_ptr<Atlas> fromFile(const std::string& file, const PageSource& source);
     /// Null when the text is malformed or has no page. `folder` is empty or ends in a slash.
     static std::unique_ptr<Atlas> fromText(std::string_view text, const std::string& folder, const PageSource& source);
@@ -53,11 +55,16 @@ public:
     const std::deque<AtlasPage>& pages() const { return pages_; }
 
 private:
+    enum class Parsed { Whole, Malformed, NoMemory };
+
+    static std::unique_ptr<Atlas> read(std::string_view text, const std::string& folder, const PageSource& source,
+                                       Parsed& parsed);
     bool parse(std::string_view text, const std::string& folder);
 
     // Deques, because regions point at their pages and attachments at their regions.
     std::deque<AtlasPage> pages_;
     std::deque<AtlasRegion> regions_;
+    std::unordered_map<std::string_view, const AtlasRegion*> regionsByName_;  // The first of each name.
 };
 
 }  // namespace engine::skeleton

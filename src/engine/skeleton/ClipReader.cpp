@@ -29,6 +29,7 @@ private:
         channel.target = target;
         float lastTime = 0;
         for (const Json& key : fields_.array(keys)) {
+            if (!fields_.build(Built::Keys, 1)) break;
             const float time = fields_.number(fields_.object(key)["time"]);
             if (time < lastTime) fields_.fail("keys out of order in", clip_.name);
             channel.keys.push_back({time, readValue(key), curve(key["curve"])});
@@ -70,7 +71,7 @@ private:
 
     void readDeform(const std::string& skinName, const std::string& slotName, const Json& keys) {
         const int slot = fields_.slotIndex(rig_, slotName);
-        const Skin* skin = rig_.findSkin(skinName);
+        const Skin* skin = fields_.findSkin(rig_, skinName);
         DeformChannel channel;
         channel.mesh = skin ? skin->find(slot, keys.name()) : nullptr;
         if (!channel.mesh) return fields_.fail("unknown mesh", keys.name());
@@ -78,6 +79,7 @@ private:
     }
 
     std::vector<Vec2> shifts(const Json& key, const Attachment& mesh) {
+        if (!fields_.build(Built::DeformedVertices, mesh.pins.size())) return {};
         std::vector<Vec2> result(mesh.pins.size());
         int index = static_cast<int>(fields_.number(key["offset"]));
         for (const float shift : fields_.numbers(key["vertices"])) {
@@ -93,26 +95,37 @@ private:
 
     /// The slots that the key moves take their places first; the others fill the gaps in their own order.
     std::vector<int> drawOrder(const Json& key) {
-        std::vector<int> order(rig_.slots.size(), kNoIndex);
-        const auto isPlaced = [&](int slot) { return std::ranges::find(order, slot) != order.end(); };
+        const size_t slots = rig_.slots.size();
+        if (!fields_.build(Built::OrderedSlots, slots)) return {};
+        std::vector<int> order(slots, kNoIndex);
+        std::vector<bool> placed(slots);
         for (const Json& move : fields_.array(key["offsets"])) {
             const int slot = fields_.slotIndex(rig_, fields_.text(move["slot"]));
             const auto place = static_cast<size_t>(slot + static_cast<int>(fields_.number(move["offset"])));
-            if (slot == kNoIndex || place >= order.size() || order[place] != kNoIndex || isPlaced(slot)) {
+            if (slot == kNoIndex || place >= slots || order[place] != kNoIndex || placed[static_cast<size_t>(slot)]) {
                 fields_.fail("bad draw order in", clip_.name);
             } else {
                 order[place] = slot;
+                placed[static_cast<size_t>(slot)] = true;
             }
         }
-        for (int slot = 0; slot < std::ssize(order); ++slot) {
-            if (!isPlaced(slot)) *std::ranges::find(order, kNoIndex) = slot;
+        // The gaps are filled from the back slot to the front, so each is looked for once.
+        auto gap = order.begin();
+        for (size_t slot = 0; slot < slots; ++slot) {
+            if (placed[slot]) continue;
+            gap = std::find(gap, order.end(), kNoIndex);
+            *gap = static_cast<int>(slot);
         }
         return order;
     }
 
     Event event(const Json& key) {
         const std::string& name = fields_.text(key["name"]);
-        if (const Event* defaults = rig_.findEvent(name)) return fields_.event(key, *defaults);
+        const Event* defaults = fields_.findEvent(rig_, name);
+        if (defaults && fields_.build(Built::EventText, defaults->stringValue.size())) {
+            return fields_.event(key, *defaults);
+        }
+        if (defaults) return {};
         fields_.fail("unknown event", name);
         return {};
     }

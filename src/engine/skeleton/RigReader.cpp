@@ -11,7 +11,8 @@
 namespace engine::skeleton {
 namespace {
 
-constexpr int kMostVertices = std::numeric_limits<std::uint16_t>::max();
+constexpr int kMostMeshVertices = std::numeric_limits<std::uint16_t>::max();
+constexpr std::size_t kCornersPerTriangle = 3;
 constexpr size_t kNumbersPerPin = 4;  // Bone, x, y, weight.
 
 class RigReader {
@@ -19,11 +20,21 @@ public:
     RigReader(const Atlas& atlas, float scale) : atlas_(atlas), scale_(scale) {}
 
     RigResult read(const Json& document) {
-        for (const Json& bone : fields_.array(document["bones"])) readBone(fields_.object(bone));
+        for (const Json& bone : fields_.array(document["bones"])) {
+            if (!fields_.build(Built::Bones, 1)) break;
+            readBone(fields_.object(bone));
+        }
         if (rig_->bones.empty()) fields_.fail("nothing under", "bones");
-        for (const Json& slot : fields_.array(document["slots"])) readSlot(fields_.object(slot));
-        for (const Json& skin : fields_.object(document["skins"])) readSkin(fields_.object(skin));
-        for (const Link& link : links_) resolve(link);
+        for (const Json& slot : fields_.array(document["slots"])) {
+            if (!fields_.build(Built::Slots, 1)) break;
+            readSlot(fields_.object(slot));
+        }
+        for (const Json& skin : fields_.object(document["skins"])) {
+            if (!readSkin(fields_.object(skin))) break;
+        }
+        for (const Link& link : links_) {
+            if (!resolve(link)) break;
+        }
         for (const Json& event : fields_.object(document["events"])) {
             rig_->events.push_back(fields_.event(fields_.object(event), {}));
             rig_->events.back().name = event.name();
@@ -76,7 +87,8 @@ private:
         return SlotBlend::Normal;
     }
 
-    void readSkin(const Json& source) {
+    /// False once what the skins build is past its budget.
+    bool readSkin(const Json& source) {
         Skin& skin = rig_->skins.emplace_back();
         skin.name = source.name();
         for (const Json& attachments : source) {
@@ -84,8 +96,16 @@ private:
             for (const Json& attachment : fields_.object(attachments)) {
                 const auto [entry, isNew] = skin.attachments.try_emplace({slot, attachment.name()});
                 if (isNew) readAttachment(fields_.object(attachment), slot, entry->second);
+                if (!buildShape(entry->second)) return false;
             }
         }
+        return true;
+    }
+
+    /// Counts the vertices and triangles of an attachment against their budgets.
+    bool buildShape(const Attachment& attachment) {
+        return fields_.build(Built::Vertices, attachment.pins.size()) &&
+               fields_.build(Built::Triangles, attachment.triangles.size() / kCornersPerTriangle);
     }
 
     void readAttachment(const Json& source, int slot, Attachment& attachment) {
@@ -147,7 +167,7 @@ private:
     void readSurface(const Json& source, Attachment& mesh) {
         mesh.kind = Attachment::Kind::Mesh;
         mesh.picturePoints = points(source["uvs"]);
-        if (std::ssize(mesh.picturePoints) != mesh.vertexCount || mesh.vertexCount > kMostVertices) {
+        if (std::ssize(mesh.picturePoints) != mesh.vertexCount || mesh.vertexCount > kMostMeshVertices) {
             return fields_.fail("bad count of vertices in", mesh.name);
         }
         for (const float corner : fields_.numbers(source["triangles"])) {
@@ -158,11 +178,16 @@ private:
         if (mesh.triangles.size() % 3 != 0) fields_.fail("bad triangle in", mesh.name);
     }
 
-    void resolve(const Link& link) {
+    /// False once the copies are past their budget.
+    bool resolve(const Link& link) {
         const std::string& parentName = fields_.text(link.source["parent"]);
-        const Skin* skin = rig_->findSkin(link.source.getString("skin", Rig::kDefaultSkin));
+        const Skin* skin = fields_.findSkin(*rig_, link.source.getString("skin", Rig::kDefaultSkin));
         const Attachment* parent = skin ? skin->find(link.slot, parentName) : nullptr;
-        if (!parent || parent->kind != Attachment::Kind::Mesh) return fields_.fail("unknown parent mesh", parentName);
+        if (!parent || parent->kind != Attachment::Kind::Mesh) {
+            fields_.fail("unknown parent mesh", parentName);
+            return true;
+        }
+        if (!buildShape(*parent)) return false;
 
         Attachment& mesh = link.mesh;
         mesh.kind = Attachment::Kind::Mesh;
@@ -171,6 +196,7 @@ private:
         mesh.picturePoints = parent->picturePoints;
         mesh.triangles = parent->triangles;
         if (link.source.getBool("deform", link.source.getBool("ffd", true))) mesh.deformsWith = parent;
+        return true;
     }
 
     const Atlas& atlas_;

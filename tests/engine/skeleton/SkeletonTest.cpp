@@ -1,8 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <numeric>
 #include <regex>
 
+#include "engine/core/Text.h"
 #include "engine/io/Files.h"
 #include "engine/skeleton/Animator.h"
 #include "engine/skeleton/Atlas.h"
@@ -19,6 +24,55 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 Ref<Texture> noTexture(const std::string& /*path*/) { return nullptr; }
+
+/// `text` with `inserted` after the first `mark`.
+std::string withAfter(std::string text, const std::string& mark, const std::string& inserted) {
+    return text.insert(text.find(mark) + mark.size(), inserted);
+}
+
+/// `count` times `pattern`, each with its number, and commas between.
+std::string repeated(const char* pattern, int count) {
+    std::string list;
+    for (int i = 0; i < count; ++i) list += (i > 0 ? "," : "") + format(pattern, i);
+    return list;
+}
+
+/// A chain of bones "b0" ... under the root.
+std::string withBoneChain(const std::string& puppet, int bones) {
+    std::string chain = R"({"name": "b0", "parent": "root"},)";
+    for (int bone = 1; bone < bones; ++bone) chain += format(R"({"name": "b%i", "parent": "b%i"},)", bone, bone - 1);
+    return withAfter(puppet, R"({"name": "root"},)", chain);
+}
+
+std::string withSlots(const std::string& puppet, int slots) {
+    return withAfter(puppet, R"("slots": [)", repeated(R"({"name": "s%i", "bone": "root"})", slots) + ",");
+}
+
+/// A clip "heavy" of these channels.
+std::string withClip(const std::string& puppet, const std::string& channels) {
+    return withAfter(puppet, R"("animations": {)", R"("heavy": {)" + channels + "},");
+}
+
+/// Keys that each put the back slot one place forward.
+std::string drawOrderKeys(int keys) {
+    return R"("drawOrder": [)" + repeated(R"({"time": %i, "offsets": [{"slot": "body", "offset": 1}]})", keys) + "]";
+}
+
+/// A mesh "big" of the cape, all its vertices at the bone, with more of its kind linked to it.
+std::string withLargeMesh(const std::string& puppet, int vertices, int triangles = 1, int links = 0) {
+    const std::string zeros = repeated("0", 2 * vertices);
+    return withAfter(puppet, R"("cape": {)",
+                     format(R"("big": {"type": "mesh", "path": "blue", "uvs": [%s], "vertices": [%s], )", zeros.c_str(),
+                            zeros.c_str()) +
+                         R"("triangles": [)" + repeated("0, 0, 0", triangles) + "]}," +
+                         repeated(R"("copy%i": {"type": "linkedmesh", "path": "flag", "parent": "big"})", links) +
+                         (links > 0 ? "," : ""));
+}
+
+/// Empty keys, which leave every vertex of the mesh where it is.
+std::string deformKeys(int keys) {
+    return R"("deform": {"default": {"cape": {"big": [)" + repeated(R"({"time": %i})", keys) + "]}}}";
+}
 
 /// The puppet's arm is "upper" at (100, 0), with "lower" 50 further out and "lantern" another 10.
 class Skeleton : public testing::Test {
@@ -203,6 +257,89 @@ TEST_F(Skeleton, AFaultyFileIsRefusedAndTheErrorNamesTheFault) {
     }
 }
 
+/// Files of the kinds that once kept gigabytes or took minutes to read, each past one of the budgets.
+TEST_F(Skeleton, WhatAFileWouldBuildPastItsBudgetIsRefusedAndNamed) {
+    const struct {
+        const char* kind;
+        std::string file;
+        const char* error;
+    } hostile[] = {
+        {"a chain of 100,000 bones", withBoneChain(text, 100'000), "it has more than 1024 bones"},
+        {"draw-order keys on 30,000 slots", withClip(withSlots(text, 30'000), drawOrderKeys(300)),
+         "it has more than 1024 slots"},
+        {"a thousand draw-order keys on a thousand slots", withClip(withSlots(text, 1021), drawOrderKeys(1100)),
+         "its draw-order keys place more than 1048576 slots in all"},
+        {"4,000 empty deform keys on a mesh of 65,535 vertices",
+         withClip(withLargeMesh(text, 65'535), deformKeys(4000)),
+         "its deform keys move more than 1048576 vertices in all"},
+        {"a copy of a mesh of 65,535 vertices", withLargeMesh(text, 65'535, 1, 1), "it has more than 131072 vertices"},
+        {"copies of many triangles", withLargeMesh(text, 3, 100'000, 2), "it has more than 262144 triangles"},
+        {"70,000 keys",
+         withClip(text, R"("bones": {"upper": {"rotate": [)" + repeated(R"({"time": %i})", 70'000) + "]}}"),
+         "it has more than 65536 keys"},
+        {"a long text in each of many event keys",
+         withClip(withAfter(text, R"("events": {)", R"("talk": {"string": ")" + std::string(100'000, 'a') + R"("},)"),
+                  R"("events": [)" + repeated(R"({"time": %i, "name": "talk"})", 11) + "]"),
+         "its event keys carry more than 1048576 bytes of text"},
+    };
+    for (const auto& [kind, file, error] : hostile) {
+        ASSERT_LE(file.size(), Files::kMostSkeletonBytes) << kind;
+        const RigResult result = readRig(file, *atlas);
+        EXPECT_EQ(result.rig, nullptr) << kind;
+        EXPECT_EQ(result.error, error) << kind;
+    }
+}
+
+/// The processor time this thread has had, which other work on a busy machine does not lengthen as it does the clock's.
+std::chrono::milliseconds threadTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) +
+           std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::nanoseconds(now.tv_nsec));
+}
+
+/// A rig read in little processor time, with how long it took when it took longer; under a sanitizer, however long it
+/// takes. The reads below take tens of milliseconds; with a search through every name or slot, seconds.
+RigResult readInLittleTime(const std::string& file, const Atlas& atlas) {
+    constexpr auto kLittleTime = std::chrono::milliseconds(400);
+    const auto start = threadTime();
+    RigResult result = readRig(file, atlas);
+    const auto took = threadTime() - start;
+#ifndef __SANITIZE_ADDRESS__
+    EXPECT_LT(took, kLittleTime) << took.count() << " ms";
+#endif
+    return result;
+}
+
+TEST_F(Skeleton, AsMuchAsTheBudgetsAllowIsReadInLittleTime) {
+    // 1024 bones, 1024 slots, their order keyed a thousand times, and a mesh of 60,000 vertices keyed 17 times.
+    const std::string file = withClip(withLargeMesh(withSlots(withBoneChain(text, 1020), 1021), 60'000),
+                                      drawOrderKeys(1000) + "," + deformKeys(17));
+    const RigResult result = readInLittleTime(file, *atlas);
+    ASSERT_NE(result.rig, nullptr) << result.error;
+
+    Pose heavy(*result.rig);
+    Animator player(heavy, {});
+    player.play(0, *result.rig->findClip("heavy"), false);
+    player.advance(999.5f);
+    // The puppet's body, behind its hand, stands one place forward; the rest keep their order.
+    std::vector<int> order(1024);
+    std::iota(order.begin(), order.end(), 0);
+    std::swap(order[1021], order[1022]);
+    EXPECT_EQ(heavy.drawOrder(), order);
+
+    // 5,000 pictures of a region that 200,000 others stand before in the atlas.
+    std::string others;
+    for (int region = 0; region < 200'000; ++region) others += format("other%i\n", region);
+    const std::string pages =
+        *Files::instance().read(paths::fixture("skeleton/puppet.atlas"), Files::kMostSkeletonBytes);
+    const auto crowded = Atlas::fromText(withAfter(pages, "RGBA8888\n", others), "", noTexture);
+    ASSERT_TRUE(crowded);
+    const std::string pictures = withAfter(
+        text, R"("body": {)", repeated(R"("copy%i": {"path": "trimmed", "width": 1, "height": 1})", 5000) + ",");
+    EXPECT_NE(readInLittleTime(pictures, *crowded).rig, nullptr);
+}
+
 TEST_F(Skeleton, WhateverReplacesAValueTheFileIsRefusedOrSafeToPlay) {
     const std::regex value(R"(-?\d+(\.\d+)?|"\w+"(?!:)|\[[^\[\]]*\])");
     int accepted = 0;
@@ -234,6 +371,60 @@ TEST(SkeletonAtlas, ReadsPagesAndRealNumbersAndRefusesNonsense) {
     for (const char* broken : {"", "\n\n", "\na.png\nleaf\n  xy: 1", "\na.png\nleaf\n  size: nan, 1\n"}) {
         EXPECT_EQ(Atlas::fromText(broken, "", noTexture), nullptr) << broken;
     }
+}
+
+/// What a rig that was read holds of each thing that a skeleton's budgets bound.
+struct Built {
+    std::size_t bones, slots, vertices = 0, triangles = 0, keys = 0, deformed = 0, ordered = 0, eventText = 0;
+
+    explicit Built(const Rig& rig) : bones(rig.bones.size()), slots(rig.slots.size()) {
+        for (const Skin& skin : rig.skins) {
+            for (const auto& [where, attachment] : skin.attachments) {
+                vertices += attachment.pins.size();
+                triangles += attachment.triangles.size() / 3;
+            }
+        }
+        for (const Clip& clip : rig.clips) {
+            for (const Channel& channel : clip.channels) std::visit([&](const auto& each) { count(each); }, channel);
+        }
+    }
+
+    template <class Kind>
+    void count(const Kind& channel) {
+        keys += channel.keys.size();
+        if constexpr (std::is_same_v<Kind, DeformChannel>) deformed += channel.keys.size() * channel.mesh->pins.size();
+        if constexpr (std::is_same_v<Kind, DrawOrderChannel>) ordered += channel.keys.size() * slots;
+        if constexpr (std::is_same_v<Kind, EventChannel>) {
+            for (const auto& key : channel.keys) eventText += key.value.stringValue.size();
+        }
+    }
+};
+
+TEST(PackBudgets, EverySkeletonOfThePackBuildsWellWithinEachBudget) {
+    int counted = 0;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(paths::built("assets"))) {
+        std::filesystem::path atlasFile = file.path();
+        if (file.path().extension() != ".json" || !exists(atlasFile.replace_extension(".atlas"))) continue;
+        const auto atlas = Atlas::fromFile(atlasFile, noTexture);
+        ASSERT_TRUE(atlas) << atlasFile;
+        const RigResult read = readRig(*Files::instance().read(file.path(), Files::kMostSkeletonBytes), *atlas);
+        ASSERT_TRUE(read.rig) << file.path() << ": " << read.error;
+
+        const Built built(*read.rig);
+        const std::pair<std::size_t, std::size_t> counts[] = {
+            {built.bones, kMostBones},
+            {built.slots, kMostSlots},
+            {built.vertices, kMostVertices},
+            {built.triangles, kMostTriangles},
+            {built.keys, kMostKeys},
+            {built.deformed, kMostDeformedVertices},
+            {built.ordered, kMostOrderedSlots},
+            {built.eventText, kMostEventText},
+        };
+        for (const auto& [count, budget] : counts) EXPECT_LE(count * 4, budget) << file.path();
+        ++counted;
+    }
+    EXPECT_GE(counted, 8);
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ bool Host::prepare(const Options& options, Window::Kind kind, std::unique_ptr<Ap
         error = "cannot make the save folder " + options.saveFolder + ": choose another with --save-dir";
         return false;
     }
-    if (!Store::instance().open(options.saveFolder, error)) return false;
+    if (!Store::instance().open(options.saveFolder, application->storeBudget(), error)) return false;
 
     window_ = Window::open(kind, options.size, application->contextAttributes(), error);
     if (!window_) {

@@ -556,6 +556,59 @@ TEST_F(DamagedFiles, FoldersUnderTheNamesTheStoreUsesBesideItAreCalledSo) {
     }
 }
 
+/// A store that another program has made to do harm, or to cost the game all its memory.
+struct HostileStore {
+    const char* name;
+    std::string sql;
+    const char* said;
+    bool keepsLevel;
+};
+
+void PrintTo(const HostileStore& store, std::ostream* out) { *out << store.name; }
+
+/// A query that never ends.
+constexpr const char* kEndless = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) ";
+
+const HostileStore kHostileStores[] = {
+    {"View", std::string("DROP TABLE kv; CREATE VIEW kv(key, value) AS ") + kEndless + "SELECT 'k' || i, i FROM n;",
+     "store.db.damaged", false},
+    {"Trigger",
+     std::string("CREATE TRIGGER t BEFORE INSERT ON kv BEGIN SELECT max(i) FROM (") + kEndless +
+         "SELECT i FROM n); END;",
+     "store.db.damaged", true},
+    {"LongShopName", "UPDATE kv SET value = printf('%.60000000c', 'W') WHERE key = 'playerMallNameKey';",
+     R"(the value under \"playerMallNameKey\" is longer than)", true},
+    // The level written again after them, as the game would.
+    {"ManyRows",
+     std::string(kEndless) + "INSERT INTO kv SELECT 'other' || i, 'a text of some length' FROM n LIMIT 1000000; " +
+         "INSERT OR REPLACE INTO kv VALUES('playerLevelCount', 4);",
+     "holds more rows under keys that the game does not write than it reads", true},
+};
+
+class DamagedStoreFromOutside : public DamagedFiles, public testing::WithParamInterface<HostileStore> {};
+
+TEST_P(DamagedStoreFromOutside, IsNamedAndPlaysOnAsAnyStore) {
+    const HostileStore& store = GetParam();
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(saveFolder.path("store.db").c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database, store.sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << store.name;
+    sqlite3_close(database);
+
+    const auto start = std::chrono::steady_clock::now();
+    const Played run = play("", "", road() + "get playerLevelCount\n");
+    expectAClearEnd(run, store.name);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr(store.said));
+    if (store.keepsLevel) {
+        EXPECT_THAT(run.output, HasSubstr(format("{\"value\":%i", kLevel)));
+    }
+    std::printf("%s: played in %.1f s\n", store.name,
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, DamagedStoreFromOutside, testing::ValuesIn(kHostileStores),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---- A pack that a modder has edited: nodes too large to paint on, screens that cannot be built, and pictures that
 // claim more pixels than any device can hold ----
 

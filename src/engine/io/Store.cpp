@@ -78,9 +78,9 @@ void Store::flush() {
     if (commitAtOnce_) commit();
 }
 
-bool Store::open(const std::string& folder, std::string& error) {
+bool Store::open(const std::string& folder, const Budget& budget, std::string& error) {
     close();
-    auto file = std::make_unique<StoreFile>(folder);
+    auto file = std::make_unique<StoreFile>(folder, budget);
     if (!file->open(values_)) {
         values_.clear();
         error = file->error();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -41,9 +43,14 @@ public:
     /// Null when the key is unset.
     const Entry* find(const std::string& key) const;
 
+    /// The most bytes of the value under each key that the game writes; a number takes none. A file read from outside
+    /// costs no more than one the game wrote: a longer value is that key's damage and reads as unset, and rows under
+    /// other keys are read only up to a bound.
+    using Budget = std::map<std::string, std::size_t, std::less<>>;
+
     /// Loads "store.db" from a folder, which no other store may have open. A damaged file is kept aside and the store
     /// goes on with what could still be read of it. On failure `error` is a line for the player.
-    bool open(const std::string& folder, std::string& error);
+    bool open(const std::string& folder, const Budget& budget, std::string& error);
     /// Commits, lets go of the folder and forgets all values.
     void close();
     /// Where `open` put a damaged file; "" when it found none.

@@ -556,6 +556,19 @@ TEST_F(DamagedFiles, FoldersUnderTheNamesTheStoreUsesBesideItAreCalledSo) {
     }
 }
 
+TEST_F(DamagedFiles, LinksToNothingUnderTheNamesTheStoreUsesBesideItAreCalledSoAtTheStart) {
+    for (const char* name : {"store.db-journal", "store.db-wal", "store.db-shm"}) {
+        fs::create_symlink(saveFolder.path("gone"), saveFolder.path(name));
+        const Played run = play("");
+        expectAClearEnd(run, name);
+        EXPECT_EQ(run.status, 1) << name;
+        EXPECT_THAT(run.output, HasSubstr(saveFolder.path(name) + " is a link that leads to no file")) << name;
+        fs::remove(saveFolder.path(name));
+        expectProgressKept(name);
+        game.stop();
+    }
+}
+
 /// A store that another program has made to do harm, or to cost the game all its memory.
 struct HostileStore {
     const char* name;

@@ -361,10 +361,12 @@ bool keepUnder(const std::string& path, const std::string& name) {
     return bytes && Files::write(name, *bytes);
 }
 
-/// What stands under a name of the store, when that is neither a file nor nothing.
+/// What stands under a name of the store, when that is neither a file nor nothing. A link is followed, and one that
+/// leads nowhere is named too: SQLite could not make the file there.
 const char* oddKindAt(const std::string& path) {
     struct stat status {};
-    if (stat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode)) return nullptr;
+    if (stat(path.c_str(), &status) != 0) return Files::isBrokenLink(path) ? "a link that leads to no file" : nullptr;
+    if (S_ISREG(status.st_mode)) return nullptr;
     return S_ISDIR(status.st_mode) ? "a folder" : "not a file";
 }
 
@@ -373,6 +375,13 @@ const char* oddKindAt(const std::string& path) {
 bool meansDamage(int result) {
     return result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR || result == SQLITE_INTERRUPT;
 }
+
+/// What SQLite writes beside a store, and calls an error when it cannot.
+constexpr const char* kCompanions[][2] = {
+    {"-journal", "the journal of a saved game"},
+    {"-wal", "the log of a saved game"},
+    {"-shm", "the shared memory of a saved game"},
+};
 
 }  // namespace
 
@@ -386,8 +395,10 @@ StoreFile::~StoreFile() {
 
 bool StoreFile::open(Store::Entries& entries) {
     if (!lockFolder() || refuseOddEntry(path_, "a saved game")) return false;
-    // The file could not be opened past a journal that is no file.
-    if (refuseOddEntry(path_ + "-journal", "the journal of a saved game")) return false;
+    // The file could not be opened, or no commit could be made, past a journal that is no file.
+    for (const auto& [ending, meant] : kCompanions) {
+        if (refuseOddEntry(path_ + ending, meant)) return false;
+    }
 
     int result = load(entries);
     if (meansDamage(result)) {

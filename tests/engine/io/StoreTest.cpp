@@ -366,6 +366,19 @@ TEST_F(Saving, RowsUnderKeysThatTheGameDoesNotWriteAreReadOnlyUpToABound) {
     EXPECT_TRUE(logged("holds more rows under keys that the game does not write than it reads"));
 }
 
+TEST_F(Saving, AnythingButAFileBesideTheStoreIsCalledSo) {
+    game.stop();
+    for (const char* ending : {"-journal", "-wal", "-shm"}) {
+        const std::string name = saveFolder.path(std::string("store.db") + ending);
+        ASSERT_EQ(symlink(saveFolder.path("gone").c_str(), name.c_str()), 0);
+        Store::Entries entries;
+        StoreFile file(saveFolder.path());
+        EXPECT_FALSE(file.open(entries)) << ending;
+        EXPECT_THAT(file.error(), HasSubstr(name + " is a link that leads to no file, not the ")) << ending;
+        unlink(name.c_str());
+    }
+}
+
 TEST_F(Saving, AFolderServesOneStoreAtATime) {
     Store::Entries entries;
     StoreFile second(saveFolder.path());

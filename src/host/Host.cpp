@@ -11,6 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "host/HostTexts.h"
 #include "host/LocalServices.h"
 
 using namespace engine;
@@ -84,9 +85,17 @@ void Host::deliverReports() {
     if (inBackground_ || !services_) return;
 
     const AutoreleaseScope scope;
+    tellOfUnsavedProgress();
     services_->pump();
     if (!services_->isVideoPlaying()) waitingCard_.reset();
     wakeApplicationIfDue();
+}
+
+void Host::tellOfUnsavedProgress() {
+    const Store::Unsaved unsaved = Store::instance().unsaved();
+    if (unsaved == Store::Unsaved::kSaved || std::exchange(toldOfUnsavedProgress_, true)) return;
+    const char* why = unsaved == Store::Unsaved::kNoRoom ? "unsaved_no_room" : "unsaved_not_writable";
+    services_->tell(hostText("unsaved_title"), hostText(why));
 }
 
 void Host::drawStill() {
@@ -150,5 +159,5 @@ void Host::stop() {
     TextureCache::instance().removeAllTextures();
     Store::instance().close();
     window_.reset();
-    inBackground_ = applicationIsAsleep_ = false;
+    inBackground_ = applicationIsAsleep_ = toldOfUnsavedProgress_ = false;
 }

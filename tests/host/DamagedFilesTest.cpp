@@ -21,6 +21,7 @@
 #include "engine/io/Json.h"
 #include "engine/io/Store.h"
 #include "engine/render/Image.h"
+#include "host/HostTexts.h"
 #include "host/Options.h"
 #include "layout/DQLayerJson.h"
 #include "player/PlayerData.h"
@@ -150,6 +151,12 @@ protected:
     }
 };
 
+int count(const std::string& text, const std::string& part) {
+    int found = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++found;
+    return found;
+}
+
 bool canHaveOwnMounts() { return shell(std::string(kOwnMounts) + " true 2>/dev/null").status == 0; }
 
 // ---- The pack ----
@@ -246,6 +253,12 @@ TEST_F(DamagedFiles, FullSaveFolderIsNamedAndKeepsProgress) {
                                 R"(status=$?; umount "$1" && cp "$2/store.db" "$1/"; exit $status)");
     expectAClearEnd(run, "full");
     EXPECT_THAT(run.output, HasSubstr("store.db"));
+    // Told once, in the player's words, however often it fails.
+    std::string told = hostText("unsaved_no_room");
+    // As the drive's answers spell its line break.
+    told.replace(told.find('\n'), 1, "\\n");
+    EXPECT_EQ(count(run.output, "\"dialogs\":[\"" + told + "\"]"), 1) << run.output;
+    EXPECT_EQ(count(run.output, told), 1);
     expectProgressKept("full");
 }
 

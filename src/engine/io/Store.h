@@ -68,17 +68,23 @@ public:
     /// and the change waits for the next commit.
     bool commit(const std::string& key);
 
+    /// Why the last commit failed, in the player's terms; `kSaved` once one has not.
+    enum class Unsaved { kSaved, kNoRoom, kNotWritable };
+    Unsaved unsaved() const { return unsaved_; }
+
 private:
     Store();
     ~Store();
 
     void set(const std::string& key, Entry value);
+    bool write(const std::set<std::string>& keys);
 
     std::unique_ptr<StoreFile> file_;
     Entries values_;
     std::set<std::string> changedKeys_;
     std::string damagedFile_;
     std::string damageReport_;
+    Unsaved unsaved_ = Unsaved::kSaved;
     bool flushAsked_ = false;
     bool commitAtOnce_ = false;
 };

@@ -431,6 +431,7 @@ bool StoreFile::writeTo(const std::string& path, const Store::Entries& entries, 
     if (written && execute("COMMIT") == SQLITE_OK) return true;
 
     error_ = "cannot write " + path + " (" + sqlite3_errmsg(database_) + ")";
+    failure_ = sqlite3_errcode(database_);
     execute("ROLLBACK");
     return false;
 }
@@ -549,6 +550,8 @@ bool StoreFile::writeEntry(const std::string& key, const Store::Entry* value) {
     if (const auto* text = std::get_if<std::string>(value)) bindText(statement, 2, *text);
     return sqlite3_step(statement.get()) == SQLITE_DONE;
 }
+
+bool StoreFile::foundNoRoom() const { return failure_ == SQLITE_FULL; }
 
 int StoreFile::execute(const char* sql) { return sqlite3_exec(database_, sql, nullptr, nullptr, nullptr); }
 

@@ -41,6 +41,8 @@ public:
 
     /// Why the last call failed.
     const std::string& error() const { return error_; }
+    /// Whether the last write that failed found the disk full.
+    bool foundNoRoom() const;
     /// Where a damaged file went; "" when there was none.
     const std::string& damagedFile() const { return damagedFile_; }
     /// How many entries of the damaged file could still be read, and were kept.
@@ -73,6 +75,7 @@ private:
     int folderLock_ = -1;
     int keptEntries_ = 0;
     int leftOutEntries_ = 0;
+    int failure_ = 0;  ///< SQLite's result of the last write that failed.
 };
 
 }  // namespace engine

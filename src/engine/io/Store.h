@@ -43,9 +43,9 @@ public:
     /// Null when the key is unset.
     const Entry* find(const std::string& key) const;
 
-    /// The most bytes of the value under each key that the game writes; a number takes none. A file read from outside
-    /// costs no more than one the game wrote: a longer value is that key's damage and reads as unset, and rows under
-    /// other keys are read only up to a bound.
+    /// The most bytes of the text under each key that the game writes; a value kept as a number counts none. A file
+    /// read from outside costs no more than one the game wrote: a longer value is that key's damage and reads as unset,
+    /// and rows under other keys are read only up to a bound.
     using Budget = std::map<std::string, std::size_t, std::less<>>;
 
     /// Loads "store.db" from a folder, which no other store may have open. A damaged file is kept aside and the store

@@ -23,7 +23,8 @@ public:
     /// Rows under keys that the budget does not name that are read, and their bytes in all.
     static constexpr int kMostOtherRows = 1000;
     static constexpr std::size_t kMostOtherBytes = std::size_t{1} << 20;
-    /// The most bytes of any one key or value that is read; a longer one is never loaded.
+    /// The most bytes of any one key or value that is read, unless the budget gives a key more; a longer one is never
+    /// loaded.
     static constexpr std::size_t kMostReadBytes = std::size_t{64} << 10;
     /// The steps of SQLite's machine that one statement may take. The game's own take a few thousand.
     static constexpr long kMostStatementSteps = 50'000'000;

@@ -24,8 +24,6 @@ constexpr float kBothNotchInsets = 180.22661f;
 constexpr float kLandscapeHomeBar = 43.008003f;
 constexpr float kPortraitHomeBar = 70.99836f;
 
-constexpr const char* kRatingOfferedKey = "first_rate_show";
-
 struct AuditLine {
     const char* key;
     float height;

@@ -23,6 +23,9 @@ class Common {
 public:
     Common() = delete;
 
+    /// The key of the store that says the rating was offered, a number.
+    static constexpr const char* kRatingOfferedKey = "first_rate_show";
+
     /// Plays by key: `Common::sound.play("Common:002")`.
     static KVAudioControllerT<SoundTemplate> sound;
     /// Preloads every "Common:" sound.

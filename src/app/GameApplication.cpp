@@ -5,6 +5,7 @@
 #include "app/Common.h"
 #include "app/GRUtils.h"
 #include "app/Splash.h"
+#include "app/Upcalls.h"
 #include "bridge/DQUtils.h"
 #include "bridge/KVLocalNotification.h"
 #include "engine/core/Log.h"
@@ -63,6 +64,8 @@ std::unique_ptr<GameApplication> GameApplication::create() {
 ContextAttributes GameApplication::contextAttributes() const {
     return {.redBits = 8, .greenBits = 8, .blueBits = 8, .alphaBits = 8, .depthBits = 24, .stencilBits = 8};
 }
+
+engine::Store::Budget GameApplication::storeBudget() const { return storedBudget(); }
 
 bool GameApplication::didFinishLaunching() {
     Director& director = Director::instance();

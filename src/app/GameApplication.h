@@ -13,6 +13,7 @@ public:
     static std::unique_ptr<GameApplication> create();
 
     engine::ContextAttributes contextAttributes() const override;
+    engine::Store::Budget storeBudget() const override;
     bool didFinishLaunching() override;
     void didEnterBackground() override;
     void willEnterForeground() override;

@@ -40,6 +40,16 @@ class DQUtils {
 public:
     DQUtils() = delete;
 
+    // The keys of the store that the bridge writes, all of them numbers.
+    static constexpr const char* kMusicMuteKey = "isBGMusicMute";
+    static constexpr const char* kEffectMuteKey = "isEffectMute";
+    /// True until the second launch starts, and true until the first one does.
+    static constexpr const char* kFirstRunKey = "isFirstRunAfterInstall";
+    static constexpr const char* kNeverStartedKey = "isFirstRunAfterInstall2";
+    static constexpr const char* kNativeVersionAcceptedKey = "IsNewKavrelAndroidNativeVersion";
+    static constexpr const char* kStoredKeys[] = {kMusicMuteKey, kEffectMuteKey, kFirstRunKey, kNeverStartedKey,
+                                                  kNativeVersionAcceptedKey};
+
     // ---- Time, chance and the click throttle ----
 
     /// The wall clock.

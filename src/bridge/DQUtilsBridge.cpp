@@ -15,11 +15,6 @@ namespace {
 
 constexpr float kEventDelay = 0.1f;
 
-/// True until the second launch starts, and true until the first one does.
-constexpr const char* kFirstRunKey = "isFirstRunAfterInstall";
-constexpr const char* kNeverStartedKey = "isFirstRunAfterInstall2";
-constexpr const char* kNativeVersionAcceptedKey = "IsNewKavrelAndroidNativeVersion";
-
 void dispatchValue(const std::string& event, const Value& value) {
     Director::instance().events().dispatchCustom(event, &value);
 }

@@ -52,8 +52,8 @@ struct Effect {
     std::string file;
 };
 
-MuteSwitch musicMute("isBGMusicMute");
-MuteSwitch effectMute("isEffectMute");
+MuteSwitch musicMute(DQUtils::kMusicMuteKey);
+MuteSwitch effectMute(DQUtils::kEffectMuteKey);
 Music music;
 std::vector<Effect> effects;
 

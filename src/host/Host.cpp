@@ -11,6 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "host/HostTexts.h"
 #include "host/LocalServices.h"
 
 using namespace engine;
@@ -51,7 +52,7 @@ bool Host::prepare(const Options& options, Window::Kind kind, std::unique_ptr<Ap
         error = "cannot make the save folder " + options.saveFolder + ": choose another with --save-dir";
         return false;
     }
-    if (!Store::instance().open(options.saveFolder, error)) return false;
+    if (!Store::instance().open(options.saveFolder, application->storeBudget(), error)) return false;
 
     window_ = Window::open(kind, options.size, application->contextAttributes(), error);
     if (!window_) {
@@ -84,9 +85,17 @@ void Host::deliverReports() {
     if (inBackground_ || !services_) return;
 
     const AutoreleaseScope scope;
+    tellOfUnsavedProgress();
     services_->pump();
     if (!services_->isVideoPlaying()) waitingCard_.reset();
     wakeApplicationIfDue();
+}
+
+void Host::tellOfUnsavedProgress() {
+    const Store::Unsaved unsaved = Store::instance().unsaved();
+    if (unsaved == Store::Unsaved::kSaved || std::exchange(toldOfUnsavedProgress_, true)) return;
+    const char* why = unsaved == Store::Unsaved::kNoRoom ? "unsaved_no_room" : "unsaved_not_writable";
+    services_->tell(hostText("unsaved_title"), hostText(why));
 }
 
 void Host::drawStill() {
@@ -150,5 +159,5 @@ void Host::stop() {
     TextureCache::instance().removeAllTextures();
     Store::instance().close();
     window_.reset();
-    inBackground_ = applicationIsAsleep_ = false;
+    inBackground_ = applicationIsAsleep_ = toldOfUnsavedProgress_ = false;
 }

@@ -51,6 +51,8 @@ protected:
 
 private:
     void wakeApplicationIfDue();
+    /// The first time in a game that progress cannot be saved, the player hears of it and why, as the log does of each.
+    void tellOfUnsavedProgress();
 
     std::unique_ptr<engine::Application> application_;
     std::unique_ptr<engine::Window> window_;
@@ -58,4 +60,5 @@ private:
     std::optional<WaitingCard> waitingCard_;
     bool inBackground_ = false;
     bool applicationIsAsleep_ = false;  ///< It was told of the background, and not yet of the return.
+    bool toldOfUnsavedProgress_ = false;
 };

@@ -142,6 +142,10 @@ void LocalServices::reportLater(int result, const std::string& text, int type) {
     later_.emplace_back([=] { report(result, text, type); });
 }
 
+void LocalServices::tell(const std::string& title, const std::string& text) {
+    showDialogLater({title, text, {hostText("ok")}});
+}
+
 void LocalServices::showDialogLater(Dialog dialog, std::optional<int> answeredCode) {
     later_.emplace_back([this, dialog = std::move(dialog), answeredCode] {
         const int button = showDialog(dialog);

@@ -31,6 +31,8 @@ public:
     double getVideoSeconds() const;
     /// Ends a playing video ahead of its time.
     void closeVideo(bool rewarded);
+    /// Shows the player a message of the host's own, with an OK button, at the next pump().
+    void tell(const std::string& title, const std::string& text);
 
     struct Mail {
         std::string recipient;

@@ -16,8 +16,6 @@ using KVSurveyType = KVPlayerSurvey::KVSurveyType;
 
 namespace {
 
-constexpr const char* kGenderAnsweredKey = "playerSurveyGender";
-constexpr const char* kAgeAnsweredKey = "playerSurveyAge";
 constexpr std::string_view kDigitKeyPrefix = "number_";
 constexpr std::uint8_t kMaskOpacity = 72;
 constexpr float kAgeFontSize = 40;

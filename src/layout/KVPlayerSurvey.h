@@ -19,6 +19,10 @@ class KVModalDialog;
 class KVPlayerSurvey : public DQLayer {
 public:
     enum class KVSurveyType { Gender = 1, AgeGirls = 2, AgeKids = 3 };
+    /// The keys of the store that say a question was answered, both of them flags.
+    static constexpr const char* kGenderAnsweredKey = "playerSurveyGender";
+    static constexpr const char* kAgeAnsweredKey = "playerSurveyAge";
+    static constexpr const char* kStoredKeys[] = {kGenderAnsweredKey, kAgeAnsweredKey};
     using DoneCallback = std::function<void()>;
 
     static void showGenderDialog(const DoneCallback& onDone, engine::Node* parent = nullptr, int z = 0);

@@ -4,10 +4,18 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/Common.h"
 #include "app/GRUtils.h"
+#include "app/Upcalls.h"
+#include "app/config/ConfigLanguageSetting.h"
 #include "bridge/DQUtils.h"
 #include "engine/core/Log.h"
 #include "engine/io/Store.h"
+#include "framework/HVTextField.h"
+#include "layout/KVPlayerSurvey.h"
+#include "player/MiniGame.h"
+#include "player/ModelDressStyle.h"
+#include "player/PlayerData.h"
 
 using engine::Store;
 
@@ -21,6 +29,26 @@ std::vector<std::string> itemsOf(const std::string& text, const char* key, int l
         engine::log("PlayerData: \"%s\" is short or garbled", key);
     return items;
 }
+
+/// A number that is written as text, as one from outside may be: "-9223372036854775808".
+constexpr std::size_t kNumberBytes = 20;
+/// Room above the longest that the game writes, so that no value of its own comes near its budget.
+constexpr std::size_t kRoom = 4;
+/// An item of a list, at its longest: "-2147483648!". A score is held to a billion, as a float has it:
+/// "1000000000.000000!".
+constexpr std::size_t kListItemBytes = 12;
+constexpr std::size_t kScoreItemBytes = 18;
+/// Each bought item's key and its end, "dress03Buttom005_009!": 21 bytes, of at most 399 items (6869 bytes).
+constexpr std::size_t kBoughtBytes = std::size_t{64} << 10;
+/// A key of the competitions' table; the longest is 10 bytes.
+constexpr std::size_t kRowKeyBytes = 64;
+/// A character takes up to four bytes.
+constexpr std::size_t kShopNameBytes = 4 * HVTextField::kMaxLength;
+constexpr int kScores = kMiniGameCount + 1;
+constexpr int kOffers = 3;
+constexpr int kCodesPerDesign = 3;
+
+constexpr std::size_t listOf(int items, std::size_t itemBytes = kListItemBytes) { return kRoom * items * itemBytes; }
 
 int heldNumber(long long number) {
     return static_cast<int>(std::clamp<long long>(number, -kLargestNumber, kLargestNumber));
@@ -81,4 +109,34 @@ void writeInts(const Text& value, const std::vector<int>& list, bool flush) {
     write(value, GRUtils::getStringByIntVector(list, kItemEnd), flush);
 }
 
+engine::Store::Budget budget() {
+    engine::Store::Budget budget;
+    for (const Flag& flag : {kIsSetUp, kIsNewPlayer, kIsFirstHubVisit, kIsFirstMatchVisit, kIsInMatch,
+                             kHasCustomerMakeup, kHasCustomerHair, kHasMatchMakeup, kHasMatchHair})
+        budget[flag.key] = kNumberBytes;
+    for (const Number& number : {kGold, kLevel, kExp, kCustomer, kTask, kNewPlayerTaskCount, kLastTaskInTurn,
+                                 kNewlyStarredGame, kShopHost, kWindowDress, kHubVisit, kMatch, kMatchBody, kMatchStyle,
+                                 kNewlyScoredGame, kNextGroom, kNextPhotoSlot, kNextLetter})
+        budget[number.key] = kNumberBytes;
+    for (const char* key : DQUtils::kStoredKeys) budget[key] = kNumberBytes;
+    for (const char* key : KVPlayerSurvey::kStoredKeys) budget[key] = kNumberBytes;
+    budget[ConfigLanguageSetting::kStoredKey] = kNumberBytes;
+    budget[Common::kRatingOfferedKey] = kNumberBytes;
+
+    budget[kBoughtKeys.key] = kBoughtBytes;
+    budget[kStars.key] = listOf(kMiniGameCount);
+    budget[kShopName.key] = kRoom * kShopNameBytes;
+    budget[kMatchRowKey.key] = kRowKeyBytes;
+    budget[kOfferedStyles.key] = listOf(kOffers);
+    budget[kMatchScores.key] = listOf(kScores, kScoreItemBytes);
+    for (const Text& dress : {kCustomerDress, kMatchDress}) budget[dress.key] = listOf(ModelDressStyle::kCount);
+    for (const Text& defaults : {kCustomerDefaults, kMatchDefaults})
+        budget[defaults.key] = listOf(ModelDefault::kCount);
+    // Each design ends in "#".
+    budget[kDesigns.key] = listOf(PlayerData::kMaxDesigns * (kCodesPerDesign + 1));
+    return budget;
+}
+
 }  // namespace stored
+
+engine::Store::Budget storedBudget() { return stored::budget(); }

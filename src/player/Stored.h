@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/io/Store.h"
+
 /// The player's values in the store: each one's key, and what it reads as until it is written. Saved games depend on
 /// all of this.
 namespace stored {
@@ -101,5 +103,9 @@ inline constexpr Number kNextPhotoSlot{"photoNo", 1};
 inline constexpr Number kNextLetter{"photoMessage", 1};
 
 inline constexpr Text kDesigns{"DIYDress", ""};
+
+/// The most bytes that the game writes under each key of the store, with room: every key of these, and those of the
+/// layers below. A store from outside that holds more under a key has damaged it.
+engine::Store::Budget budget();
 
 }  // namespace stored

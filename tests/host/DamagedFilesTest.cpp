@@ -22,6 +22,7 @@
 #include "engine/io/Json.h"
 #include "engine/io/Store.h"
 #include "engine/render/Image.h"
+#include "host/HostTexts.h"
 #include "host/Options.h"
 #include "layout/DQLayerJson.h"
 #include "player/PlayerData.h"
@@ -151,6 +152,12 @@ protected:
     }
 };
 
+int count(const std::string& text, const std::string& part) {
+    int found = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++found;
+    return found;
+}
+
 bool canHaveOwnMounts() { return shell(std::string(kOwnMounts) + " true 2>/dev/null").status == 0; }
 
 // ---- The pack ----
@@ -247,6 +254,12 @@ TEST_F(DamagedFiles, FullSaveFolderIsNamedAndKeepsProgress) {
                                 R"(status=$?; umount "$1" && cp "$2/store.db" "$1/"; exit $status)");
     expectAClearEnd(run, "full");
     EXPECT_THAT(run.output, HasSubstr("store.db"));
+    // Told once, in the player's words, however often it fails.
+    std::string told = hostText("unsaved_no_room");
+    // As the drive's answers spell its line break.
+    told.replace(told.find('\n'), 1, "\\n");
+    EXPECT_EQ(count(run.output, "\"dialogs\":[\"" + told + "\"]"), 1) << run.output;
+    EXPECT_EQ(count(run.output, told), 1);
     expectProgressKept("full");
 }
 
@@ -556,6 +569,72 @@ TEST_F(DamagedFiles, FoldersUnderTheNamesTheStoreUsesBesideItAreCalledSo) {
         fs::remove(saveFolder.path(name));
     }
 }
+
+TEST_F(DamagedFiles, LinksToNothingUnderTheNamesTheStoreUsesBesideItAreCalledSoAtTheStart) {
+    for (const char* name : {"store.db-journal", "store.db-wal", "store.db-shm"}) {
+        fs::create_symlink(saveFolder.path("gone"), saveFolder.path(name));
+        const Played run = play("");
+        expectAClearEnd(run, name);
+        EXPECT_EQ(run.status, 1) << name;
+        EXPECT_THAT(run.output, HasSubstr(saveFolder.path(name) + " is a link that leads to no file")) << name;
+        fs::remove(saveFolder.path(name));
+        expectProgressKept(name);
+        game.stop();
+    }
+}
+
+/// A store that another program has made to do harm, or to cost the game all its memory.
+struct HostileStore {
+    const char* name;
+    std::string sql;
+    const char* said;
+    bool keepsLevel;
+};
+
+void PrintTo(const HostileStore& store, std::ostream* out) { *out << store.name; }
+
+/// A query that never ends.
+constexpr const char* kEndless = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) ";
+
+const HostileStore kHostileStores[] = {
+    {"View", std::string("DROP TABLE kv; CREATE VIEW kv(key, value) AS ") + kEndless + "SELECT 'k' || i, i FROM n;",
+     "store.db.damaged", false},
+    {"Trigger",
+     std::string("CREATE TRIGGER t BEFORE INSERT ON kv BEGIN SELECT max(i) FROM (") + kEndless +
+         "SELECT i FROM n); END;",
+     "store.db.damaged", true},
+    {"LongShopName", "UPDATE kv SET value = printf('%.60000000c', 'W') WHERE key = 'playerMallNameKey';",
+     R"(the value under \"playerMallNameKey\" is longer than)", true},
+    // The level written again after them, as the game would.
+    {"ManyRows",
+     std::string(kEndless) + "INSERT INTO kv SELECT 'other' || i, 'a text of some length' FROM n LIMIT 1000000; " +
+         "INSERT OR REPLACE INTO kv VALUES('playerLevelCount', 4);",
+     "holds more rows under keys that the game does not write than it reads", true},
+};
+
+class DamagedStoreFromOutside : public DamagedFiles, public testing::WithParamInterface<HostileStore> {};
+
+TEST_P(DamagedStoreFromOutside, IsNamedAndPlaysOnAsAnyStore) {
+    const HostileStore& store = GetParam();
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(saveFolder.path("store.db").c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database, store.sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << store.name;
+    sqlite3_close(database);
+
+    const auto start = std::chrono::steady_clock::now();
+    const Played run = play("", "", road() + "get playerLevelCount\n");
+    expectAClearEnd(run, store.name);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr(store.said));
+    if (store.keepsLevel) {
+        EXPECT_THAT(run.output, HasSubstr(format("{\"value\":%i", kLevel)));
+    }
+    std::printf("%s: played in %.1f s\n", store.name,
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, DamagedStoreFromOutside, testing::ValuesIn(kHostileStores),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- A pack that a modder has edited: nodes too large to paint on, screens that cannot be built, and pictures that
 // claim more pixels than any device can hold ----

@@ -1,5 +1,6 @@
 #include <sqlite3.h>
 
+#include <climits>
 #include <cstdlib>
 #include <functional>
 #include <set>
@@ -11,6 +12,7 @@
 #include "engine/render/Image.h"
 #include "engine/scene/RenderTexture.h"
 #include "framework/DQSprite.h"
+#include "framework/HVTextField.h"
 #include "player/Stored.h"
 #include "support/GameTest.h"
 
@@ -306,6 +308,48 @@ TEST_F(Progress, ThePackHasARowForEveryTool) {
     EXPECT_EQ(tools, ConfigDataTemplateXml<ToolInitCountAndBuyGoldForMoreGerFree>::mapdata.size());
     EXPECT_THAT(player().getMiniGameMakeToolUseCount(GameNumber::Designer),
                 testing::AllOf(SizeIs(15), testing::Each(SizeIs(9))));
+}
+
+TEST_F(Progress, EveryValueAtItsLongestStaysWellWithinItsKeysBudget) {
+    // Everything bought, the widest numbers in every list, a shop name of the longest characters, all designs.
+    ToolInitCountAndBuyGold::InitData();
+    for (const auto& [key, row] : ConfigDataTemplateXml<ToolInitCountAndBuyGold>::mapdata) player().setGoldUnlock(key);
+    std::string name;
+    for (int character = 0; character < HVTextField::kMaxLength; ++character) name += "\U0001F470";
+    player().setPlayerMallName(name, false);
+    const std::vector<int> widest(ModelDressStyle::kCount, INT_MIN);
+    player().setPlayerModelDressVectorInt(widest, false);
+    player().setMatchModelDressVectorInt(widest, false);
+    player().setModelDefaultThreeThing({INT_MIN, INT_MIN, INT_MIN});
+    player().setMatchModelDefaultThreeThing({INT_MIN, INT_MIN, INT_MIN});
+    player().setRandomThreeMatchStyle({INT_MIN, INT_MIN, INT_MIN});
+    for (int game = 0; game <= kMiniGameCount; ++game) {
+        player().setPlayerTaskStar(static_cast<MiniGame>(game), INT_MIN, false);
+        player().setMatchMiniGameScorePercentage(static_cast<MiniGame>(game), stored::kLargestNumber);
+    }
+    for (int design = 0; design < PlayerData::kMaxDesigns; ++design)
+        player().setDIYDressString({INT_MIN, INT_MIN, INT_MIN}, false);
+    player().setMatchMessageKey("matchNo015");
+    launch();
+
+    const Store::Budget budget = stored::budget();
+    sqlite3* database = nullptr;
+    sqlite3_open(saveFolder.path("store.db").c_str(), &database);
+    sqlite3_stmt* row = nullptr;
+    sqlite3_prepare_v2(database, "SELECT key, length(CAST(value AS BLOB)), typeof(value) FROM kv", -1, &row, nullptr);
+    int rows = 0;
+    while (sqlite3_step(row) == SQLITE_ROW) {
+        ++rows;
+        const std::string key = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+        const auto bytes = static_cast<std::size_t>(sqlite3_column_int64(row, 1));
+        ASSERT_TRUE(budget.contains(key)) << key;
+        EXPECT_LE(4 * bytes, budget.at(key)) << key;
+        EXPECT_TRUE(store().has(key)) << key;
+    }
+    sqlite3_finalize(row);
+    sqlite3_close(database);
+    EXPECT_GT(rows, 20);
+    EXPECT_EQ(player().getPlayerMallName(), name);
 }
 
 }  // namespace

@@ -171,6 +171,7 @@ void Interpreter::events(const Arguments& /*arguments*/, Reply& reply) {
     });
     reply.key("log").texts(events.log);
     reply.key("missing").texts(events.missing);
+    reply.key("dialogs").texts(events.dialogs);
 }
 
 void Interpreter::shot(const Arguments& arguments, Reply& reply) {

@@ -10,7 +10,6 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kLanguageKey = "LanguageType";
 constexpr int kFollowDevice = -1;
 constexpr const char* kUnnamed = "Default";
 constexpr std::array kNames{"English", "Chinese", "French",   "Italian",   "German",     "Spanish", kUnnamed,
@@ -29,7 +28,7 @@ ConfigLanguageSetting* ConfigLanguageSetting::instance() {
 void ConfigLanguageSetting::release() { delete std::exchange(s_pInstance, nullptr); }
 
 int ConfigLanguageSetting::queryUsedLanguage() {
-    const int stored = Store::instance().getInt(kLanguageKey, kFollowDevice);
+    const int stored = Store::instance().getInt(kStoredKey, kFollowDevice);
     use(stored == kFollowDevice ? static_cast<int>(deviceLanguage()) : stored);
     return code_;
 }
@@ -39,7 +38,7 @@ std::string ConfigLanguageSetting::calcLanguageName(int code) {
 }
 
 void ConfigLanguageSetting::setCurLanguage(int code) {
-    Store::instance().setInt(kLanguageKey, code);
+    Store::instance().setInt(kStoredKey, code);
     Store::instance().flush();
     use(code);
 }

@@ -8,6 +8,8 @@ class ConfigLanguageSetting {
 public:
     static constexpr const char* kChinese = "Chinese";
     static constexpr const char* kKorean = "Korean";
+    /// The key of the store that holds the chosen language's code, a number.
+    static constexpr const char* kStoredKey = "LanguageType";
 
     static ConfigLanguageSetting* instance();
     static void release();

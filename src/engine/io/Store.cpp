@@ -78,9 +78,9 @@ void Store::flush() {
     if (commitAtOnce_) commit();
 }
 
-bool Store::open(const std::string& folder, std::string& error) {
+bool Store::open(const std::string& folder, const Budget& budget, std::string& error) {
     close();
-    auto file = std::make_unique<StoreFile>(folder);
+    auto file = std::make_unique<StoreFile>(folder, budget);
     if (!file->open(values_)) {
         values_.clear();
         error = file->error();
@@ -100,6 +100,7 @@ void Store::close() {
     changedKeys_.clear();
     damagedFile_.clear();
     damageReport_.clear();
+    unsaved_ = Unsaved::kSaved;
     commitAtOnce_ = false;
 }
 
@@ -114,22 +115,26 @@ void Store::setCommitAtOnce(bool atOnce) {
 
 bool Store::commit() {
     flushAsked_ = false;
-    if (file_ && !changedKeys_.empty() && !file_->write(values_, changedKeys_)) {
-        log("The game was not saved: %s; trying again at the next flush", file_->error().c_str());
-        return false;
-    }
+    if (file_ && !changedKeys_.empty() && !write(changedKeys_)) return false;
     changedKeys_.clear();
     return true;
 }
 
 bool Store::commit(const std::string& key) {
     if (!changedKeys_.contains(key)) return true;
-    if (file_ && !file_->write(values_, {key})) {
-        log("The game was not saved: %s; trying again at the next flush", file_->error().c_str());
-        return false;
-    }
+    if (file_ && !write({key})) return false;
     changedKeys_.erase(key);
     return true;
+}
+
+bool Store::write(const std::set<std::string>& keys) {
+    if (file_->write(values_, keys)) {
+        unsaved_ = Unsaved::kSaved;
+        return true;
+    }
+    log("The game was not saved: %s; trying again at the next flush", file_->error().c_str());
+    unsaved_ = file_->foundNoRoom() ? Unsaved::kNoRoom : Unsaved::kNotWritable;
+    return false;
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -41,9 +43,14 @@ public:
     /// Null when the key is unset.
     const Entry* find(const std::string& key) const;
 
+    /// The most bytes of the text under each key that the game writes; a value kept as a number counts none. A file
+    /// read from outside costs no more than one the game wrote: a longer value is that key's damage and reads as unset,
+    /// and rows under other keys are read only up to a bound.
+    using Budget = std::map<std::string, std::size_t, std::less<>>;
+
     /// Loads "store.db" from a folder, which no other store may have open. A damaged file is kept aside and the store
     /// goes on with what could still be read of it. On failure `error` is a line for the player.
-    bool open(const std::string& folder, std::string& error);
+    bool open(const std::string& folder, const Budget& budget, std::string& error);
     /// Commits, lets go of the folder and forgets all values.
     void close();
     /// Where `open` put a damaged file; "" when it found none.
@@ -61,17 +68,23 @@ public:
     /// and the change waits for the next commit.
     bool commit(const std::string& key);
 
+    /// Why the last commit failed, in the player's terms; `kSaved` once one has not.
+    enum class Unsaved { kSaved, kNoRoom, kNotWritable };
+    Unsaved unsaved() const { return unsaved_; }
+
 private:
     Store();
     ~Store();
 
     void set(const std::string& key, Entry value);
+    bool write(const std::set<std::string>& keys);
 
     std::unique_ptr<StoreFile> file_;
     Entries values_;
     std::set<std::string> changedKeys_;
     std::string damagedFile_;
     std::string damageReport_;
+    Unsaved unsaved_ = Unsaved::kSaved;
     bool flushAsked_ = false;
     bool commitAtOnce_ = false;
 };

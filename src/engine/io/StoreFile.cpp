@@ -6,12 +6,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/io/Files.h"
 
 namespace engine {
@@ -19,6 +24,8 @@ namespace {
 
 /// How long a commit waits for another program, such as a backup, that is reading the file.
 constexpr int kBusyMilliseconds = 250;
+/// What the game may write under one key, which is far more than it does.
+constexpr int kMostWrittenBytes = static_cast<int>(Files::kMostStoreBytes);
 
 using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
@@ -43,42 +50,259 @@ int checkPages(sqlite3* database) {
     return columnText(check, 0) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
 }
 
-Store::Entry entryOf(const Statement& row, int column) {
-    const bool isInteger = sqlite3_column_type(row.get(), column) == SQLITE_INTEGER;
-    return isInteger ? Store::Entry(sqlite3_column_int64(row.get(), column)) : Store::Entry(columnText(row, column));
+/// Every answer of a query, each as its columns' texts, "(null)" for none; nothing when it fails.
+std::optional<std::vector<std::vector<std::string>>> answersOf(sqlite3* database, const char* sql) {
+    const Statement query = prepare(database, sql);
+    if (!query) return std::nullopt;
+    std::vector<std::vector<std::string>> answers;
+    int result = SQLITE_OK;
+    while ((result = sqlite3_step(query.get())) == SQLITE_ROW) {
+        auto& answer = answers.emplace_back();
+        for (int column = 0; column < sqlite3_column_count(query.get()); ++column) {
+            const bool isNull = sqlite3_column_type(query.get(), column) == SQLITE_NULL;
+            answer.push_back(isNull ? "(null)" : columnText(query, column));
+        }
+    }
+    return result == SQLITE_DONE ? std::optional(answers) : std::nullopt;
 }
 
-/// Adds the rows that a query of key and value gives, as far as it goes.
-int readEntries(sqlite3* database, Store::Entries& entries,
-                const char* sql = "SELECT key, value FROM kv WHERE value IS NOT NULL") {
-    const Statement row = prepare(database, sql);
+/// SQLITE_OK when kv is the table that the game makes and nothing but its key's index is named after it or made on
+/// it; SQLITE_NOTFOUND when there is no kv at all; SQLITE_CORRUPT for anything else, such as a view or a trigger.
+int checkTable(sqlite3* database) {
+    using Answers = std::vector<std::vector<std::string>>;
+    const auto objects = answersOf(database,
+                                   "SELECT type, name FROM sqlite_schema WHERE name = 'kv' OR tbl_name = 'kv' "
+                                   "ORDER BY type DESC, name");
+    if (!objects) return sqlite3_errcode(database);
+    if (objects->empty()) return SQLITE_NOTFOUND;
+
+    const Answers ours{{"table", "kv"}, {"index", "sqlite_autoindex_kv_1"}};
+    // Name, type, not null, default, key and hidden, so that no constraint, default or generated column comes along.
+    const Answers columns{{"key", "TEXT", "0", "(null)", "1", "0"}, {"value", "", "0", "(null)", "0", "0"}};
+    const Answers keyOrder{{"BINARY", "0"}};
+    const bool isOurs =
+        *objects == ours &&
+        answersOf(database, R"(SELECT name, type, "notnull", dflt_value, pk, hidden FROM pragma_table_xinfo('kv'))") ==
+            columns &&
+        answersOf(database, "SELECT coll, desc FROM pragma_index_xinfo('sqlite_autoindex_kv_1') WHERE cid = 0") ==
+            keyOrder;
+    return isOurs ? SQLITE_OK : SQLITE_CORRUPT;
+}
+
+/// Gathers the rows of a file within a budget, and names what it leaves out.
+class Reading {
+public:
+    Reading(const std::string& path, const Store::Budget& budget, Store::Entries& entries)
+        : path_(path), budget_(budget), entries_(entries) {}
+
+    const Store::Budget& budget() const { return budget_; }
+    bool has(const std::string& key) const { return entries_.contains(key); }
+    /// Whether no more rows under keys that the budget does not name are read.
+    bool isOthersFull() const {
+        return otherRows_ >= StoreFile::kMostOtherRows || otherBytes_ >= StoreFile::kMostOtherBytes;
+    }
+
+    /// Keeps a row's value, unless it is past its key's budget, or the rows of other keys are past theirs.
+    void keep(const std::string& key, const Statement& row, int column) {
+        const int type = sqlite3_column_type(row.get(), column);
+        if (type == SQLITE_NULL || has(key)) return;
+        Store::Entry entry = type == SQLITE_INTEGER ? Store::Entry(sqlite3_column_int64(row.get(), column))
+                                                    : Store::Entry(columnText(row, column));
+        const auto* text = std::get_if<std::string>(&entry);
+        const std::size_t bytes = text ? text->size() : 0;
+
+        if (const auto budget = budget_.find(key); budget != budget_.end()) {
+            if (bytes > budget->second) return tellTooLong(key);
+        } else if (!countOther(key.size() + bytes)) {
+            return;
+        }
+        entries_[key] = std::move(entry);
+    }
+
+    /// A row that is not read: too long to be, or not the one that the index names. It counts as a row, though not
+    /// its bytes, which were never loaded.
+    void skip(const std::string& key) {
+        if (budget_.contains(key)) return tellTooLong(key);
+        countOther(0);
+    }
+
+    void tellTooLong(const std::string& key) {
+        if (!toldKeys_.insert(key).second) return;
+        log("%s: the value under \"%s\" is longer than the %zu bytes that the game writes there, so it is left out and "
+            "starts afresh",
+            path_.c_str(), key.c_str(), budget_.at(key));
+    }
+
+    void tellOthersLeft() {
+        if (std::exchange(toldOthers_, true)) return;
+        log("%s holds more rows under keys that the game does not write than it reads: the rest are left in the file "
+            "unread",
+            path_.c_str());
+    }
+
+private:
+    /// Counts a row under a key that the budget does not name, and answers whether it is within their bound.
+    bool countOther(std::size_t bytes) {
+        const bool isWithin = !isOthersFull() && otherBytes_ + bytes <= StoreFile::kMostOtherBytes;
+        ++otherRows_;
+        otherBytes_ += bytes;
+        if (!isWithin) tellOthersLeft();
+        return isWithin;
+    }
+
+    const std::string& path_;
+    const Store::Budget& budget_;
+    Store::Entries& entries_;
+    std::set<std::string> toldKeys_;
+    int otherRows_ = 0;
+    std::size_t otherBytes_ = 0;
+    bool toldOthers_ = false;
+};
+
+/// The first row after one, by its number; nothing at the end, or when the table cannot say.
+std::optional<sqlite3_int64> rowAfter(sqlite3* database, sqlite3_int64 row) {
+    const Statement next = prepare(database, "SELECT rowid FROM kv NOT INDEXED WHERE rowid > ? ORDER BY rowid LIMIT 1");
+    if (!next) return std::nullopt;
+    sqlite3_bind_int64(next.get(), 1, row);
+    if (sqlite3_step(next.get()) != SQLITE_ROW) return std::nullopt;
+    return sqlite3_column_int64(next.get(), 0);
+}
+
+/// The key of a row by its number; "" when it cannot be read.
+std::string keyAt(sqlite3* database, sqlite3_int64 row) {
+    const Statement key = prepare(database, "SELECT key FROM kv NOT INDEXED WHERE rowid = ?");
+    if (!key) return "";
+    sqlite3_bind_int64(key.get(), 1, row);
+    return sqlite3_step(key.get()) == SQLITE_ROW ? columnText(key, 0) : "";
+}
+
+/// Reads the table's rows in their order, as far as it gives them and the reading wants more, stepping over a row too
+/// long to be read. The table itself is read, not its index. Answers how it ended.
+int scanRows(sqlite3* database, Reading& reading) {
+    const Statement row =
+        prepare(database, "SELECT rowid, key, value FROM kv NOT INDEXED WHERE rowid > ? ORDER BY rowid");
     if (!row) return sqlite3_errcode(database);
 
-    int result = SQLITE_OK;
-    while ((result = sqlite3_step(row.get())) == SQLITE_ROW) entries[columnText(row, 0)] = entryOf(row, 1);
-    return result == SQLITE_DONE ? SQLITE_OK : result;
+    sqlite3_int64 after = std::numeric_limits<sqlite3_int64>::min();
+    while (true) {
+        sqlite3_reset(row.get());
+        sqlite3_bind_int64(row.get(), 1, after);
+        int result = SQLITE_OK;
+        while (!reading.isOthersFull() && (result = sqlite3_step(row.get())) == SQLITE_ROW) {
+            after = sqlite3_column_int64(row.get(), 0);
+            reading.keep(columnText(row, 1), row, 2);
+        }
+        if (reading.isOthersFull()) {
+            if (sqlite3_step(row.get()) == SQLITE_ROW) reading.tellOthersLeft();
+            return SQLITE_OK;
+        }
+        if (result != SQLITE_TOOBIG) return result == SQLITE_DONE ? SQLITE_OK : result;
+
+        const std::optional<sqlite3_int64> tooLong = rowAfter(database, after);
+        if (!tooLong) return SQLITE_OK;
+        reading.skip(keyAt(database, *tooLong));
+        after = *tooLong;
+    }
 }
 
-/// Looks up, one by one, the rows that the index still lists and that are not yet read. A damaged index may name any
-/// row, so a row is kept only when it holds the key that its entry names. Answers how many were left out.
-int readByIndex(sqlite3* database, Store::Entries& entries) {
-    const Statement listed = prepare(database, "SELECT key, rowid FROM kv INDEXED BY sqlite_autoindex_kv_1");
+/// Reads a sound file within the budget: each key of the budget by itself, then the other rows as far as their bound.
+int readEntries(sqlite3* database, Reading& reading) {
+    const Statement lookUp = prepare(database, "SELECT value FROM kv WHERE key = ?");
+    if (!lookUp) return sqlite3_errcode(database);
+    for (const auto& [key, mostBytes] : reading.budget()) {
+        sqlite3_reset(lookUp.get());
+        bindText(lookUp, 1, key);
+        const int result = sqlite3_step(lookUp.get());
+        if (result == SQLITE_ROW) {
+            reading.keep(key, lookUp, 0);
+        } else if (result == SQLITE_TOOBIG) {
+            reading.tellTooLong(key);
+        } else if (result != SQLITE_DONE) {
+            return result;
+        }
+    }
+    return scanRows(database, reading);
+}
+
+/// Keeps the row that the index lists for a key, when it holds that key. False when it does not.
+bool confirmRow(sqlite3* database, Reading& reading, const std::string& key, sqlite3_int64 rowid) {
     const Statement row = prepare(database, "SELECT key, value FROM kv NOT INDEXED WHERE rowid = ?");
-    if (!listed || !row) return 0;
+    if (!row) return false;
+    sqlite3_bind_int64(row.get(), 1, rowid);
+    const int result = sqlite3_step(row.get());
+    if (result == SQLITE_TOOBIG) {
+        reading.skip(key);
+        return true;
+    }
+    if (result != SQLITE_ROW || columnText(row, 0) != key) return false;
+    reading.keep(key, row, 1);
+    return true;
+}
+
+/// Looks up, one by one, the rows that the index still lists and that are not yet read: first those of the budget's
+/// keys, then others as far as their bound. A damaged index may name any row, so a row is kept only when it holds the
+/// key that its entry names. Answers how many were left out.
+int readByIndex(sqlite3* database, Reading& reading) {
+    const Statement found = prepare(database, "SELECT rowid FROM kv INDEXED BY sqlite_autoindex_kv_1 WHERE key = ?");
+    const Statement listed = prepare(database, "SELECT key, rowid FROM kv INDEXED BY sqlite_autoindex_kv_1");
+    if (!found || !listed) return 0;
 
     int leftOut = 0;
-    while (sqlite3_step(listed.get()) == SQLITE_ROW) {
-        const std::string key = columnText(listed, 0);
-        if (entries.contains(key)) continue;
-        sqlite3_reset(row.get());
-        sqlite3_bind_int64(row.get(), 1, sqlite3_column_int64(listed.get(), 1));
-        if (sqlite3_step(row.get()) != SQLITE_ROW || columnText(row, 0) != key) {
+    for (const auto& [key, mostBytes] : reading.budget()) {
+        if (reading.has(key)) continue;
+        sqlite3_reset(found.get());
+        bindText(found, 1, key);
+        if (sqlite3_step(found.get()) == SQLITE_ROW &&
+            !confirmRow(database, reading, key, sqlite3_column_int64(found.get(), 0)))
             ++leftOut;
-        } else if (sqlite3_column_type(row.get(), 1) != SQLITE_NULL) {
-            entries[key] = entryOf(row, 1);
+    }
+    while (!reading.isOthersFull() && sqlite3_step(listed.get()) == SQLITE_ROW) {
+        const std::string key = columnText(listed, 0);
+        if (reading.has(key) || reading.budget().contains(key)) continue;
+        if (!confirmRow(database, reading, key, sqlite3_column_int64(listed.get(), 1))) {
+            ++leftOut;
+            reading.skip("");
         }
     }
     return leftOut;
+}
+
+/// Counts the steps of a statement from its start, and stops it past the most that one may take.
+constexpr int kStepsPerCall = 1000;
+
+int stopWhenLong(void* steps) {
+    auto& count = *static_cast<long*>(steps);
+    count += kStepsPerCall;
+    return count > StoreFile::kMostStatementSteps ? 1 : 0;
+}
+
+int countFromStart(unsigned /*event*/, void* steps, void* /*statement*/, void* /*sql*/) {
+    *static_cast<long*>(steps) = 0;
+    return 0;
+}
+
+/// Opens a file as one from outside, which may have been made to do harm, as SQLite advises: nothing that its schema
+/// holds is run, no key or value longer than `mostBytes` is loaded, and no statement runs without end.
+int openFromOutside(const std::string& path, int flags, sqlite3*& database, long& steps, std::size_t mostBytes) {
+    const int result = sqlite3_open_v2(path.c_str(), &database, flags, nullptr);
+    if (result != SQLITE_OK) return result;
+    const auto set = [database](int option, int value) {
+        return sqlite3_db_config(database, option, value, nullptr) == SQLITE_OK;
+    };
+    const bool guarded = set(SQLITE_DBCONFIG_DEFENSIVE, 1) && set(SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0) &&
+                         set(SQLITE_DBCONFIG_ENABLE_TRIGGER, 0) && set(SQLITE_DBCONFIG_ENABLE_VIEW, 0);
+    if (!guarded) return SQLITE_MISUSE;
+    sqlite3_limit(database, SQLITE_LIMIT_LENGTH, static_cast<int>(mostBytes));
+    sqlite3_progress_handler(database, kStepsPerCall, stopWhenLong, &steps);
+    sqlite3_trace_v2(database, SQLITE_TRACE_STMT, countFromStart, &steps);
+    return SQLITE_OK;
+}
+
+/// The most bytes of a key or value that a reading within the budget loads.
+std::size_t mostReadBytes(const Store::Budget& budget) {
+    std::size_t most = StoreFile::kMostReadBytes;
+    for (const auto& [key, mostBytes] : budget) most = std::max(most, mostBytes);
+    return most;
 }
 
 /// What a damaged file still holds.
@@ -87,14 +311,16 @@ struct Remains {
     int leftOut = 0;  ///< Keys that its index lists, whose rows could not be confirmed.
 };
 
-/// Every row of a damaged file that can still be read: those that the table gives before its damage, then those that
-/// its index still finds. The file is only read.
-Remains readWhatIsLeft(const std::string& path) {
+/// Every row of a damaged file that can still be read within the budget: those that the table gives before its
+/// damage, then those that its index still finds. The file is only read.
+Remains readWhatIsLeft(const std::string& path, const Store::Budget& budget) {
     Remains remains;
     sqlite3* database = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        readEntries(database, remains.entries, "SELECT key, value FROM kv NOT INDEXED WHERE value IS NOT NULL");
-        remains.leftOut = readByIndex(database, remains.entries);
+    long steps = 0;
+    if (openFromOutside(path, SQLITE_OPEN_READONLY, database, steps, mostReadBytes(budget)) == SQLITE_OK) {
+        Reading reading(path, budget, remains.entries);
+        scanRows(database, reading);
+        remains.leftOut = readByIndex(database, reading);
     }
     sqlite3_close(database);
     return remains;
@@ -135,20 +361,32 @@ bool keepUnder(const std::string& path, const std::string& name) {
     return bytes && Files::write(name, *bytes);
 }
 
-/// What stands under a name of the store, when that is neither a file nor nothing.
+/// What stands under a name of the store, when that is neither a file nor nothing. A link is followed, and one that
+/// leads nowhere is named too: SQLite could not make the file there.
 const char* oddKindAt(const std::string& path) {
     struct stat status {};
-    if (stat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode)) return nullptr;
+    if (stat(path.c_str(), &status) != 0) return Files::isBrokenLink(path) ? "a link that leads to no file" : nullptr;
+    if (S_ISREG(status.st_mode)) return nullptr;
     return S_ISDIR(status.st_mode) ? "a folder" : "not a file";
 }
 
-/// As opposed to a file that is sound but out of reach just now. A plain error means the table is not ours.
-bool meansDamage(int result) { return result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR; }
+/// As opposed to a file that is sound but out of reach just now. A plain error means the table is not ours, and a
+/// statement stopped for its length can only be the file's doing.
+bool meansDamage(int result) {
+    return result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR || result == SQLITE_INTERRUPT;
+}
+
+/// What SQLite writes beside a store, and calls an error when it cannot.
+constexpr const char* kCompanions[][2] = {
+    {"-journal", "the journal of a saved game"},
+    {"-wal", "the log of a saved game"},
+    {"-shm", "the shared memory of a saved game"},
+};
 
 }  // namespace
 
-StoreFile::StoreFile(const std::string& folder)
-    : folder_(folder), path_(folder + (folder.ends_with('/') ? "" : "/") + "store.db") {}
+StoreFile::StoreFile(const std::string& folder, const Store::Budget& budget)
+    : folder_(folder), path_(folder + (folder.ends_with('/') ? "" : "/") + "store.db"), budget_(budget) {}
 
 StoreFile::~StoreFile() {
     closeDatabase();
@@ -157,8 +395,10 @@ StoreFile::~StoreFile() {
 
 bool StoreFile::open(Store::Entries& entries) {
     if (!lockFolder() || refuseOddEntry(path_, "a saved game")) return false;
-    // The file could not be opened past a journal that is no file.
-    if (refuseOddEntry(path_ + "-journal", "the journal of a saved game")) return false;
+    // The file could not be opened, or no commit could be made, past a journal that is no file.
+    for (const auto& [ending, meant] : kCompanions) {
+        if (refuseOddEntry(path_ + ending, meant)) return false;
+    }
 
     int result = load(entries);
     if (meansDamage(result)) {
@@ -191,6 +431,7 @@ bool StoreFile::writeTo(const std::string& path, const Store::Entries& entries, 
     if (written && execute("COMMIT") == SQLITE_OK) return true;
 
     error_ = "cannot write " + path + " (" + sqlite3_errmsg(database_) + ")";
+    failure_ = sqlite3_errcode(database_);
     execute("ROLLBACK");
     return false;
 }
@@ -210,9 +451,13 @@ bool StoreFile::lockFolder() {
     return true;
 }
 
+int StoreFile::openDatabase(const std::string& path, int flags) {
+    return openFromOutside(path, flags, database_, statementSteps_, mostReadBytes(budget_));
+}
+
 int StoreFile::load(Store::Entries& entries) {
     entries.clear();
-    int result = sqlite3_open(path_.c_str(), &database_);
+    int result = openDatabase(path_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     if (result != SQLITE_OK) return result;
     // Playing on would lose everything at exit. A commit writes its journal beside the file, so the folder counts too.
     if (sqlite3_db_readonly(database_, "main") == 1 || faccessat(AT_FDCWD, folder_.c_str(), W_OK, AT_EACCESS) != 0)
@@ -220,12 +465,19 @@ int StoreFile::load(Store::Entries& entries) {
 
     sqlite3_busy_timeout(database_, kBusyMilliseconds);
     result = checkPages(database_);
-    if (result == SQLITE_OK) result = execute("CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value)");
-    return result == SQLITE_OK ? readEntries(database_, entries) : result;
+    if (result == SQLITE_OK) result = checkTable(database_);
+    if (result == SQLITE_NOTFOUND) result = execute("CREATE TABLE kv(key TEXT PRIMARY KEY, value)");
+    if (result != SQLITE_OK) return result;
+
+    Reading reading(path_, budget_, entries);
+    result = readEntries(database_, reading);
+    // The game's own writes are as long as they are.
+    sqlite3_limit(database_, SQLITE_LIMIT_LENGTH, kMostWrittenBytes);
+    return result;
 }
 
 bool StoreFile::salvage() {
-    const Remains remains = readWhatIsLeft(path_);
+    const Remains remains = readWhatIsLeft(path_, budget_);
     const std::string building = path_ + ".salvage";
     // Left by a start that was cut short; its journal would otherwise be taken for the new file's.
     removeStore(building);
@@ -260,7 +512,7 @@ bool StoreFile::build(const std::string& path, const Store::Entries& entries) {
     std::set<std::string> keys;
     for (const auto& [key, value] : entries) keys.insert(key);
     // It must be whole on disk before it takes the damaged file's place.
-    bool built = sqlite3_open(path.c_str(), &database_) == SQLITE_OK &&
+    bool built = openDatabase(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) == SQLITE_OK &&
                  execute("PRAGMA synchronous = FULL") == SQLITE_OK &&
                  execute("CREATE TABLE kv(key TEXT PRIMARY KEY, value)") == SQLITE_OK;
     if (!built) error_ = "cannot write " + path + " (" + sqlite3_errmsg(database_) + ")";
@@ -298,6 +550,8 @@ bool StoreFile::writeEntry(const std::string& key, const Store::Entry* value) {
     if (const auto* text = std::get_if<std::string>(value)) bindText(statement, 2, *text);
     return sqlite3_step(statement.get()) == SQLITE_DONE;
 }
+
+bool StoreFile::foundNoRoom() const { return failure_ == SQLITE_FULL; }
 
 int StoreFile::execute(const char* sql) { return sqlite3_exec(database_, sql, nullptr, nullptr, nullptr); }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/io/Store.h"
+
 namespace engine {
 
 /// The bits per pixel a game wants of its drawing surface.
@@ -22,6 +24,10 @@ public:
 
     /// Asked once, before the drawing surface exists.
     virtual ContextAttributes contextAttributes() const { return {}; }
+
+    /// What the game writes under each key of the store, asked once before the store opens. The base class names no
+    /// key, so that every row is read as far as the bound of rows that the game does not write.
+    virtual Store::Budget storeBudget() const { return {}; }
 
     /// Called once, when the surface, the view's frame size, the files, the store and the mixer are ready and before
     /// the first frame. Answering false ends the program.

@@ -52,12 +52,14 @@ Events HeadlessHost::events() const {
     const std::lock_guard lock(eventsMutex_);
     Events events = events_;
     events.bridge = platform_.calls();
+    events.dialogs = platform_.dialogs();
     return events;
 }
 
 Events HeadlessHost::takeEvents() {
     const std::lock_guard lock(eventsMutex_);
     events_.bridge = platform_.takeCalls();
+    events_.dialogs = platform_.takeDialogs();
     return std::exchange(events_, {});
 }
 

@@ -19,6 +19,7 @@ struct Events {
     std::vector<std::string> log;                 ///< Lines; tagged ones as "tag: line".
     std::vector<std::string> missing;             ///< Files that failed to load and layout names that were not found.
     std::vector<RecordingServices::Call> bridge;  ///< Calls to the platform layer.
+    std::vector<std::string> dialogs;             ///< The texts of the dialogs shown to the player.
 };
 
 /// Runs the game unseen and unheard, on a real GL context, one frame at a time. The clock moves only when it is

@@ -28,4 +28,9 @@ std::vector<std::string> RecordingServices::textsSent(int code) const {
     return texts;
 }
 
+int RecordingServices::showDialog(const Dialog& dialog) {
+    dialogs_.push_back(dialog.text);
+    return dialogButton_;
+}
+
 std::string RecordingServices::picturesFolder() const { return Files::instance().writablePath() + "albums/"; }

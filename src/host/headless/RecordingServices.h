@@ -30,15 +30,19 @@ public:
     void setAnswer(int code, std::string answer = {}) { answers_[code] = std::move(answer); }
     /// The DialogButton that dialogs get from now on.
     void setDialogButton(int button) { dialogButton_ = button; }
+    /// The texts of the dialogs shown since the last take, oldest first.
+    const std::vector<std::string>& dialogs() const { return dialogs_; }
+    std::vector<std::string> takeDialogs() { return std::exchange(dialogs_, {}); }
 
 private:
     std::string picturesFolder() const override;
     void openLink(const std::string& /*link*/) override {}
     void writeMail(const Mail& /*mail*/) override {}
     void sharePicture(const std::string& /*path*/) override {}
-    int showDialog(const Dialog& /*dialog*/) override { return dialogButton_; }
+    int showDialog(const Dialog& dialog) override;
 
     std::vector<Call> calls_;
+    std::vector<std::string> dialogs_;
     std::map<int, std::string> answers_;
     int lastRequestNumber_ = 0;
     int dialogButton_ = DialogButton::kFirst;

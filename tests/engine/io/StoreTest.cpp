@@ -278,6 +278,107 @@ TEST_F(DamagedStore, AKeyIsKeptOnlyWithItsOwnRow) {
     EXPECT_TRUE(logged(format("%i whose rows could not be confirmed are left out", kKeys - kept))) << kept;
 }
 
+/// Makes a store anew as some other program would.
+void runSql(const std::string& file, const std::string& sql) {
+    unlink(file.c_str());
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(database);
+}
+
+constexpr const char* kTable = "CREATE TABLE kv(key TEXT PRIMARY KEY, value);";
+/// A query that never ends, and takes ever more memory when its rows are kept.
+constexpr const char* kEndless = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) ";
+
+TEST_F(Saving, AKvThatIsNotTheGamesPlainTableIsDamageAndNothingOfItRuns) {
+    game.stop();
+    const struct {
+        const char* name;
+        std::string sql;
+        bool keepsGold;
+    } cases[] = {
+        {"a view", std::string("CREATE VIEW kv(key, value) AS ") + kEndless + "SELECT 'k' || i, i FROM n;", false},
+        {"a trigger",
+         std::string(kTable) + "INSERT INTO kv VALUES('gold', 7); CREATE TRIGGER t BEFORE INSERT ON kv " +
+             "BEGIN SELECT max(i) FROM (" + kEndless + "SELECT i FROM n); END;",
+         true},
+        {"a third column", "CREATE TABLE kv(key TEXT PRIMARY KEY, value, more); INSERT INTO kv VALUES('gold', 7, 0);",
+         true},
+        {"no rowid", "CREATE TABLE kv(key TEXT PRIMARY KEY, value) WITHOUT ROWID; INSERT INTO kv VALUES('gold', 7);",
+         false},
+    };
+    for (const auto& [name, sql, keepsGold] : cases) {
+        unlink(saveFolder.path("store.db.damaged").c_str());
+        runSql(saveFolder.path("store.db"), sql);
+
+        Store::Entries entries;
+        {
+            StoreFile file(saveFolder.path());
+            ASSERT_TRUE(file.open(entries)) << name << ": " << file.error();
+            EXPECT_EQ(file.damagedFile(), saveFolder.path("store.db.damaged")) << name;
+            EXPECT_EQ(entries.contains("gold"), keepsGold) << name;
+            entries["gold"] = 8LL;
+            EXPECT_TRUE(file.write(entries, {"gold"})) << name << ": " << file.error();
+        }
+        EXPECT_THAT(onDisk(), HasSubstr("gold=8")) << name;
+    }
+}
+
+TEST_F(Saving, AValueLongerThanItsKeysBudgetIsThatKeysDamageAlone) {
+    game.stop();
+    constexpr std::size_t kBudget = 16;
+    const std::string path = saveFolder.path("store.db");
+    // Just within, just past, and far past what any one value is ever read as.
+    runSql(path, std::string(kTable) + format("INSERT INTO kv VALUES('within', printf('%%.%zuc', 'x'));", kBudget) +
+                     format("INSERT INTO kv VALUES('past', printf('%%.%zuc', 'x'));", kBudget + 1) +
+                     "INSERT INTO kv VALUES('far', zeroblob(60000000)); INSERT INTO kv VALUES('gold', 7);" +
+                     "INSERT INTO kv VALUES('farOther', zeroblob(60000000)); INSERT INTO kv VALUES('other', 'o');");
+
+    Store::Entries entries;
+    StoreFile file(saveFolder.path(), {{"within", kBudget}, {"past", kBudget}, {"far", kBudget}, {"gold", 0}});
+    ASSERT_TRUE(file.open(entries)) << file.error();
+    EXPECT_EQ(file.damagedFile(), "");
+    EXPECT_EQ(entries, (Store::Entries{{"within", std::string(kBudget, 'x')}, {"gold", 7LL}, {"other", "o"}}));
+    for (const char* key : {"past", "far"}) {
+        EXPECT_TRUE(
+            logged(format("the value under \"%s\" is longer than the 16 bytes that the game writes there", key)))
+            << key;
+    }
+    EXPECT_FALSE(logged("farOther"));
+}
+
+TEST_F(Saving, RowsUnderKeysThatTheGameDoesNotWriteAreReadOnlyUpToABound) {
+    game.stop();
+    const std::string path = saveFolder.path("store.db");
+    // The game's row comes after the others, as one written again last would.
+    constexpr int kOthers = 200'000;
+    runSql(path, std::string(kTable) + "BEGIN; " + kEndless + "INSERT INTO kv SELECT 'other' || i, 'some text' FROM n" +
+                     format(" LIMIT %i; INSERT INTO kv VALUES('gold', 7); COMMIT;", kOthers));
+
+    Store::Entries entries;
+    StoreFile file(saveFolder.path(), {{"gold", 0}});
+    ASSERT_TRUE(file.open(entries)) << file.error();
+    EXPECT_EQ(entries.size(), StoreFile::kMostOtherRows + 1);
+    EXPECT_EQ(entries["gold"], Store::Entry(7LL));
+    EXPECT_TRUE(logged("holds more rows under keys that the game does not write than it reads"));
+}
+
+TEST_F(Saving, AnythingButAFileBesideTheStoreIsCalledSo) {
+    game.stop();
+    for (const char* ending : {"-journal", "-wal", "-shm"}) {
+        const std::string name = saveFolder.path(std::string("store.db") + ending);
+        ASSERT_EQ(symlink(saveFolder.path("gone").c_str(), name.c_str()), 0);
+        Store::Entries entries;
+        StoreFile file(saveFolder.path());
+        EXPECT_FALSE(file.open(entries)) << ending;
+        EXPECT_THAT(file.error(), HasSubstr(name + " is a link that leads to no file, not the ")) << ending;
+        unlink(name.c_str());
+    }
+}
+
 TEST_F(Saving, AFolderServesOneStoreAtATime) {
     Store::Entries entries;
     StoreFile second(saveFolder.path());

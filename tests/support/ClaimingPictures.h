@@ -4,7 +4,7 @@
 #include <string>
 
 // Small picture files whose headers claim far more pixels than they hold: a decoder that believes them makes room for
-// all of them before it finds out.
+// all of them before it finds out. And small files that are another kind behind a picture's start.
 
 namespace claiming {
 
@@ -55,6 +55,24 @@ inline std::string jpegClaiming(std::uint16_t width, std::uint16_t height, int f
         frame += std::string{static_cast<char>(component), '\x11', '\0'};
     return "\xFF\xD8\xFF\xE0" + bigEndian(2, 2) + std::string(fillBytes, '\xFF') + "\xFF\xC0" +
            bigEndian(static_cast<std::uint32_t>(frame.size() + 2), 2) + frame + "\xFF\xD9";
+}
+
+/// A drawing of that many pixels a side, which draws itself at that size, behind the start of a JPEG: a frame header of
+/// 16 x 16 hides in one of the drawing's comments, so that a look for the first frame finds a small JPEG.
+inline std::string drawingBehindAJpegStart(int side) {
+    const std::string frame("\xFF\xC0\x00\x11\x08\x00\x10\x00\x10\x03\x01\x11\x00\x02\x11\x01\x03\x11\x01", 19);
+    const std::string sides = "width=\"" + std::to_string(side) + "\" height=\"" + std::to_string(side) + "\"";
+    return "\xFF\xD8<svg xmlns=\"http://www.w3.org/2000/svg\" " + sides + "><!--" + frame +
+           "--><rect width=\"100%\" height=\"100%\" fill=\"#c04060\"/></svg>";
+}
+
+/// The same drawing after a whole frame header of 257 x 257 pixels in which no byte is zero, so that text searches
+/// that stop at a zero byte find the drawing.
+inline std::string drawingBehindAFrameHeader(int side) {
+    const std::string frame = "\xFF\xC0\x01\x01\x08\x01\x01\x01\x01\x03\x01\x11\x01\x02\x11\x01\x03\x11\x01";
+    const std::string drawing = drawingBehindAJpegStart(side);
+    const std::size_t opens = drawing.find("<svg"), comment = drawing.find("<!--"), closes = drawing.find("-->") + 3;
+    return "\xFF\xD8" + frame + drawing.substr(opens, comment - opens) + drawing.substr(closes);
 }
 
 /// A bitmap of that many pixels, three bytes each, holding the pixels of one row.

@@ -20,10 +20,12 @@ public:
     /// An image filled with one colour.
     static Ref<Image> create(int width, int height, Color4 fill = {});
     /// Decodes a PNG or JPEG file found on the search paths, multiplying its colours by alpha. Safe on any thread.
+    /// Each kind is decoded by its own decoder, as the file's first bytes name it; any other kind is damaged.
     /// A missing or damaged file is logged and gives null, and so is one whose header claims a side longer than the
     /// largest one, or more pixels than its bytes can hold: it is never decoded.
     /// A JPEG coded in more scans than an encoder writes, or in more scans over its pixels than a picture can take
-    /// to decode, is damaged. So is one whose decoding finds no memory left.
+    /// to decode, is damaged. So is a file whose decoding finds no memory left, or gives sides other than its header
+    /// claimed.
     static Ref<Image> load(const std::string& path);
 
     /// What a file may take besides: a file of more bytes is refused unread, and one that claims longer sides is not

@@ -211,6 +211,30 @@ TEST_F(Textures, APictureBeyondItsBudgetIsRefusedUnreadOrUndecoded) {
     EXPECT_NE(Image::load("fits.png", kBudget), nullptr);
 }
 
+TEST_F(Textures, APictureIsDecodedOnlyAsTheKindItsHeaderNames) {
+    // Each is a drawing of 16000 x 16000 pixels to a decoder that goes by what the file holds: a gigabyte.
+    constexpr int kDrawnSide = 16000;
+    constexpr Image::Budget kPhoto{.width = 760, .height = 640, .bytes = 4 << 20};
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* why;
+    } cases[] = {
+        {"comment.png", drawingBehindAJpegStart(kDrawnSide), "is damaged: its header gives no size"},
+        {"frame.png", drawingBehindAFrameHeader(kDrawnSide), "is damaged"},
+    };
+    for (const auto& [name, bytes, why] : cases) {
+        scratch.write(name, bytes);
+        for (const Image::Budget& budget : {Image::Budget{}, kPhoto}) {
+            const auto start = std::chrono::steady_clock::now();
+            EXPECT_EQ(Image::load(name, budget), nullptr) << name;
+            EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100)) << name;
+            EXPECT_TRUE(logged(std::string(name) + "\" " + why)) << name;
+            EXPECT_THAT(game.takeEvents().missing, ElementsAre(name));
+        }
+    }
+}
+
 TEST_F(Textures, APictureWhoseDecodingFindsNoMemoryLeftIsDamagedAndTheGameGoesOn) {
 #ifdef __SANITIZE_ADDRESS__
     GTEST_SKIP() << "the sanitizer keeps an address space far beyond any limit";

@@ -791,7 +791,7 @@ TEST_F(DamagedPictures, SavedClaimingMoreThanTheDeviceHoldsAreNamedAtEveryStart)
 }
 
 TEST_F(DamagedPictures, InThePackClaimingMorePixelsThanTheirBytesCanHoldAreNamed) {
-    constexpr std::uint32_t kSide = 8192;  // Within any device's largest side: 256 MB, from 68 bytes.
+    constexpr std::uint32_t kSide = 2048;  // Within the pack's budget: 16 MB, from 68 bytes.
     constexpr const char* kGarden = "game/p001_welcome/garden.png";
     const std::string tiny = pngClaiming(kSide, kSide);
     const fs::path pack = linkedPack(scratch);
@@ -875,6 +875,9 @@ struct HostilePackPicture {
 void PrintTo(const HostilePackPicture& picture, std::ostream* out) { *out << picture.name; }
 
 const HostilePackPicture kHostilePackPictures[] = {
+    // 1.9 MB of one colour, which took 7 seconds and 2.2 GB.
+    {"OneColourGiant", [] { return oneColourPng(16384, 16384); },
+     "is damaged: it claims 16384 x 16384 pixels, more than the 8192 x 8192 it may have"},
     {"DrawingBehindAJpegStart", [] { return drawingBehindAJpegStart(16000); }, "is damaged: its header gives no size"},
     {"DrawingBehindAFrameHeader", [] { return drawingBehindAFrameHeader(16000); }, "is damaged"},
 };

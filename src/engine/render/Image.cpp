@@ -242,8 +242,6 @@ Ref<Image> Image::create(int width, int height, Color4 fill) {
     return image;
 }
 
-Ref<Image> Image::load(const std::string& path) { return load(path, Budget{}); }
-
 Ref<Image> Image::load(const std::string& path, const Budget& budget) {
     try {
         return decodeWithin(path, budget);
@@ -268,6 +266,10 @@ Ref<Image> Image::decodeWithin(const std::string& path, const Budget& budget) {
                                    sides->height, budget.width, budget.height));
     }
     const std::uint64_t pixels = std::uint64_t{sides->width} * sides->height;
+    if (pixels > budget.pixels) {
+        return refuse(path, format("damaged: it claims %u x %u pixels, more than the %ju pixels it may have",
+                                   sides->width, sides->height, std::uintmax_t{budget.pixels}));
+    }
     if (pixels > sides->mostPixels) {
         return refuse(path, format("damaged: its %zu bytes cannot hold the %u x %u pixels it claims", bytes->size(),
                                    sides->width, sides->height));

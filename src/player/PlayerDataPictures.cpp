@@ -35,7 +35,9 @@ std::string inPictureFolder(const std::string& file) { return DQUtils::getTempor
 /// packed nothing, and a file of more is damage that is never read.
 constexpr Image::Budget savedAs(std::uint32_t width, std::uint32_t height) {
     constexpr std::uintmax_t kHeaders = 64 * 1024;
-    return {width, height, 2 * std::uintmax_t{width} * height * Image::kBytesPerPixel + kHeaders};
+    return {.width = width,
+            .height = height,
+            .bytes = 2 * std::uintmax_t{width} * height * Image::kBytesPerPixel + kHeaders};
 }
 
 /// The studio's photo layer, whatever the window.

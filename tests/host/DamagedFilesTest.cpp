@@ -918,7 +918,7 @@ TEST_F(DamagedPictures, SavedClaimingMoreThanTheDeviceHoldsAreNamedAtEveryStart)
 }
 
 TEST_F(DamagedPictures, InThePackClaimingMorePixelsThanTheirBytesCanHoldAreNamed) {
-    constexpr std::uint32_t kSide = 8192;  // Within any device's largest side: 256 MB, from 68 bytes.
+    constexpr std::uint32_t kSide = 2048;  // Within the pack's budget: 16 MB, from 68 bytes.
     constexpr const char* kGarden = "game/p001_welcome/garden.png";
     const std::string tiny = pngClaiming(kSide, kSide);
     const fs::path pack = linkedPack(scratch);
@@ -957,6 +957,11 @@ const HostileSave kHostileSaves[] = {
          fs::resize_file(file, std::uintmax_t{20} << 30);
      },
      "is damaged: it is 21474836480 bytes", "is damaged: it is 21474836480 bytes"},
+    // 152 bytes that once drew 16000 x 16000 pixels each, unnamed.
+    {"DrawingBehindAJpegStart", [](const fs::path& file) { writeFile(file, drawingBehindAJpegStart(16000)); },
+     "is damaged: its header gives no size", "is damaged: its header gives no size"},
+    {"DrawingBehindAFrameHeader", [](const fs::path& file) { writeFile(file, drawingBehindAFrameHeader(16000)); },
+     "is damaged", "is damaged: it claims 257 x 257 pixels, more than the 260 x 190"},
 };
 
 /// The shop, and the dress-up that puts the saved make-up on her again.
@@ -985,6 +990,44 @@ TEST_P(DamagedSavedPicture, IsLeftOutByNameAndTheShopOpensWithinSeconds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, DamagedSavedPicture, testing::ValuesIn(kHostileSaves),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+/// Pictures of the pack in the real kinds that once kept gigabytes, unnamed.
+struct HostilePackPicture {
+    const char* name;
+    std::function<std::string()> bytes;
+    const char* why;  ///< In the line that names it.
+};
+
+void PrintTo(const HostilePackPicture& picture, std::ostream* out) { *out << picture.name; }
+
+const HostilePackPicture kHostilePackPictures[] = {
+    // 1.9 MB of one colour, which took 7 seconds and 2.2 GB.
+    {"OneColourGiant", [] { return oneColourPng(16384, 16384); },
+     "is damaged: it claims 16384 x 16384 pixels, more than the 8192 x 8192 it may have"},
+    {"DrawingBehindAJpegStart", [] { return drawingBehindAJpegStart(16000); }, "is damaged: its header gives no size"},
+    {"DrawingBehindAFrameHeader", [] { return drawingBehindAFrameHeader(16000); }, "is damaged"},
+};
+
+class DamagedPackPicture : public DamagedScreens, public testing::WithParamInterface<HostilePackPicture> {};
+
+TEST_P(DamagedPackPicture, IsLeftOutByNameAndTheWelcomeOpensWithinSeconds) {
+    constexpr const char* kGarden = "game/p001_welcome/garden.png";
+    const HostilePackPicture& picture = GetParam();
+    const fs::path pack = linkedPack(scratch);
+    writeFile(pack / kGarden, picture.bytes());
+
+    const auto start = std::chrono::steady_clock::now();
+    const Visit visit = playOn(pack, "wait 7\nnodes\ntap playSk\nwait 6\nnodes\n");
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    expectAClearEnd(visit.run, picture.name);
+    EXPECT_LT(took.count(), kFewSeconds) << visit.run.output;
+    EXPECT_THAT(loggedLines(visit.run), hasLineWith(std::string(kGarden) + "\" " + picture.why));
+    EXPECT_THAT(visit.scenes, testing::ElementsAre(kWelcome, kHub)) << visit.run.output;
+    expectProgressKept(picture.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, DamagedPackPicture, testing::ValuesIn(kHostilePackPictures),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Numbers in the pack beyond what they can be ----

@@ -4,7 +4,8 @@
 #include <string>
 
 // Small picture files whose headers claim far more pixels than they hold: a decoder that believes them makes room for
-// all of them before it finds out.
+// all of them before it finds out. And small files that truly hold far more, or that are another kind behind a
+// picture's start.
 
 namespace claiming {
 
@@ -55,6 +56,90 @@ inline std::string jpegClaiming(std::uint16_t width, std::uint16_t height, int f
         frame += std::string{static_cast<char>(component), '\x11', '\0'};
     return "\xFF\xD8\xFF\xE0" + bigEndian(2, 2) + std::string(fillBytes, '\xFF') + "\xFF\xC0" +
            bigEndian(static_cast<std::uint32_t>(frame.size() + 2), 2) + frame + "\xFF\xD9";
+}
+
+/// A drawing of that many pixels a side, which draws itself at that size, behind the start of a JPEG: a frame header of
+/// 16 x 16 hides in one of the drawing's comments, so that a look for the first frame finds a small JPEG.
+inline std::string drawingBehindAJpegStart(int side) {
+    const std::string frame("\xFF\xC0\x00\x11\x08\x00\x10\x00\x10\x03\x01\x11\x00\x02\x11\x01\x03\x11\x01", 19);
+    const std::string sides = "width=\"" + std::to_string(side) + "\" height=\"" + std::to_string(side) + "\"";
+    return "\xFF\xD8<svg xmlns=\"http://www.w3.org/2000/svg\" " + sides + "><!--" + frame +
+           "--><rect width=\"100%\" height=\"100%\" fill=\"#c04060\"/></svg>";
+}
+
+/// The same drawing after a whole frame header of 257 x 257 pixels in which no byte is zero, so that text searches
+/// that stop at a zero byte find the drawing.
+inline std::string drawingBehindAFrameHeader(int side) {
+    const std::string frame = "\xFF\xC0\x01\x01\x08\x01\x01\x01\x01\x03\x01\x11\x01\x02\x11\x01\x03\x11\x01";
+    const std::string drawing = drawingBehindAJpegStart(side);
+    const std::size_t opens = drawing.find("<svg"), comment = drawing.find("<!--"), closes = drawing.find("-->") + 3;
+    return "\xFF\xD8" + frame + drawing.substr(opens, comment - opens) + drawing.substr(closes);
+}
+
+namespace claiming {
+
+/// Writes the bits of a deflate stream, fields from their lowest bit and codes from their highest.
+class Bits {
+public:
+    void field(std::uint32_t value, int count) {
+        for (int bit = 0; bit < count; ++bit) put(value >> bit & 1);
+    }
+    void code(std::uint32_t value, int count) {
+        for (int bit = count - 1; bit >= 0; --bit) put(value >> bit & 1);
+    }
+    /// Whole bytes only.
+    const std::string& bytes() const { return bytes_; }
+
+private:
+    void put(std::uint32_t bit) {
+        if (used_ == 0) bytes_ += '\0';
+        bytes_.back() = static_cast<char>(bytes_.back() | bit << used_);
+        used_ = (used_ + 1) % 8;
+    }
+    std::string bytes_;
+    int used_ = 0;
+};
+
+/// A zlib stream of that many zero bytes, made without compressing them: a stored zero, then blocks that each repeat
+/// the byte before 6 x 258 times and end on a whole byte, then the rest stored.
+inline std::string zeroStream(std::uint64_t count) {
+    constexpr std::uint32_t kLongest = 258, kRepeatsPerBlock = 6;
+    constexpr std::uint32_t kLongestCode = 0xC5, kLongestCodeBits = 8;  // Length 258, in the fixed codes.
+    constexpr int kDistanceOneBits = 5, kEndOfBlockBits = 7;
+    const auto stored = [](bool last, std::uint32_t length) {
+        return std::string(1, last ? '\x01' : '\x00') + littleEndian(length, 2) + littleEndian(~length & 0xFFFF, 2) +
+               std::string(length, '\0');
+    };
+    Bits block;
+    block.field(0, 1);  // Not the last.
+    block.field(1, 2);  // Fixed codes.
+    for (std::uint32_t repeat = 0; repeat < kRepeatsPerBlock; ++repeat) {
+        block.code(kLongestCode, kLongestCodeBits);
+        block.code(0, kDistanceOneBits);
+    }
+    block.code(0, kEndOfBlockBits);
+
+    constexpr std::uint64_t kBlockBytes = kLongest * kRepeatsPerBlock;
+    const std::uint64_t blocks = (count - 1) / kBlockBytes;
+    std::string stream = "\x78\x01" + stored(false, 1);
+    stream.reserve(stream.size() + blocks * block.bytes().size() + kBlockBytes + 16);
+    for (std::uint64_t index = 0; index < blocks; ++index) stream += block.bytes();
+    stream += stored(true, static_cast<std::uint32_t>(count - 1 - blocks * kBlockBytes));
+    // The check sum of zeros: 1, and the count of them.
+    constexpr std::uint64_t kAdlerBase = 65521;
+    return stream + bigEndian(static_cast<std::uint32_t>(count % kAdlerBase) << 16 | 1, 4);
+}
+
+}  // namespace claiming
+
+/// A whole PNG of one colour all over, that many pixels of it: a palette of one colour, and every pixel its first.
+/// Its stream is about a hundred and fortieth of its pixels.
+inline std::string oneColourPng(std::uint32_t width, std::uint32_t height) {
+    using namespace claiming;
+    const std::uint64_t rows = std::uint64_t{height} * (1 + width);  // Each with its filter byte, none.
+    return std::string("\x89PNG\r\n\x1A\n", 8) +
+           pngChunk("IHDR", bigEndian(width, 4) + bigEndian(height, 4) + std::string("\x08\x03\0\0\0", 5)) +
+           pngChunk("PLTE", "\x5A\xA0\x6E") + pngChunk("IDAT", zeroStream(rows)) + pngChunk("IEND", "");
 }
 
 /// A bitmap of that many pixels, three bytes each, holding the pixels of one row.

@@ -10,6 +10,7 @@
 #include <new>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
@@ -31,8 +32,13 @@ Surface converted(SDL_Surface* surface, Uint32 format) {
 }
 
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1A\n";
+/// The start of the picture, and the marker byte of the segment after it, as every encoder writes them.
+constexpr std::string_view kJpegStart = "\xFF\xD8\xFF";
 constexpr std::size_t kChunkFrame = 12;  // Its length, its type and, after the data, its check sum.
 constexpr std::size_t kPngWidthAt = 16;  // In the header chunk, which comes first.
+
+bool isPng(std::string_view bytes) { return bytes.starts_with(kPngSignature); }
+bool isJpeg(std::string_view bytes) { return bytes.starts_with(kJpegStart); }
 
 std::uint32_t bigEndian(std::string_view bytes, std::size_t at) {
     std::uint32_t number = 0;
@@ -43,7 +49,7 @@ std::uint32_t bigEndian(std::string_view bytes, std::size_t at) {
 /// Whether a PNG has all its chunks, up to the last. The decoder can go round for ever on one that stops inside a
 /// chunk, reading what it read before. A JPEG is left to the decoder.
 bool isWholeIfPng(std::string_view bytes) {
-    if (!bytes.starts_with(kPngSignature)) return true;
+    if (!isPng(bytes)) return true;
     for (std::size_t at = kPngSignature.size(); bytes.size() - at >= kChunkFrame;) {
         const std::uint32_t length = bigEndian(bytes, at);
         if (length > bytes.size() - at - kChunkFrame) return false;
@@ -177,9 +183,9 @@ std::uint64_t jpegScans(std::string_view bytes) {
 /// What a PNG or JPEG header claims, read before the decoder makes room for it. Null for anything else, which is not
 /// decoded at all: no other kind can be sized first.
 std::optional<Sides> claimedSides(std::string_view bytes) {
-    if (bytes.starts_with(kPngSignature) && bytes.size() >= kPngWidthAt + 8 && bytes.substr(12, 4) == "IHDR")
+    if (isPng(bytes) && bytes.size() >= kPngWidthAt + 8 && bytes.substr(12, 4) == "IHDR")
         return Sides{bigEndian(bytes, kPngWidthAt), bigEndian(bytes, kPngWidthAt + 4), pngMostPixels(bytes)};
-    if (bytes.starts_with("\xFF\xD8")) return jpegSides(bytes);
+    if (isJpeg(bytes)) return jpegSides(bytes);
     return std::nullopt;
 }
 
@@ -191,10 +197,15 @@ Ref<Image> refuse(const std::string& path, const std::string& why) {
     return nullptr;
 }
 
+/// By the decoder of the kind that the first bytes name, and by no other: the library's own guess goes by what the file
+/// holds further on, and takes a drawing behind a JPEG's start for a drawing, at whatever size it gives itself.
 Surface decode(const std::string& bytes) {
     if (!isWholeIfPng(bytes)) return nullptr;
     startCodecs();
-    Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+    SDL_RWops* const stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!stream) return nullptr;
+    Surface surface(isPng(bytes) ? IMG_LoadPNG_RW(stream) : isJpeg(bytes) ? IMG_LoadJPG_RW(stream) : nullptr);
+    SDL_RWclose(stream);
     if (surface && surface->format->format == SDL_PIXELFORMAT_RGBA32) return surface;
     return converted(surface.get(), SDL_PIXELFORMAT_RGBA32);
 }
@@ -231,8 +242,6 @@ Ref<Image> Image::create(int width, int height, Color4 fill) {
     return image;
 }
 
-Ref<Image> Image::load(const std::string& path) { return load(path, Budget{}); }
-
 Ref<Image> Image::load(const std::string& path, const Budget& budget) {
     try {
         return decodeWithin(path, budget);
@@ -257,11 +266,15 @@ Ref<Image> Image::decodeWithin(const std::string& path, const Budget& budget) {
                                    sides->height, budget.width, budget.height));
     }
     const std::uint64_t pixels = std::uint64_t{sides->width} * sides->height;
+    if (pixels > budget.pixels) {
+        return refuse(path, format("damaged: it claims %u x %u pixels, more than the %ju pixels it may have",
+                                   sides->width, sides->height, std::uintmax_t{budget.pixels}));
+    }
     if (pixels > sides->mostPixels) {
         return refuse(path, format("damaged: its %zu bytes cannot hold the %u x %u pixels it claims", bytes->size(),
                                    sides->width, sides->height));
     }
-    if (bytes->starts_with("\xFF\xD8")) {
+    if (isJpeg(*bytes)) {
         const std::uint64_t scans = jpegScans(*bytes);
         if (scans > kMostScans) {
             return refuse(path, format("damaged: it is coded in %ju scans, more than the %ju a picture may have",
@@ -275,6 +288,11 @@ Ref<Image> Image::decodeWithin(const std::string& path, const Budget& budget) {
     }
     const Surface surface = decode(*bytes);
     if (!surface) return refuse(path, "damaged");
+    // The budget was kept by the sides that the header claimed: whatever gives other sides is no such picture.
+    if (std::cmp_not_equal(surface->w, sides->width) || std::cmp_not_equal(surface->h, sides->height)) {
+        return refuse(path, format("damaged: it decodes to %i x %i pixels, not the %u x %u its header claims",
+                                   surface->w, surface->h, sides->width, sides->height));
+    }
 
     Ref<Image> image = create(surface->w, surface->h);
     const auto* row = static_cast<const uint8_t*>(surface->pixels);

@@ -19,21 +19,30 @@ class Image : public Object {
 public:
     /// An image filled with one colour.
     static Ref<Image> create(int width, int height, Color4 fill = {});
-    /// Decodes a PNG or JPEG file found on the search paths, multiplying its colours by alpha. Safe on any thread.
-    /// A missing or damaged file is logged and gives null, and so is one whose header claims a side longer than the
-    /// largest one, or more pixels than its bytes can hold: it is never decoded.
-    /// A JPEG coded in more scans than an encoder writes, or in more scans over its pixels than a picture can take
-    /// to decode, is damaged. So is one whose decoding finds no memory left.
-    static Ref<Image> load(const std::string& path);
-
-    /// What a file may take besides: a file of more bytes is refused unread, and one that claims longer sides is not
-    /// decoded.
+    /// What a file may take besides: a file of more bytes is refused unread, and one that claims longer sides or more
+    /// pixels is not decoded.
     struct Budget {
         std::uint32_t width = std::numeric_limits<std::uint32_t>::max();
         std::uint32_t height = std::numeric_limits<std::uint32_t>::max();
+        std::uint64_t pixels = std::numeric_limits<std::uint64_t>::max();
         std::uintmax_t bytes = Files::kMostPictureBytes;
     };
+    /// What a picture of the pack may claim: over twice the largest that the pack has, 1855 x 1934 or 3.6 million
+    /// pixels, and over three times its longest side, 2200 pixels. A picture that the game makes itself, from the
+    /// screen or a canvas, is not bounded by it, and one that it saves is loaded again within a budget of its own.
+    static constexpr Budget kPackBudget{
+        .width = 8192, .height = 8192, .pixels = std::uint64_t{8} << 20, .bytes = Files::kMostPictureBytes};
+
+    /// Decodes a PNG or JPEG file found on the search paths, multiplying its colours by alpha. Safe on any thread.
+    /// Each kind is decoded by its own decoder, as the file's first bytes name it; any other kind is damaged.
+    /// A missing or damaged file is logged and gives null, and so is one whose header claims a side longer than the
+    /// device's largest one, more than its budget, or more pixels than its bytes can hold: it is never decoded.
+    /// A JPEG coded in more scans than an encoder writes, or in more scans over its pixels than a picture can take
+    /// to decode, is damaged. So is a file whose decoding finds no memory left, or gives sides other than its header
+    /// claimed.
     static Ref<Image> load(const std::string& path, const Budget& budget);
+    /// Within the pack's budget.
+    static Ref<Image> load(const std::string& path) { return load(path, kPackBudget); }
     /// The longest side of a picture that the device can hold, which a window sets. Safe on any thread.
     static void setLargestSide(int pixels);
     /// Until then.

@@ -25,7 +25,8 @@ public:
 
     static TextureCache& instance();
 
-    /// The texture of a file on the search paths. A missing or damaged file is logged and gives null.
+    /// The texture of a file on the search paths, decoded within the pack's budget. A missing or damaged file is
+    /// logged and gives null.
     Texture* addImage(const std::string& path);
     /// The texture kept under `key`, made from `image` when there is none.
     Texture* addImage(const Image& image, const std::string& key);

@@ -1,10 +1,14 @@
 #include "engine/io/Files.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "engine/io/Json.h"
 #include "engine/io/PropertyList.h"
+#include "engine/render/Image.h"
 #include "support/EngineTest.h"
 #include "support/Paths.h"
 
@@ -88,6 +92,29 @@ TEST(PackBudgets, EveryFileOfThePackIsWellWithinItsKindsBudget) {
         const auto budget = budgets.find(file.path().extension().string());
         if (!file.is_regular_file() || budget == budgets.end()) continue;
         EXPECT_LE(file.file_size() * 4, budget->second) << file.path();
+        ++counted;
+    }
+    EXPECT_GT(counted, 1000);
+}
+
+TEST(PackBudgets, EveryPictureOfThePackIsWellWithinThePixelsAPictureOfThePackMayHave) {
+    // Its sides and its area stand at twice those of the pack's largest, or more.
+    constexpr Image::Budget kBudget = Image::kPackBudget;
+    constexpr std::size_t kHeaderBytes = 24, kWidthAt = 16, kHeightAt = 20;
+    const auto bigEndian = [](const std::string& bytes, std::size_t at) {
+        std::uint32_t number = 0;
+        for (std::size_t index = at; index < at + 4; ++index) number = number << 8 | std::uint8_t(bytes[index]);
+        return number;
+    };
+    int counted = 0;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(paths::built("assets"))) {
+        if (!file.is_regular_file() || file.path().extension() != ".png") continue;
+        std::string header(kHeaderBytes, '\0');
+        std::ifstream(file.path(), std::ios::binary).read(header.data(), kHeaderBytes);
+        ASSERT_TRUE(header.starts_with("\x89PNG")) << file.path();
+        const std::uint64_t width = bigEndian(header, kWidthAt), height = bigEndian(header, kHeightAt);
+        EXPECT_LE(2 * std::max(width, height), std::min(kBudget.width, kBudget.height)) << file.path();
+        EXPECT_LE(2 * width * height, kBudget.pixels) << file.path();
         ++counted;
     }
     EXPECT_GT(counted, 1000);

@@ -122,7 +122,8 @@ TEST_F(Textures, APictureWhoseBytesCannotHoldItsPixelsIsRefusedBeforeItIsDecoded
 
     for (const auto& [name, bytes] : {std::pair{"tiny.png", pngClaiming(side, side)}, std::pair{"tiny.jpg", jpeg}}) {
         scratch.write(name, bytes);
-        EXPECT_EQ(Image::load(name), nullptr) << name;
+        // Past the pack's budget too, which would refuse it first.
+        EXPECT_EQ(Image::load(name, Image::Budget{}), nullptr) << name;
         EXPECT_TRUE(logged(format("\"%s\" is damaged: its %zu bytes cannot hold the %u x %u pixels it claims", name,
                                   bytes.size(), unsigned{side}, unsigned{side})))
             << name;
@@ -158,7 +159,8 @@ TEST_F(Textures, AJpegOfMoreScansThanAPictureMayTakeIsRefusedBeforeItIsDecoded) 
     for (const auto& [name, bytes, why] : cases) {
         scratch.write(name, bytes);
         const auto start = std::chrono::steady_clock::now();
-        EXPECT_EQ(Image::load(name), nullptr) << name;
+        // Past the pack's budget too, whose pixels would refuse the widest first.
+        EXPECT_EQ(Image::load(name, Image::Budget{}), nullptr) << name;
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100)) << name;
         EXPECT_TRUE(logged(std::string(name) + "\" " + why)) << name;
         EXPECT_THAT(game.takeEvents().missing, ElementsAre(name));
@@ -211,6 +213,60 @@ TEST_F(Textures, APictureBeyondItsBudgetIsRefusedUnreadOrUndecoded) {
     EXPECT_NE(Image::load("fits.png", kBudget), nullptr);
 }
 
+TEST_F(Textures, APictureIsDecodedOnlyAsTheKindItsHeaderNames) {
+    // Each is a drawing of 16000 x 16000 pixels to a decoder that goes by what the file holds: a gigabyte.
+    constexpr int kDrawnSide = 16000;
+    constexpr Image::Budget kPhoto{.width = 760, .height = 640, .bytes = 4 << 20};
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* why;
+    } cases[] = {
+        {"comment.png", drawingBehindAJpegStart(kDrawnSide), "is damaged: its header gives no size"},
+        {"frame.png", drawingBehindAFrameHeader(kDrawnSide), "is damaged"},
+    };
+    for (const auto& [name, bytes, why] : cases) {
+        scratch.write(name, bytes);
+        for (const Image::Budget& budget : {Image::kPackBudget, kPhoto}) {
+            const auto start = std::chrono::steady_clock::now();
+            EXPECT_EQ(Image::load(name, budget), nullptr) << name;
+            EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100)) << name;
+            EXPECT_TRUE(logged(std::string(name) + "\" " + why)) << name;
+            EXPECT_THAT(game.takeEvents().missing, ElementsAre(name));
+        }
+    }
+}
+
+TEST_F(Textures, APackPictureOfMorePixelsThanThePackMayHaveIsRefusedBeforeItIsDecoded) {
+    constexpr std::uint32_t kSide = Image::kPackBudget.width;
+    constexpr auto kRows = static_cast<std::uint32_t>(Image::kPackBudget.pixels / kSide);
+    const std::string pixels = format(" pixels, more than the %ju pixels", std::uintmax_t{Image::kPackBudget.pixels});
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string why;
+    } cases[] = {
+        // 1.9 MB that would take a gigabyte and seconds to decode.
+        {"plain.png", oneColourPng(kSide, kSide), format("is damaged: it claims %u x %u", kSide, kSide) + pixels},
+        {"wide.png", pngClaiming(kSide + 1, 1),
+         format("is damaged: it claims %u x 1 pixels, more than the %u x %u", kSide + 1, kSide, kSide)},
+        {"large.png", pngClaiming(kSide, kRows + 1),
+         format("is damaged: it claims %u x %u", kSide, kRows + 1) + pixels},
+    };
+    for (const auto& [name, bytes, why] : cases) {
+        scratch.write(name, bytes);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(cache.addImage(name), nullptr) << name;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100)) << name;
+        EXPECT_TRUE(logged(std::string(name) + "\" " + why)) << name;
+        EXPECT_THAT(game.takeEvents().missing, ElementsAre(testing::EndsWith(name)));
+    }
+    // As large as a picture of the pack may be, and a larger one that the game makes itself.
+    save("largest.png", *Image::create(kSide, kRows, kRed));
+    EXPECT_NE(cache.addImage("largest.png"), nullptr);
+    EXPECT_NE(cache.addImage(*Image::create(kSide + 1, kRows, kRed), "made"), nullptr);
+}
+
 TEST_F(Textures, APictureWhoseDecodingFindsNoMemoryLeftIsDamagedAndTheGameGoesOn) {
 #ifdef __SANITIZE_ADDRESS__
     GTEST_SKIP() << "the sanitizer keeps an address space far beyond any limit";
@@ -228,7 +284,7 @@ TEST_F(Textures, APictureWhoseDecodingFindsNoMemoryLeftIsDamagedAndTheGameGoesOn
         const rlim_t limit = pages * sysconf(_SC_PAGESIZE) + kPixelBytes + kPixelBytes / 2;
         const rlimit small{limit, limit};
         setrlimit(RLIMIT_AS, &small);
-        const bool refused = Image::load("large.png") == nullptr &&
+        const bool refused = Image::load("large.png", Image::Budget{}) == nullptr &&
                              logged("\"large.png\" is damaged: there is not memory enough to decode it");
         _exit(refused ? 0 : 1);
     }

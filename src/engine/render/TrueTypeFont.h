@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <tuple>
 #include <unordered_map>
 
@@ -16,7 +17,8 @@ namespace engine {
 /// included, into one texture of its own.
 class TrueTypeFont : public Font {
 public:
-    /// Null when the file cannot be used.
+    /// Null when the file cannot be used. A file past its budget, or whose tables claim more bytes than it has, is
+    /// logged as damaged.
     static Ref<TrueTypeFont> open(const std::string& fullPath, TrueTypeFont* fallback);
 
     Font& faceFor(std::u32string_view text) override;
@@ -40,7 +42,8 @@ private:
     const Coverage& glyph(char32_t character, int pixelSize, int outline);
     Coverage rasterise(char32_t character, int pixelSize, int outline);
 
-    Face measuring_;  ///< Stays at one large size, so that measures scale evenly.
+    std::string bytes_;  ///< The whole file, which the faces read from, and so outlives them.
+    Face measuring_;     ///< Stays at one large size, so that measures scale evenly.
     Face painting_;
     Ref<TrueTypeFont> fallback_;
     std::unordered_map<char32_t, float> advances_;               ///< At size 1.

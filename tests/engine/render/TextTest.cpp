@@ -1,4 +1,14 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
 #include "RenderFixture.h"
+#include "engine/io/Files.h"
 #include "engine/render/Font.h"
 #include "engine/render/TextLayout.h"
 #include "engine/scene/TextField.h"
@@ -6,6 +16,7 @@
 
 using namespace engine;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 namespace {
 
@@ -134,6 +145,61 @@ TEST_F(Text, BadFontsAreReportedAndTheTextStillShows) {
     EXPECT_FALSE(label->setTrueTypeConfig({"absent.ttf", 40}));
     EXPECT_EQ(label->getContentSize(), Label::createWithSystemFont("Veil", "", 40)->getContentSize());
     EXPECT_THAT(game.events().missing, ElementsAre("torn.ttf", "torn.fnt", "absent.ttf"));
+}
+
+/// The game's own face, with the length of its table of characters made to reach two gigabytes into the file.
+std::string fontWithALongTable() {
+    std::ifstream in(paths::asset("fonts/Quicksand-Bold.ttf"), std::ios::binary);
+    std::string font{std::istreambuf_iterator<char>(in), {}};
+    const std::size_t record = font.find("cmap");
+    EXPECT_LT(record, font.size());
+    const auto number = [&](std::size_t at) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(font[at])) << 24 |
+               static_cast<unsigned char>(font[at + 1]) << 16 | static_cast<unsigned char>(font[at + 2]) << 8 |
+               static_cast<unsigned char>(font[at + 3]);
+    };
+    const std::uint32_t length = (std::uint32_t{2} << 30) - number(record + 8);
+    for (int byte = 0; byte < 4; ++byte) font[record + 12 + byte] = static_cast<char>(length >> (24 - 8 * byte));
+    return font;
+}
+
+TEST_F(Text, AFontThatCannotBeUsedIsNamedOnceAndNeverTriedAgain) {
+    scratch.write("long.ttf", fontWithALongTable());
+    // Whole at the start, and past the budget by its length.
+    const std::string sparse = scratch.write("sparse.ttf", fontWithALongTable().substr(0, 1000));
+    std::filesystem::resize_file(sparse, Files::kMostOutlineFontBytes + 1);
+    scratch.write("torn.ttf", "not a font");
+    // A writer that waits for a reader, again and again: whoever opens the pipe reads its end at once.
+    const std::string pipe = scratch.path("pipe.ttf");
+    ASSERT_EQ(mkfifo(pipe.c_str(), S_IRUSR | S_IWUSR), 0);
+    std::atomic<bool> released = false, openedByTheGame = false;
+    std::thread writer([&] {
+        while (!released) {
+            const int end = ::open(pipe.c_str(), O_WRONLY | O_CLOEXEC);
+            if (!released) openedByTheGame = true;
+            if (end >= 0) close(end);
+        }
+    });
+
+    const struct {
+        const char* file;
+        const char* said;
+    } cases[] = {
+        {"long.ttf", "is damaged: its table \"cmap\" claims 2147412936 bytes at byte 70712, more than its 96204 bytes"},
+        {"sparse.ttf", "is damaged: it is 33554433 bytes long, more than 33554432"},
+        {"torn.ttf", "\"torn.ttf\" is missing or damaged"},
+        {"pipe.ttf", "\"pipe.ttf\" is missing or damaged"},
+    };
+    for (const auto& [file, said] : cases) {
+        for (int label = 0; label < 3; ++label) EXPECT_EQ(Label::createWithTrueType("Veil", file, 20), nullptr) << file;
+        EXPECT_THAT(game.events().log, testing::Contains(HasSubstr(said)).Times(1)) << file;
+        EXPECT_THAT(game.events().missing, testing::Contains(file).Times(1));
+    }
+    released = true;
+    const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    writer.join();
+    close(reader);
+    EXPECT_FALSE(openedByTheGame) << "the pipe was opened";
 }
 
 TEST_F(Text, AFieldEditsByCharacterAndAsksItsDelegate) {

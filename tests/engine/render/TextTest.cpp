@@ -4,7 +4,6 @@
 
 #include <atomic>
 #include <filesystem>
-#include <fstream>
 #include <thread>
 
 #include "RenderFixture.h"
@@ -13,6 +12,7 @@
 #include "engine/render/TextLayout.h"
 #include "engine/scene/TextField.h"
 #include "engine/scene/TextMenu.h"
+#include "support/ClaimingFonts.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -145,22 +145,6 @@ TEST_F(Text, BadFontsAreReportedAndTheTextStillShows) {
     EXPECT_FALSE(label->setTrueTypeConfig({"absent.ttf", 40}));
     EXPECT_EQ(label->getContentSize(), Label::createWithSystemFont("Veil", "", 40)->getContentSize());
     EXPECT_THAT(game.events().missing, ElementsAre("torn.ttf", "torn.fnt", "absent.ttf"));
-}
-
-/// The game's own face, with the length of its table of characters made to reach two gigabytes into the file.
-std::string fontWithALongTable() {
-    std::ifstream in(paths::asset("fonts/Quicksand-Bold.ttf"), std::ios::binary);
-    std::string font{std::istreambuf_iterator<char>(in), {}};
-    const std::size_t record = font.find("cmap");
-    EXPECT_LT(record, font.size());
-    const auto number = [&](std::size_t at) {
-        return static_cast<std::uint32_t>(static_cast<unsigned char>(font[at])) << 24 |
-               static_cast<unsigned char>(font[at + 1]) << 16 | static_cast<unsigned char>(font[at + 2]) << 8 |
-               static_cast<unsigned char>(font[at + 3]);
-    };
-    const std::uint32_t length = (std::uint32_t{2} << 30) - number(record + 8);
-    for (int byte = 0; byte < 4; ++byte) font[record + 12 + byte] = static_cast<char>(length >> (24 - 8 * byte));
-    return font;
 }
 
 TEST_F(Text, AFontThatCannotBeUsedIsNamedOnceAndNeverTriedAgain) {

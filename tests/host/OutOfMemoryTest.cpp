@@ -22,6 +22,7 @@
 #include "engine/io/Json.h"
 #include "engine/io/PropertyList.h"
 #include "engine/model/ModelData.h"
+#include "engine/render/BitmapFont.h"
 #include "layout/DQLayerJson.h"
 #include "support/TemporaryFolder.h"
 
@@ -37,6 +38,10 @@ constexpr std::size_t kReadHeadroom = std::size_t{1} << 20;
 constexpr std::size_t kLongText = std::size_t{15} << 17;
 /// Room for the bytes of a file of kLongText, but not for them and the parser's copy of its text.
 constexpr std::size_t kTextHeadroom = std::size_t{3} << 20;
+/// Room for the bytes of a bitmap font as long as one may be, but not for the copies of its lines and its glyphs.
+constexpr std::size_t kGlyphsHeadroom = std::size_t{8} << 20;
+/// Nearly as many glyphs as a bitmap font within its budget can have.
+constexpr int kManyGlyphs = 150'000;
 
 /// A million small values: a layout within its budget that takes a hundred megabytes to parse.
 std::string manyValuesLayout() {
@@ -67,6 +72,21 @@ std::string manyRowsTable() {
     return text + "</XML_TABLE>\n";
 }
 
+/// A bitmap font within its budget whose glyphs take more room than its bytes.
+std::string manyGlyphsFont() {
+    std::string text = "line-height 20\n";
+    for (int glyph = 1; glyph <= kManyGlyphs; ++glyph) text += "glyph " + std::to_string(glyph) + " 0 0 1 1 0 0 1\n";
+    return text;
+}
+
+/// Whether a bitmap font is read with no line that names it. Without its picture, which needs a screen to be shown
+/// on, it answers nothing, room or none.
+bool isReadUnnamed(const std::string& path) {
+    bool named = false;
+    setLogSink([&](const std::string&, const std::string& line) { named = named || line.find(path) != line.npos; });
+    return !BitmapFont::open(path) && !named;
+}
+
 struct Starved {
     const char* name;
     const char* file;
@@ -75,6 +95,8 @@ struct Starved {
     std::size_t headroom;  ///< How far the address space may grow while it loads.
     bool (*answers)(const std::string& path);
     const char* said;  ///< In the line that names the file.
+    /// What shows that the file loads with memory enough, when it is not `answers`.
+    bool (*answersWithRoom)(const std::string& path) = nullptr;
 };
 
 void PrintTo(const Starved& starved, std::ostream* out) { *out << starved.name; }
@@ -98,6 +120,9 @@ const Starved kStarved[] = {
          return !table.queryAttributes().empty();
      },
      "is damaged: there is not memory enough to read it"},
+    {"BitmapFontParse", "glyphs.fnt", manyGlyphsFont, 0, kGlyphsHeadroom,
+     [](const std::string& path) { return BitmapFont::open(path) != nullptr; },
+     "is damaged: there is not memory enough to read it", isReadUnnamed},
     {"ModelBytes", "zeros.glb", nullptr, std::uintmax_t{24} << 20, kReadHeadroom,
      [](const std::string& path) { return ModelData::load(path).has_value(); },
      "is damaged: there is not memory enough for its 25165824 bytes"},
@@ -171,7 +196,8 @@ TEST_P(DamagedWithoutMemory, ALoadThatFindsNoRoomNamesTheFileAndAnswersNothing) 
     EXPECT_TRUE(WIFEXITED(starvedStatus) && WEXITSTATUS(starvedStatus) == 0) << describe(starvedStatus);
     // With memory enough, the same file loads.
     if (starved.contents) {
-        const int status = inChild([&] { return starved.answers(path); });
+        const auto answers = starved.answersWithRoom ? starved.answersWithRoom : starved.answers;
+        const int status = inChild([&] { return answers(path); });
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "with room, it " << describe(status);
     }
 }

@@ -64,19 +64,22 @@ Font* findOrLoad(const std::string& file, Load load) {
     return loadedFonts()[fullPath] = font;
 }
 
-Ref<TrueTypeFont> openSystemFace(const SystemFace& face, TrueTypeFont* fallback) {
-    const auto open = [fallback](const std::string& fullPath) { return TrueTypeFont::open(fullPath, fallback); };
+/// The face, or when it cannot be used the next one, opened at once. The next is opened otherwise when a character
+/// first needs it.
+Ref<TrueTypeFont> openSystemFace(const SystemFace& face, const TrueTypeFont::FallbackOpener& openNext) {
+    const auto open = [&openNext](const std::string& fullPath) { return TrueTypeFont::open(fullPath, openNext); };
     const std::string inPack = Files::instance().fullPath(face.inPack);
     Ref<TrueTypeFont> font = loadOnce(inPack, open);
     if (!font) font = loadOnce(face.onMachine, open);
-    if (!font) reportUnusable(face.inPack, inPack);
-    return font ? font.get() : fallback;
+    if (font) return font;
+    reportUnusable(face.inPack, inPack);
+    return openNext ? openNext() : nullptr;
 }
 
 /// Null only when no face can be found.
 TrueTypeFont* systemFont() {
-    static const auto* font =
-        new Ref<TrueTypeFont>(openSystemFace(kLatin, openSystemFace(kKorean, openSystemFace(kEastAsian, nullptr))));
+    static const auto* font = new Ref<TrueTypeFont>(
+        openSystemFace(kLatin, [] { return openSystemFace(kKorean, [] { return openSystemFace(kEastAsian, {}); }); }));
     return *font;
 }
 

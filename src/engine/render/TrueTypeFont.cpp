@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
@@ -124,6 +125,12 @@ float longestSide(std::span<const PlacedGlyph> glyphs, float size, const TextSty
 }  // namespace
 
 Ref<TrueTypeFont> TrueTypeFont::open(const std::string& fullPath, TrueTypeFont* fallback) {
+    Ref<TrueTypeFont> font = open(fullPath, FallbackOpener());
+    if (font) font->fallback_ = fallback;
+    return font;
+}
+
+Ref<TrueTypeFont> TrueTypeFont::open(const std::string& fullPath, FallbackOpener openFallback) {
     if (fullPath.empty() || (!TTF_WasInit() && TTF_Init() != 0)) return nullptr;
 
     ReadFailure failure;
@@ -142,8 +149,13 @@ Ref<TrueTypeFont> TrueTypeFont::open(const std::string& fullPath, TrueTypeFont* 
         if (!*face) return nullptr;
         TTF_SetFontHinting(face->get(), TTF_HINTING_NONE);
     }
-    font->fallback_ = fallback;
+    font->openFallback_ = std::move(openFallback);
     return font;
+}
+
+TrueTypeFont* TrueTypeFont::fallback() {
+    if (openFallback_) fallback_ = std::exchange(openFallback_, {})();
+    return fallback_;
 }
 
 /// Spaces and line feeds are left out of every layout, so any face will do for them.
@@ -152,7 +164,7 @@ bool TrueTypeFont::provides(char32_t character) const {
 }
 
 Font& TrueTypeFont::faceFor(std::u32string_view text) {
-    for (TrueTypeFont* font = this; font; font = font->fallback_) {
+    for (TrueTypeFont* font = this; font; font = font->fallback()) {
         if (std::ranges::all_of(text, [font](char32_t character) { return font->provides(character); })) return *font;
     }
     return *this;
@@ -160,7 +172,7 @@ Font& TrueTypeFont::faceFor(std::u32string_view text) {
 
 /// The first font of the chain that has the character; this one, which shows a box, when none has.
 TrueTypeFont& TrueTypeFont::providerOf(char32_t character) {
-    for (TrueTypeFont* font = this; font; font = font->fallback_) {
+    for (TrueTypeFont* font = this; font; font = font->fallback()) {
         if (font->provides(character)) return *font;
     }
     return *this;

@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,9 +18,15 @@ namespace engine {
 /// included, into one texture of its own.
 class TrueTypeFont : public Font {
 public:
+    /// Opens the font to fall back on; null when there is none.
+    using FallbackOpener = std::function<Ref<TrueTypeFont>()>;
+
     /// Null when the file cannot be used. A file past its budget, or whose tables claim more bytes than it has, is
     /// logged as damaged.
     static Ref<TrueTypeFont> open(const std::string& fullPath, TrueTypeFont* fallback);
+    /// The same with a fallback opened only when a character first needs it, as the large faces of other scripts are:
+    /// a game played in English never holds them.
+    static Ref<TrueTypeFont> open(const std::string& fullPath, FallbackOpener openFallback);
 
     Font& faceFor(std::u32string_view text) override;
     int getKeptGlyphCount() const override;
@@ -38,6 +45,8 @@ private:
     using Face = std::unique_ptr<TTF_Font, FaceCloser>;
 
     bool provides(char32_t character) const;
+    /// The font to fall back on, opened now if it has not been asked for before.
+    TrueTypeFont* fallback();
     TrueTypeFont& providerOf(char32_t character);
     const Coverage& glyph(char32_t character, int pixelSize, int outline);
     Coverage rasterise(char32_t character, int pixelSize, int outline);
@@ -46,6 +55,7 @@ private:
     Face measuring_;     ///< Stays at one large size, so that measures scale evenly.
     Face painting_;
     Ref<TrueTypeFont> fallback_;
+    FallbackOpener openFallback_;                                ///< Until the fallback is first needed.
     std::unordered_map<char32_t, float> advances_;               ///< At size 1.
     std::map<std::tuple<char32_t, int, int>, Coverage> glyphs_;  ///< By character, pixel size and outline.
 };

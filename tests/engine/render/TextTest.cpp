@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <thread>
@@ -100,6 +101,23 @@ TEST_F(Text, ALineIsSetInOneFaceThatHasAllItsCharacters) {
     };
     EXPECT_NEAR(width("잠?") - width("잠"), korean.getAdvance(U'?', 40), 1);
     EXPECT_NE(korean.getAdvance(U'?', 40), game.getAdvance(U'?', 40));
+}
+
+TEST_F(Text, TheFacesOfOtherScriptsAreOpenedOnlyWhenATextFirstNeedsThem) {
+    // A Korean face that says so in its line when it is opened, and falls back to the machine's copy.
+    scratch.write("fonts/NanumSquareRoundB.ttf", fontWithALongTable());
+    const auto opened = [this] {
+        return std::ranges::count_if(game.events().log, [](const std::string& line) {
+            return line.find("NanumSquareRoundB.ttf\" is damaged") != std::string::npos;
+        });
+    };
+    drawn({Label::createWithSystemFont("Veil 42?", "", 40)}, 60);
+    EXPECT_EQ(opened(), 0);
+    EXPECT_EQ(&Font::system()->faceFor(U"Esc."), Font::system());
+    EXPECT_EQ(opened(), 0);
+
+    EXPECT_NE(&Font::system()->faceFor(U"잠깐만요"), Font::system());
+    EXPECT_EQ(opened(), 1);
 }
 
 TEST_F(Text, APurgeLetsGoOfTheGlyphsOfEveryFace) {

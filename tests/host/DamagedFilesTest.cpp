@@ -2,6 +2,7 @@
 // says why it stops, and keeps the progress that is still whole.
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <climits>
@@ -27,6 +28,7 @@
 #include "layout/DQLayerJson.h"
 #include "player/PlayerData.h"
 #include "player/Stored.h"
+#include "support/ClaimingFonts.h"
 #include "support/ClaimingPictures.h"
 #include "support/EngineTest.h"
 #include "support/Shell.h"
@@ -1234,6 +1236,80 @@ TEST_P(DamagedSkeleton, IsLeftOutByNameAndPlayGoesOnWithinSeconds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, DamagedSkeleton, testing::ValuesIn(kHostileSkeletons),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Pack files that would stop the start, fill the memory or take many seconds a frame ----
+
+constexpr const char* kGameFont = "fonts/Quicksand-Bold.ttf";
+constexpr const char* kPetals = "particles/petals.plist";
+
+/// The welcome screen's petals, that many of them at once from the start, each three screens wide.
+std::string screenWidePetals(int count) {
+    std::string petals = contentsOf(paths::asset(kPetals));
+    const std::size_t size = petals.find("<key>size</key>");
+    const std::size_t end = petals.find("</array>", size) + std::strlen("</array>");
+    petals.replace(size, end - size, "<key>size</key><integer>4000</integer>");
+    const std::string many =
+        format("<key>burst</key><integer>%i</integer><key>limit</key><integer>%i</integer>", count, count);
+    return petals.insert(petals.rfind("</dict>"), many);
+}
+
+struct HostileAsset {
+    const char* name;
+    const char* file;  ///< In the pack.
+    std::function<void(const fs::path&)> write;
+    std::vector<std::string> said;  ///< Each in one line, and in one only.
+};
+
+void PrintTo(const HostileAsset& asset, std::ostream* out) { *out << asset.name; }
+
+const HostileAsset kHostileAssets[] = {
+    {"FontThatIsAPipe",
+     kGameFont,
+     [](const fs::path& file) { mkfifo(file.c_str(), S_IRUSR | S_IWUSR); },
+     {"\"fonts/Quicksand-Bold.ttf\" is missing or damaged"}},
+    // Whole for its first 96 KB, which claim two gigabytes, and as long.
+    {"FontOfSparseGigabytes",
+     kGameFont,
+     [](const fs::path& file) {
+         writeFile(file, fontWithALongTable());
+         fs::resize_file(file, std::uintmax_t{2} << 30);
+     },
+     {"fonts/Quicksand-Bold.ttf\" is damaged: it is 2147483648 bytes long, more than",
+      "\"fonts/Quicksand-Bold.ttf\" is missing or damaged"}},
+    {"ParticlesManyAndScreenWide",
+     kPetals,
+     [](const fs::path& file) { writeFile(file, screenWidePetals(10000)); },
+     {"\"particles/petals.plist\" is damaged: up to 10000 particles live at once"}},
+    {"ParticlesScreenWide",
+     kPetals,
+     [](const fs::path& file) { writeFile(file, screenWidePetals(1000)); },
+     {"\"particles/petals.plist\" is damaged: its particles cover up to"}},
+};
+
+class DamagedAsset : public DamagedFiles, public testing::WithParamInterface<HostileAsset> {};
+
+TEST_P(DamagedAsset, IsNamedOnceAndTheGamePlaysOnWithinSeconds) {
+    const HostileAsset& asset = GetParam();
+    const fs::path pack = linkedPack(scratch);
+    fs::remove(pack / asset.file);
+    asset.write(pack / asset.file);
+    // Each look draws the welcome screen in full, as a window does at every frame.
+    const std::string look = "shot " + scratch.path("look.png") + "\nwait 1\n";
+    const std::string commands = "wait 6\n" + look + look + look + "tap playSk\nwait 6\nevents\n";
+
+    const auto start = std::chrono::steady_clock::now();
+    const Played run = play("--assets " + shellWord(pack.string()), "", commands);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    expectAClearEnd(run, asset.name);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_LT(took.count(), kFewSeconds) << run.output;
+    for (const std::string& said : asset.said)
+        EXPECT_THAT(loggedLines(run), testing::Contains(HasSubstr(said)).Times(1)) << said << '\n' << run.output;
+    expectProgressKept(asset.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, DamagedAsset, testing::ValuesIn(kHostileAssets),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "engine/io/PropertyList.h"
 #include "engine/io/TileMapFile.h"
 #include "engine/model/ModelData.h"
+#include "engine/render/BitmapFont.h"
 #include "engine/skeleton/Atlas.h"
 #include "layout/DQLayerJson.h"
 #include "layout/DQSkeletonData.h"
@@ -47,6 +48,10 @@ constexpr std::size_t kTextHeadroom = std::size_t{3} << 20;
 constexpr std::size_t kBuildHeadroom = std::size_t{4} << 20;
 /// As many slots, vertices and keys as a skeleton may build with them.
 constexpr int kMany = 1024;
+/// Room for the bytes of a bitmap font as long as one may be, but not for the copies of its lines and its glyphs.
+constexpr std::size_t kGlyphsHeadroom = std::size_t{8} << 20;
+/// Nearly as many glyphs as a bitmap font within its budget can have.
+constexpr int kManyGlyphs = 150'000;
 
 /// A million small values: a layout within its budget that takes a hundred megabytes to parse.
 std::string manyValuesLayout() {
@@ -110,6 +115,20 @@ std::string manyRegionsAtlas() {
 }
 
 Ref<Texture> noTexture(const std::string& /*path*/) { return nullptr; }
+/// A bitmap font within its budget whose glyphs take more room than its bytes.
+std::string manyGlyphsFont() {
+    std::string text = "line-height 20\n";
+    for (int glyph = 1; glyph <= kManyGlyphs; ++glyph) text += "glyph " + std::to_string(glyph) + " 0 0 1 1 0 0 1\n";
+    return text;
+}
+
+/// Whether a bitmap font is read with no line that names it. Without its picture, which needs a screen to be shown
+/// on, it answers nothing, room or none.
+bool isReadUnnamed(const std::string& path) {
+    bool named = false;
+    setLogSink([&](const std::string&, const std::string& line) { named = named || line.find(path) != line.npos; });
+    return !BitmapFont::open(path) && !named;
+}
 
 struct Starved {
     const char* name;
@@ -119,6 +138,8 @@ struct Starved {
     std::size_t headroom;  ///< How far the address space may grow while it loads.
     bool (*answers)(const std::string& path);
     const char* said;  ///< In the line that names the file.
+    /// What shows that the file loads with memory enough, when it is not `answers`.
+    bool (*answersWithRoom)(const std::string& path) = nullptr;
 };
 
 void PrintTo(const Starved& starved, std::ostream* out) { *out << starved.name; }
@@ -160,6 +181,9 @@ const Starved kStarved[] = {
     {"AtlasParse", "regions.atlas", manyRegionsAtlas, 0, kParseHeadroom,
      [](const std::string& path) { return skeleton::Atlas::fromFile(path, noTexture) != nullptr; },
      "is damaged: there is not memory enough to read it"},
+    {"BitmapFontParse", "glyphs.fnt", manyGlyphsFont, 0, kGlyphsHeadroom,
+     [](const std::string& path) { return BitmapFont::open(path) != nullptr; },
+     "is damaged: there is not memory enough to read it", isReadUnnamed},
     {"ModelBytes", "zeros.glb", nullptr, std::uintmax_t{24} << 20, kReadHeadroom,
      [](const std::string& path) { return ModelData::load(path).has_value(); },
      "is damaged: there is not memory enough for its 25165824 bytes"},
@@ -260,7 +284,8 @@ TEST_P(DamagedWithoutMemory, ALoadThatFindsNoRoomNamesTheFileAndAnswersNothing) 
     EXPECT_TRUE(WIFEXITED(starvedStatus) && WEXITSTATUS(starvedStatus) == 0) << describe(starvedStatus);
     // With memory enough, the same file loads.
     if (starved.contents) {
-        const int status = inChild([&] { return starved.answers(path); });
+        const auto answers = starved.answersWithRoom ? starved.answersWithRoom : starved.answers;
+        const int status = inChild([&] { return answers(path); });
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "with room, it " << describe(status);
     }
 }

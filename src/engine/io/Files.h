@@ -62,7 +62,8 @@ public:
     static constexpr std::uintmax_t kMostPictureBytes = std::uintmax_t{64} << 20;      // 780 KB; a photo, a screenful
     static constexpr std::uintmax_t kMostSoundBytes = std::uintmax_t{16} << 20;        // 1.2 MB
     static constexpr std::uintmax_t kMostTableBytes = std::uintmax_t{4} << 20;         // 87 KB
-    static constexpr std::uintmax_t kMostFontBytes = std::uintmax_t{4} << 20;          // none in the pack
+    static constexpr std::uintmax_t kMostBitmapFontBytes = std::uintmax_t{4} << 20;    // none in the pack
+    static constexpr std::uintmax_t kMostOutlineFontBytes = std::uintmax_t{32} << 20;  // 5.2 MB, the Chinese face
     static constexpr std::uintmax_t kMostPropertyListBytes = std::uintmax_t{1} << 20;  // 5.6 KB, paths included
     static constexpr std::uintmax_t kMostSkeletonBytes = std::uintmax_t{4} << 20;      // 9 KB; atlases, 3.3 KB
     static constexpr std::uintmax_t kMostTileMapBytes = std::uintmax_t{4} << 20;       // none in the pack

@@ -11,7 +11,7 @@ namespace engine {
 
 Ref<BitmapFont> BitmapFont::open(const std::string& fullPath) {
     ReadFailure failure;
-    const std::optional<std::string> text = Files::instance().read(fullPath, Files::kMostFontBytes, &failure);
+    const std::optional<std::string> text = Files::instance().read(fullPath, Files::kMostBitmapFontBytes, &failure);
     if (failure.isDamage()) log("The font \"%s\" is damaged: %s", fullPath.c_str(), failure.why.c_str());
 
     Ref<BitmapFont> font = makeRef<BitmapFont>();

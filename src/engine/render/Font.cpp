@@ -1,6 +1,7 @@
 #include "engine/render/Font.h"
 
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
@@ -26,9 +27,28 @@ std::unordered_map<std::string, Ref<Font>>& loadedFonts() {
     return *fonts;
 }
 
-void reportUnusable(const std::string& file) {
+/// The full paths of the font files that could not be used, which are not tried again: a screen asks for its fonts
+/// label by label.
+std::unordered_set<std::string>& failedFiles() {
+    static auto* files = new std::unordered_set<std::string>;
+    return *files;
+}
+
+/// Names a font that is missing or cannot be used, once for its full path, or for its name when it is missing.
+void reportUnusable(const std::string& file, const std::string& fullPath) {
+    static auto* named = new std::unordered_set<std::string>;
+    if (!named->insert(fullPath.empty() ? file : fullPath).second) return;
     log("The font \"%s\" is missing or damaged", file.c_str());
     reportMissing(file);
+}
+
+/// The font at a full path, opened by `load` unless it has failed before. Null when it fails.
+template <class Load>
+auto loadOnce(const std::string& fullPath, Load load) -> decltype(load(fullPath)) {
+    if (fullPath.empty() || failedFiles().contains(fullPath)) return nullptr;
+    auto font = load(fullPath);
+    if (!font) failedFiles().insert(fullPath);
+    return font;
 }
 
 template <class Load>
@@ -36,25 +56,30 @@ Font* findOrLoad(const std::string& file, Load load) {
     const std::string fullPath = Files::instance().fullPath(file);
     if (const auto known = loadedFonts().find(fullPath); known != loadedFonts().end()) return known->second;
 
-    const Ref<Font> font = fullPath.empty() ? Ref<Font>() : Ref<Font>(load(fullPath));
+    const Ref<Font> font = loadOnce(fullPath, load);
     if (!font) {
-        reportUnusable(file);
+        reportUnusable(file, fullPath);
         return nullptr;
     }
     return loadedFonts()[fullPath] = font;
 }
 
-Ref<TrueTypeFont> openSystemFace(const SystemFace& face, TrueTypeFont* fallback) {
-    Ref<TrueTypeFont> font = TrueTypeFont::open(Files::instance().fullPath(face.inPack), fallback);
-    if (!font) font = TrueTypeFont::open(face.onMachine, fallback);
-    if (!font) reportUnusable(face.inPack);
-    return font ? font.get() : fallback;
+/// The face, or when it cannot be used the next one, opened at once. The next is opened otherwise when a character
+/// first needs it.
+Ref<TrueTypeFont> openSystemFace(const SystemFace& face, const TrueTypeFont::FallbackOpener& openNext) {
+    const auto open = [&openNext](const std::string& fullPath) { return TrueTypeFont::open(fullPath, openNext); };
+    const std::string inPack = Files::instance().fullPath(face.inPack);
+    Ref<TrueTypeFont> font = loadOnce(inPack, open);
+    if (!font) font = loadOnce(face.onMachine, open);
+    if (font) return font;
+    reportUnusable(face.inPack, inPack);
+    return openNext ? openNext() : nullptr;
 }
 
 /// Null only when no face can be found.
 TrueTypeFont* systemFont() {
-    static const auto* font =
-        new Ref<TrueTypeFont>(openSystemFace(kLatin, openSystemFace(kKorean, openSystemFace(kEastAsian, nullptr))));
+    static const auto* font = new Ref<TrueTypeFont>(
+        openSystemFace(kLatin, [] { return openSystemFace(kKorean, [] { return openSystemFace(kEastAsian, {}); }); }));
     return *font;
 }
 

@@ -15,7 +15,7 @@ public:
     /// Quicksand Bold, then NanumSquareRound Bold and WenQuanYi Micro Hei for what it lacks: from the pack's "fonts/",
     /// else from the machine. Null when none can be found.
     static Font* system();
-    /// Fonts are loaded once. A missing or damaged file is logged and gives null.
+    /// Fonts are loaded once. A missing or damaged file gives null, and is logged and tried only the first time.
     static Font* trueType(const std::string& file);
     static Font* bitmap(const std::string& file);
     /// Closes the fonts that nobody holds; the others forget the glyphs they have rasterised.

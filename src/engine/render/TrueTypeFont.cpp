@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
+#include <utility>
 
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
+#include "engine/io/Files.h"
 #include "engine/render/Image.h"
 #include "engine/render/Surface.h"
 
@@ -17,6 +22,54 @@ constexpr float kOversampling = 2;
 constexpr float kLongestPicture = 3800;
 
 int nearest(float value) { return static_cast<int>(std::lround(value)); }
+
+// A font file begins with its table directory, which starts with one of these tags, or, for a collection, with where
+// each face's directory lies. Files of other kinds are left to the font library to judge.
+constexpr std::string_view kCollectionTag = "ttcf";
+constexpr std::string_view kFaceTags[] = {std::string_view("\0\1\0\0", 4), "OTTO", "true", "typ1"};
+constexpr std::size_t kDirectoryHeader = 12;  ///< Before the directory's records: a tag, a count and three numbers.
+constexpr std::size_t kTableCountAt = 4;
+constexpr std::size_t kTableRecord = 16;  ///< A table's tag, checksum, offset and length.
+constexpr std::size_t kTableOffsetAt = 8;
+constexpr std::size_t kTableLengthAt = 12;
+constexpr std::size_t kFaceOffset = 4;  ///< Where a face's directory lies, after the collection's header.
+
+/// The big-endian number of `width` bytes at `at`, which the caller has checked lies within `bytes`.
+std::uint64_t numberAt(std::string_view bytes, std::size_t at, std::size_t width) {
+    std::uint64_t number = 0;
+    for (std::size_t each = 0; each < width; ++each) number = number << 8 | static_cast<std::uint8_t>(bytes[at + each]);
+    return number;
+}
+
+/// Why the table directory at `at` claims bytes that the file does not have; "" when every table lies within it.
+std::string directoryPastTheEnd(std::string_view bytes, std::uint64_t at) {
+    if (at + kDirectoryHeader > bytes.size()) return format("its table directory at byte %ju lies past its end", at);
+    const std::uint64_t tables = numberAt(bytes, at + kTableCountAt, 2);
+    if (at + kDirectoryHeader + tables * kTableRecord > bytes.size())
+        return format("its directory of %ju tables lies past its end", tables);
+
+    for (std::uint64_t record = at + kDirectoryHeader; record < at + kDirectoryHeader + tables * kTableRecord;
+         record += kTableRecord) {
+        const std::uint64_t offset = numberAt(bytes, record + kTableOffsetAt, 4);
+        const std::uint64_t length = numberAt(bytes, record + kTableLengthAt, 4);
+        if (offset + length > bytes.size()) {
+            return format("its table \"%s\" claims %ju bytes at byte %ju, more than its %zu bytes hold",
+                          std::string(bytes.substr(record, 4)).c_str(), length, offset, bytes.size());
+        }
+    }
+    return "";
+}
+
+/// Why a font's tables, or those of a collection's first face, which is the one shown, claim bytes that the file
+/// does not have; "" when they do not. The face would otherwise be given room for what it claims, and a file that
+/// claims gigabytes could be small.
+std::string tablesPastTheEnd(std::string_view bytes) {
+    if (std::ranges::any_of(kFaceTags, [bytes](std::string_view tag) { return bytes.starts_with(tag); }))
+        return directoryPastTheEnd(bytes, 0);
+    if (!bytes.starts_with(kCollectionTag)) return "";
+    if (kDirectoryHeader + kFaceOffset > bytes.size()) return "its list of faces lies past its end";
+    return directoryPastTheEnd(bytes, numberAt(bytes, kDirectoryHeader, kFaceOffset));
+}
 
 /// A glyph's shape and the pixel where its pen point lies.
 struct Stamp {
@@ -72,16 +125,37 @@ float longestSide(std::span<const PlacedGlyph> glyphs, float size, const TextSty
 }  // namespace
 
 Ref<TrueTypeFont> TrueTypeFont::open(const std::string& fullPath, TrueTypeFont* fallback) {
+    Ref<TrueTypeFont> font = open(fullPath, FallbackOpener());
+    if (font) font->fallback_ = fallback;
+    return font;
+}
+
+Ref<TrueTypeFont> TrueTypeFont::open(const std::string& fullPath, FallbackOpener openFallback) {
     if (fullPath.empty() || (!TTF_WasInit() && TTF_Init() != 0)) return nullptr;
 
+    ReadFailure failure;
+    std::optional<std::string> bytes = Files::instance().read(fullPath, Files::kMostOutlineFontBytes, &failure);
+    std::string damage = failure.isDamage() ? failure.why : "";
+    if (bytes) damage = tablesPastTheEnd(*bytes);
+    if (!damage.empty()) log("The font \"%s\" is damaged: %s", fullPath.c_str(), damage.c_str());
+    if (!bytes || !damage.empty()) return nullptr;
+
     Ref<TrueTypeFont> font = makeRef<TrueTypeFont>();
+    font->bytes_ = std::move(*bytes);
     for (Face* face : {&font->measuring_, &font->painting_}) {
-        face->reset(TTF_OpenFont(fullPath.c_str(), kMeasuringSize));
+        // Each face reads the bytes as it needs them, through a source of its own that it closes.
+        SDL_RWops* source = SDL_RWFromConstMem(font->bytes_.data(), static_cast<int>(font->bytes_.size()));
+        face->reset(source ? TTF_OpenFontRW(source, 1, kMeasuringSize) : nullptr);
         if (!*face) return nullptr;
         TTF_SetFontHinting(face->get(), TTF_HINTING_NONE);
     }
-    font->fallback_ = fallback;
+    font->openFallback_ = std::move(openFallback);
     return font;
+}
+
+TrueTypeFont* TrueTypeFont::fallback() {
+    if (openFallback_) fallback_ = std::exchange(openFallback_, {})();
+    return fallback_;
 }
 
 /// Spaces and line feeds are left out of every layout, so any face will do for them.
@@ -90,7 +164,7 @@ bool TrueTypeFont::provides(char32_t character) const {
 }
 
 Font& TrueTypeFont::faceFor(std::u32string_view text) {
-    for (TrueTypeFont* font = this; font; font = font->fallback_) {
+    for (TrueTypeFont* font = this; font; font = font->fallback()) {
         if (std::ranges::all_of(text, [font](char32_t character) { return font->provides(character); })) return *font;
     }
     return *this;
@@ -98,7 +172,7 @@ Font& TrueTypeFont::faceFor(std::u32string_view text) {
 
 /// The first font of the chain that has the character; this one, which shows a box, when none has.
 TrueTypeFont& TrueTypeFont::providerOf(char32_t character) {
-    for (TrueTypeFont* font = this; font; font = font->fallback_) {
+    for (TrueTypeFont* font = this; font; font = font->fallback()) {
         if (font->provides(character)) return *font;
     }
     return *this;

@@ -2,26 +2,30 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Text.h"
 #include "engine/io/Files.h"
 #include "engine/io/PropertyList.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
 
 namespace engine {
 namespace {
 
 using Range = ParticleDefinition::Range;
 
-constexpr int kMostParticles = 10000;
+/// What a count in a file is read as at most.
+constexpr int kLargestCount = 10000;
 constexpr float kDefaultLimit = 500;
 
 float numberOr(const Value& value, float otherwise) { return value.isNull() ? otherwise : value.asFloat(); }
 
 float shareOf(const Value& value) { return std::clamp(value.asFloat(), 0.0f, 1.0f); }
 
-int countOf(float number) { return number > 0 ? static_cast<int>(std::min<float>(number, kMostParticles)) : 0; }
+int countOf(float number) { return number > 0 ? static_cast<int>(std::min<float>(number, kLargestCount)) : 0; }
 
 /// A list of two numbers, or one number that stands for both.
 Range pairOr(const Value& value, Range otherwise = {}) {
@@ -48,9 +52,32 @@ std::vector<Color4> colorsOf(const Value& value) {
     return colors;
 }
 
+/// Why the particles would be too many or cover too much; "" when they are within bounds.
+std::string pastBounds(const ParticleDefinition& definition) {
+    const float alive = definition.mostAlive(), most = ParticleDefinition::kMostParticles;
+    if (alive > most) return format("up to %.0f particles live at once, more than %.0f", alive, most);
+    const float screens = definition.screensCovered(), mostScreens = ParticleDefinition::kMostScreensCovered;
+    if (screens > mostScreens)
+        return format("its particles cover up to %.0f screens at once, more than %.0f", screens, mostScreens);
+    return "";
+}
+
 }  // namespace
 
 float ParticleDefinition::Range::pick() const { return Random::shared().between(low, high); }
+
+float ParticleDefinition::mostAlive() const {
+    const float longest = std::max({0.0f, life.low, life.high});
+    const float emitting = duration < 0 ? longest : std::min(longest, duration);
+    return std::min<float>(limit, burst + std::ceil(rate * emitting));
+}
+
+float ParticleDefinition::screensCovered() const {
+    const Size picture = texture->getContentSize();
+    const float width = std::max(std::abs(size.low), std::abs(size.high)) * std::max(1.0f, std::abs(endScale));
+    const Size screen = Director::instance().getWindowSize();
+    return mostAlive() * width * width * picture.height / picture.width / std::max(screen.width * screen.height, 1.0f);
+}
 
 std::unique_ptr<ParticleDefinition> ParticleDefinition::load(const std::string& file) {
     ReadFailure failure;
@@ -71,7 +98,7 @@ std::unique_ptr<ParticleDefinition> ParticleDefinition::load(const std::string& 
 
     const Range area = pairOr(list["area"]), gravity = pairOr(list["gravity"]);
     const float pictureWidth = texture->getContentSize().width;
-    return std::make_unique<ParticleDefinition>(ParticleDefinition{
+    auto definition = std::make_unique<ParticleDefinition>(ParticleDefinition{
         .texture = texture,
         .duration = numberOr(list["duration"], -1),
         .burst = countOf(list["burst"].asFloat()),
@@ -93,6 +120,12 @@ std::unique_ptr<ParticleDefinition> ParticleDefinition::load(const std::string& 
         .fadeOut = shareOf(list["fadeOut"]),
         .glow = shareOf(list["glow"]),
     });
+    if (const std::string why = pastBounds(*definition); !why.empty()) {
+        log("The particle file \"%s\" is damaged: %s", file.c_str(), why.c_str());
+        reportMissing(file);
+        return nullptr;
+    }
+    return definition;
 }
 
 }  // namespace engine

@@ -19,8 +19,19 @@ struct ParticleDefinition {
         float pick() const;
     };
 
-    /// A missing or damaged file or picture is logged and gives null.
+    /// The most particles that live at once, and the screens that they cover together at their largest, at the
+    /// emitter's own scale. Each stands well above the pack's largest (130 particles, and 0.66 screens of them), so
+    /// that a file past either is damage, left out before its particles take a frame's time or memory.
+    static constexpr float kMostParticles = 2000;
+    static constexpr float kMostScreensCovered = 8;
+
+    /// A missing or damaged file or picture is logged and gives null, and so is a file past the bounds above.
     static std::unique_ptr<ParticleDefinition> load(const std::string& file);
+
+    /// The burst and those sent out over a life, up to the limit.
+    float mostAlive() const;
+    /// What they cover when each is at its largest, in screens of the world's size.
+    float screensCovered() const;
 
     Ref<Texture> texture;
     float duration = 0;  ///< Negative is forever.

@@ -79,13 +79,14 @@ TEST_F(FileAccess, AFileIsReadUpToItsBudgetAndRefusedPastItWithItsLength) {
 }
 
 TEST(PackBudgets, EveryFileOfThePackIsWellWithinItsKindsBudget) {
-    // Fonts of outlines are read as they are drawn, not whole.
     const std::map<std::string, std::uintmax_t> budgets = {
         {".png", Files::kMostPictureBytes},        {".json", Files::kMostLayoutBytes},
         {".plist", Files::kMostPropertyListBytes}, {".xml", Files::kMostTableBytes},
         {".mp3", Files::kMostSoundBytes},          {".atlas", Files::kMostSkeletonBytes},
-        {".fnt", Files::kMostFontBytes},           {".tmx", Files::kMostTileMapBytes},
+        {".fnt", Files::kMostBitmapFontBytes},     {".tmx", Files::kMostTileMapBytes},
         {".glb", Files::kMostModelBytes},          {".gltf", Files::kMostModelBytes},
+        {".ttf", Files::kMostOutlineFontBytes},    {".ttc", Files::kMostOutlineFontBytes},
+        {".otf", Files::kMostOutlineFontBytes},
     };
     int counted = 0;
     for (const auto& file : std::filesystem::recursive_directory_iterator(paths::built("assets"))) {

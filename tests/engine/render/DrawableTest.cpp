@@ -1,7 +1,10 @@
+#include <filesystem>
+
 #include "RenderFixture.h"
 #include "engine/action/Action.h"
 #include "engine/scene/GradientLayer.h"
 #include "engine/scene/NineSlice.h"
+#include "engine/scene/ParticleDefinition.h"
 #include "engine/scene/ParticleEmitter.h"
 #include "engine/scene/ProgressNode.h"
 
@@ -63,7 +66,9 @@ TEST_F(Drawables, ProgressShowsItsShareOfThePicture) {
 
 class Particles : public RenderFixture {
 protected:
-    ParticleEmitter* emitter(std::initializer_list<std::pair<std::string, float>> fields) {
+    using Fields = std::vector<std::pair<std::string, float>>;
+
+    ParticleEmitter* emitter(const Fields& fields) {
         save("dot.png", *Image::create(10, 10, kRed));
         std::string entries = "<key>texture</key><string>dot.png</string>";
         for (const auto& [key, value] : fields) {
@@ -114,6 +119,48 @@ TEST_F(Particles, StayWithTheWorldOrWithTheParent) {
         dots->setPositionX(300);
         EXPECT_EQ(pixel(expected), kRed);
     }
+}
+
+TEST_F(Particles, TooManyOrTooLargeAreNamedAndLeftOut) {
+    const struct {
+        const char* name;
+        Fields fields;
+        const char* said;  ///< Nothing when it is within bounds.
+    } cases[] = {
+        {"petals a screen wide",
+         {{"burst", 500}, {"life", 1000}, {"size", 4000}},
+         "its particles cover up to 7642 screens"},
+        {"growing to a screen",
+         {{"burst", 100}, {"size", 100}, {"endScale", 40}},
+         "its particles cover up to 1528 screens"},
+        {"a long stream", {{"rate", 1000}, {"life", 5}, {"limit", 5000}}, "up to 5000 particles live at once"},
+        {"a burst beyond any count", {{"burst", 1e9f}, {"limit", 1e9f}, {"size", 1}}, "up to 10000 particles"},
+        {"a long stream held by the limit", {{"rate", 1000}, {"life", 5}}, nullptr},
+        {"a stream that stops", {{"rate", 1000}, {"life", 5}, {"limit", 5000}, {"duration", 1.5f}}, nullptr},
+        {"the most, a little larger than the picture", {{"burst", 2000}, {"limit", 2000}, {"size", 20}}, nullptr},
+    };
+    for (const auto& [name, fields, said] : cases) {
+        const ParticleEmitter* dots = emitter(fields);
+        EXPECT_EQ(dots == nullptr, said != nullptr) << name;
+        if (said) {
+            EXPECT_TRUE(logged(std::string("\"dots.plist\" is damaged: ") + said)) << name;
+        }
+        EXPECT_EQ(game.takeEvents().missing.size(), said ? 1U : 0U) << name;
+    }
+}
+
+TEST_F(Particles, EveryFileOfThePackIsWellWithinTheirBounds) {
+    int counted = 0;
+    for (const auto& file : std::filesystem::directory_iterator(paths::asset("particles"))) {
+        if (file.path().extension() != ".plist") continue;
+        const std::unique_ptr<ParticleDefinition> definition =
+            ParticleDefinition::load("particles/" + file.path().filename().string());
+        ASSERT_NE(definition, nullptr) << file.path();
+        EXPECT_LE(definition->mostAlive() * 4, ParticleDefinition::kMostParticles) << file.path();
+        EXPECT_LE(definition->screensCovered() * 4, ParticleDefinition::kMostScreensCovered) << file.path();
+        ++counted;
+    }
+    EXPECT_GT(counted, 50);
 }
 
 TEST_F(Particles, BadFilesAreReported) {

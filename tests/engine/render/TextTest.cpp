@@ -1,11 +1,23 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <thread>
+
 #include "RenderFixture.h"
+#include "engine/io/Files.h"
 #include "engine/render/Font.h"
 #include "engine/render/TextLayout.h"
 #include "engine/scene/TextField.h"
 #include "engine/scene/TextMenu.h"
+#include "support/ClaimingFonts.h"
 
 using namespace engine;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 namespace {
 
@@ -91,6 +103,23 @@ TEST_F(Text, ALineIsSetInOneFaceThatHasAllItsCharacters) {
     EXPECT_NE(korean.getAdvance(U'?', 40), game.getAdvance(U'?', 40));
 }
 
+TEST_F(Text, TheFacesOfOtherScriptsAreOpenedOnlyWhenATextFirstNeedsThem) {
+    // A Korean face that says so in its line when it is opened, and falls back to the machine's copy.
+    scratch.write("fonts/NanumSquareRoundB.ttf", fontWithALongTable());
+    const auto opened = [this] {
+        return std::ranges::count_if(game.events().log, [](const std::string& line) {
+            return line.find("NanumSquareRoundB.ttf\" is damaged") != std::string::npos;
+        });
+    };
+    drawn({Label::createWithSystemFont("Veil 42?", "", 40)}, 60);
+    EXPECT_EQ(opened(), 0);
+    EXPECT_EQ(&Font::system()->faceFor(U"Esc."), Font::system());
+    EXPECT_EQ(opened(), 0);
+
+    EXPECT_NE(&Font::system()->faceFor(U"잠깐만요"), Font::system());
+    EXPECT_EQ(opened(), 1);
+}
+
 TEST_F(Text, APurgeLetsGoOfTheGlyphsOfEveryFace) {
     for (const char* text : {"Veil", "잠깐만요?", "婚纱"}) {
         Label* label = Label::createWithSystemFont(text, "", 40);
@@ -134,6 +163,45 @@ TEST_F(Text, BadFontsAreReportedAndTheTextStillShows) {
     EXPECT_FALSE(label->setTrueTypeConfig({"absent.ttf", 40}));
     EXPECT_EQ(label->getContentSize(), Label::createWithSystemFont("Veil", "", 40)->getContentSize());
     EXPECT_THAT(game.events().missing, ElementsAre("torn.ttf", "torn.fnt", "absent.ttf"));
+}
+
+TEST_F(Text, AFontThatCannotBeUsedIsNamedOnceAndNeverTriedAgain) {
+    scratch.write("long.ttf", fontWithALongTable());
+    // Whole at the start, and past the budget by its length.
+    const std::string sparse = scratch.write("sparse.ttf", fontWithALongTable().substr(0, 1000));
+    std::filesystem::resize_file(sparse, Files::kMostOutlineFontBytes + 1);
+    scratch.write("torn.ttf", "not a font");
+    // A writer that waits for a reader, again and again: whoever opens the pipe reads its end at once.
+    const std::string pipe = scratch.path("pipe.ttf");
+    ASSERT_EQ(mkfifo(pipe.c_str(), S_IRUSR | S_IWUSR), 0);
+    std::atomic<bool> released = false, openedByTheGame = false;
+    std::thread writer([&] {
+        while (!released) {
+            const int end = ::open(pipe.c_str(), O_WRONLY | O_CLOEXEC);
+            if (!released) openedByTheGame = true;
+            if (end >= 0) close(end);
+        }
+    });
+
+    const struct {
+        const char* file;
+        const char* said;
+    } cases[] = {
+        {"long.ttf", "is damaged: its table \"cmap\" claims 2147412936 bytes at byte 70712, more than its 96204 bytes"},
+        {"sparse.ttf", "is damaged: it is 33554433 bytes long, more than 33554432"},
+        {"torn.ttf", "\"torn.ttf\" is missing or damaged"},
+        {"pipe.ttf", "\"pipe.ttf\" is missing or damaged"},
+    };
+    for (const auto& [file, said] : cases) {
+        for (int label = 0; label < 3; ++label) EXPECT_EQ(Label::createWithTrueType("Veil", file, 20), nullptr) << file;
+        EXPECT_THAT(game.events().log, testing::Contains(HasSubstr(said)).Times(1)) << file;
+        EXPECT_THAT(game.events().missing, testing::Contains(file).Times(1));
+    }
+    released = true;
+    const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    writer.join();
+    close(reader);
+    EXPECT_FALSE(openedByTheGame) << "the pipe was opened";
 }
 
 TEST_F(Text, AFieldEditsByCharacterAndAsksItsDelegate) {

@@ -39,6 +39,11 @@ bool DQLayerJson1x::initFromJson(const Json* document, const std::string& file) 
         reportUnusable(file, format("it holds %i nodes, more than the %i that a layout may build", nodes, kMostNodes));
         return false;
     }
+    if (const int sheets = (*document)["textures"].size(); sheets > kMostSpriteSheets) {
+        reportUnusable(file, format("it lists %i sprite sheets, more than the %i that a layout may load", sheets,
+                                    kMostSpriteSheets));
+        return false;
+    }
     if (!DQLayerJson::initFromJson(document, file)) return false;
 
     loadSpriteSheets(*document);

@@ -13,6 +13,11 @@ struct PreloadJsonResourceInfo;
 /// their loop flag, target and callback, and answer no timeline. Unknown names do nothing.
 class DQLayerJson1x : public DQLayerJson {
 public:
+    /// The most sprite sheets that a layout of this format may list, each read whole whenever the layout is built. The
+    /// pack has no layout of this format and a screen lists a sheet or two; sixteen at their byte cap read in about a
+    /// second, where the same sheet listed over and over in a layout's bytes kept the game reading for an hour.
+    static constexpr int kMostSpriteSheets = 16;
+
     /// Reads the file as the older format. Null on failure.
     static DQLayerJson1x* create(const std::string& file);
 

@@ -219,9 +219,10 @@ public:
     static constexpr std::size_t kBlockBytes = 4096;
 
     TakenRoom() {
-        const std::size_t heap = mallinfo2().arena;
         blocks_.reserve(mallinfo2().fordblks / kBlockBytes + 1);
-        // Until the heap has to grow for a block, which the room then no longer gives it.
+        // Until the heap has to grow for a block, which the room then no longer gives it. Measured after the list of
+        // blocks is made, whose own growth of the heap would otherwise end the filling before it began.
+        const std::size_t heap = mallinfo2().arena;
         while (blocks_.size() < blocks_.capacity() && mallinfo2().arena == heap) {
             void* block = std::malloc(kBlockBytes);
             if (!block) break;

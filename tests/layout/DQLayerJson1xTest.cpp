@@ -83,6 +83,25 @@ TEST_F(OlderLayouts, WithSheetsPicturesAreFrameNames) {
     EXPECT_FALSE(DQLayerJson1x::create("none.json"));
 }
 
+// Each sheet is read whole, as often as it is listed: a layout of a hundred thousand read for an hour.
+TEST_F(OlderLayouts, OneListingMoreSheetsThanALayoutMayLoadIsRefused) {
+    const auto listing = [](int sheets) {
+        std::string names = R"("sheet.plist")";
+        std::string pictures = R"("halves.png")";
+        for (int more = 1; more < sheets; ++more) {
+            names += R"(, "./sheet.plist")";
+            pictures += R"(, "halves.png")";
+        }
+        return R"({"textures": [)" + names + R"(], "texturesPng": [)" + pictures + R"(], "widgetTree": {}})";
+    };
+    scratch.write("art/most.json", listing(DQLayerJson1x::kMostSpriteSheets));
+    EXPECT_TRUE(DQLayerJson1x::create("art/most.json"));
+    scratch.write("art/more.json", listing(DQLayerJson1x::kMostSpriteSheets + 1));
+    EXPECT_FALSE(DQLayerJson1x::create("art/more.json"));
+    EXPECT_TRUE(logged("\"art/more.json\" cannot be used: it lists 17 sprite sheets, more than the 16"));
+    game.takeEvents();
+}
+
 TEST_F(OlderLayouts, DamagedFilesGiveNullOrWhatCanBeBuilt) {
     const auto image = [](const std::string& options) {
         return R"({"widgetTree": {"classname": "Panel", "options": {}, "children": [{"classname": "ImageView",

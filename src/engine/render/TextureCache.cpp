@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/action/Scheduler.h"
 #include "engine/core/Log.h"
@@ -13,6 +15,14 @@ namespace engine {
 namespace {
 
 const char* const kAnswerTimer = "answer";
+
+/// The one name of a file however a path spells it, with "./", "..", doubled slashes and links: so a picture that a
+/// layout names in many ways is decoded and kept once. A path that cannot be resolved stays as it is.
+std::string realPathOf(const std::string& fullPath) {
+    std::error_code error;
+    const std::filesystem::path real = std::filesystem::canonical(fullPath, error);
+    return error ? fullPath : real.string();
+}
 
 /// The full path of a picture file; empty, and reported, when there is none.
 std::string locate(const std::string& path) {
@@ -43,10 +53,10 @@ TextureCache::~TextureCache() = default;
 Texture* TextureCache::addImage(const std::string& path) {
     const std::string fullPath = locate(path);
     if (fullPath.empty()) return nullptr;
-    if (const auto cached = textures_.find(fullPath); cached != textures_.end()) return cached->second;
+    if (const auto cached = findFile(fullPath); cached != textures_.end()) return cached->second;
 
     const Ref<Image> image = Image::load(fullPath);
-    return image ? addImage(*image, fullPath) : nullptr;
+    return image ? addImage(*image, realPathOf(fullPath)) : nullptr;
 }
 
 Texture* TextureCache::addImage(const Image& image, const std::string& key) {
@@ -71,18 +81,19 @@ void TextureCache::addImageAsync(const std::string& path, LoadedCallback onLoade
         if (onFailed) onFailed();
         return;
     }
-    if (const auto cached = textures_.find(fullPath); cached != textures_.end()) {
+    if (const auto cached = findFile(fullPath); cached != textures_.end()) {
         if (onLoaded) onLoaded(cached->second);
         return;
     }
+    std::string key = realPathOf(fullPath);
 
-    const bool decodes = std::ranges::none_of(
-        requests_, [&](const Request& earlier) { return earlier.decodes && earlier.fullPath == fullPath; });
+    const bool decodes =
+        std::ranges::none_of(requests_, [&](const Request& earlier) { return earlier.decodes && earlier.key == key; });
     if (decodes) {
         if (!loader_) loader_ = std::make_unique<ImageLoader>();
         loader_->request(fullPath, Director::instance().getFrameCount());
     }
-    requests_.push_back({fullPath, std::move(onLoaded), std::move(onFailed), decodes});
+    requests_.push_back({fullPath, std::move(key), std::move(onLoaded), std::move(onFailed), decodes});
     Director::instance().scheduler().schedule(this, kAnswerTimer, 0, [this](float) { answerReadyRequests(); });
 }
 
@@ -100,7 +111,7 @@ bool TextureCache::answerOneRequest() {
     requests_.pop_front();
     if (requests_.empty()) Director::instance().scheduler().unschedule(this, kAnswerTimer);
 
-    Texture* texture = *image ? addImage(**image, request.fullPath) : getTextureForKey(request.fullPath);
+    Texture* texture = *image ? addImage(**image, request.key) : getTextureForKey(request.key);
     if (!texture && request.decodes) {
         if (request.onFailed) request.onFailed();
     } else if (request.onLoaded) {
@@ -116,8 +127,16 @@ void TextureCache::stopLoading() {
 }
 
 TextureCache::Textures::const_iterator TextureCache::find(const std::string& keyOrPath) const {
-    const auto byKey = textures_.find(keyOrPath);
-    return byKey != textures_.end() ? byKey : textures_.find(Files::instance().fullPath(keyOrPath));
+    if (const auto byKey = textures_.find(keyOrPath); byKey != textures_.end()) return byKey;
+    const std::string fullPath = Files::instance().fullPath(keyOrPath);
+    return fullPath.empty() ? textures_.end() : findFile(fullPath);
+}
+
+TextureCache::Textures::const_iterator TextureCache::findFile(const std::string& fullPath) const {
+    // A picture added under the full path that its owner gave (a saved photo) is found under it; one loaded from a
+    // file, under the file's real path.
+    if (const auto byPath = textures_.find(fullPath); byPath != textures_.end()) return byPath;
+    return textures_.find(realPathOf(fullPath));
 }
 
 Texture* TextureCache::getTextureForKey(const std::string& keyOrPath) const {

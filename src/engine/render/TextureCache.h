@@ -53,7 +53,8 @@ private:
     using Textures = std::unordered_map<std::string, Ref<Texture>>;
 
     struct Request {
-        std::string fullPath;
+        std::string fullPath;  ///< As the file was found, to be read and named by.
+        std::string key;       ///< Its real path, under which it is kept.
         LoadedCallback onLoaded;
         FailedCallback onFailed;
         bool decodes = false;  ///< False when an earlier request is already waiting for the same file.
@@ -63,6 +64,7 @@ private:
     ~TextureCache();
 
     Textures::const_iterator find(const std::string& keyOrPath) const;
+    Textures::const_iterator findFile(const std::string& fullPath) const;
     void answerReadyRequests();
     /// False when the oldest request is still being decoded.
     bool answerOneRequest();

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 #include "RenderFixture.h"
 #include "engine/core/Text.h"
@@ -328,6 +329,29 @@ TEST_F(Textures, APurgeRereadsRewrittenPicturesAndSparesThoseInUse) {
     cache.forgetTexture("shown.png");
     EXPECT_EQ(cache.getTextureForKey("shown.png"), nullptr);
     EXPECT_EQ(pixel({10, 10}), kRed);
+}
+
+// A layout may name one picture in many ways; kept under each, a few hundred names of a large one took gigabytes.
+TEST_F(Textures, APictureNamedInManyWaysIsDecodedAndKeptOnce) {
+    save("a.png", *Image::create(4, 4, kRed));
+    std::filesystem::create_directory(scratch.path("folder"));
+    std::filesystem::create_symlink(scratch.path("a.png"), scratch.path("link.png"));
+    const Texture* texture = cache.addImage("a.png");
+    ASSERT_NE(texture, nullptr);
+    for (const char* name : {"./a.png", ".//a.png", "folder/../a.png", "link.png"}) {
+        EXPECT_EQ(cache.addImage(name), texture) << name;
+        EXPECT_EQ(cache.getTextureForKey(name), texture) << name;
+    }
+
+    save("b.png", *Image::create(4, 4, kGreen));
+    std::vector<const Texture*> answers;
+    for (const char* name : {"b.png", "./b.png", "folder/../b.png"})
+        cache.addImageAsync(name, [&](Texture* loaded) { answers.push_back(loaded); });
+    game.step();
+    ASSERT_EQ(answers.size(), 3U);
+    EXPECT_NE(answers[0], nullptr);
+    EXPECT_THAT(answers, testing::Each(answers[0]));
+    EXPECT_EQ(cache.addImage("./b.png"), answers[0]);
 }
 
 TEST_F(Textures, BackgroundLoadsAnswerAtOnceOrInOrderOnceDecoded) {

@@ -89,7 +89,7 @@ bool isShown(const Node* node) {
 }
 
 /// Whether the item shows the light of what she wears.
-bool isLit(const DQSprite* item) { return item->getChildByTag(SelectUILayer::kLightTag) != nullptr; }
+bool isLit(const DQSprite* item) { return item && item->getChildByTag(SelectUILayer::kLightTag) != nullptr; }
 
 /// Whether the item shows its price tag.
 bool isPriced(const std::string& item) {
@@ -430,11 +430,28 @@ bool LoosePlayer::openTab(const std::string& tab, double change) {
 
 bool LoosePlayer::pickItem(int index) {
     return payingIfOffered([&] {
-        const std::optional<Rect> seen = swipeUntilSeen(index);
-        // Tapping what she wears would take it off.
-        if (seen && !isLit(Shopping::itemAt(index))) hand_.tap(seen->middle());
-        return seen.has_value();
+        for (int tries = 0; tries < kMostTries / 2; ++tries) {
+            const std::optional<Rect> seen = swipeUntilSeen(index);
+            if (!seen) return false;
+            // Tapping what she wears would take it off.
+            if (isLit(Shopping::itemAt(index))) return true;
+            const std::optional<int> litBefore = litItem();
+            hand_.tap(seen->middle());
+            // A tap beside what the item draws does nothing, and then she taps again.
+            const auto answered = [&] {
+                return isLit(Shopping::itemAt(index)) || shows(kBuy) || litItem() != litBefore;
+            };
+            if (game_.waitUntil(answered, kOffer)) return true;
+        }
+        // Some items, as "nothing to wear", show no light of their own.
+        return true;
     });
+}
+
+std::optional<int> LoosePlayer::litItem() const {
+    for (int index = 0; const DQSprite* item = Shopping::itemAt(index); ++index)
+        if (isLit(item)) return index;
+    return std::nullopt;
 }
 
 std::optional<Rect> LoosePlayer::swipeUntilSeen(int index) {

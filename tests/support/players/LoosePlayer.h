@@ -20,9 +20,9 @@ struct PlayerTask;
 /// fixed heights from the middle of its box; and she tells which price tag is an item's by the game's list of tags. She
 /// buys what shows a price by tapping the item itself and then the offer's button. She opens a list by its tab, and
 /// taps again while another tab is the one that lit up; she finds an item of a carousel by swiping the list a stroke at
-/// a time and looking, and strokes it to the middle once she sees it; and she takes a spa tool once she sees it lying
-/// still on the tray. The precise players know better where each tool works; this one knows only where its picture
-/// says it does.
+/// a time and looking, strokes it to the middle once she sees it, and taps it again while neither its light nor an
+/// offer answers; and she takes a spa tool once she sees it lying still on the tray. The precise players know better
+/// where each tool works; this one knows only where its picture says it does.
 ///
 ///     LoosePlayer child(game, seed);
 ///     child.play(MiniGame::Hair, wish);
@@ -58,8 +58,11 @@ private:
     /// Taps the tab's plain look until its chosen look shows; false when it never does.
     bool openTab(const std::string& tab, double change);
     /// Swipes the carousel by her strokes until she sees the item, and taps it, buying it first when it has a price,
-    /// unless it shows that she wears it already. False when she could not.
+    /// unless it shows that she wears it already. She taps again while nothing that she sees answers her tap: no light
+    /// on the item, no offer, and the light elsewhere where it was. False when she could not.
     bool pickItem(int index);
+    /// The item of the carousel that shows the light of what she wears; none when none does.
+    std::optional<int> litItem() const;
     /// Swipes the carousel a stroke at a time, and looks, until the item shows mostly in its window, and then strokes
     /// it to the middle unless it shows that she wears it. Answers what of it shows, in the world; none when it does
     /// not after her most strokes.

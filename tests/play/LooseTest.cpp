@@ -35,11 +35,59 @@ constexpr int kPlentyOfGold = 1000;
 /// Longer than the spa's clock, and than any game's ending.
 constexpr double kLongestEnding = 90;
 
+/// How one of her runs ended.
+struct Outcome {
+    int stars = 0;
+    double seconds = 0;
+    bool wentOn = false;
+    bool ended = false;
+    bool byTheClock = false;
+};
+
 class Loose : public PlayTest {
 protected:
     int secondsLeftOnTheClock() const {
         const std::string tens = textOf("tenNumber"), ones = textOf("oneNumber");
         return tens.empty() || ones.empty() ? -1 : std::stoi(tens + ones);
+    }
+
+    /// From the shop, with gold enough, she plays the mini-game for the wish, which the seed chooses the spa's style
+    /// for as well. A run still going at the limit goes no further: it prints that it never ended, and ends the
+    /// process, leaving its save folder behind.
+    Outcome play(MiniGame miniGame, unsigned seed, int task, float aim, float limit) {
+        const hub::Game& entry = hub::gameOf(miniGame);
+        options.seed = seed;
+        // As for any spa after a program's first: the seed chooses its style.
+        g_randomSpaStyleInt = -1;
+        becomeReturningPlayer();
+        player().setPlayerTaskModelNoInt(task, true);
+        player().setPlayerGoldCount(kPlentyOfGold, true);
+        startIn(GameNumber::Hub);
+        Outcome run;
+        [&] {
+            ASSERT_NO_FATAL_FAILURE(hub.playFromCard(entry.name));
+            ASSERT_NO_FATAL_FAILURE(waitForScene(entry.scene));
+            ASSERT_EQ(player().getPlayerTaskModelNoInt(), task) << "the table holds no such wish";
+        }();
+        if (HasFatalFailure()) return run;
+        const PlayerTask wish = ConfigDataTemplateXml<PlayerTask>::require(format("task%03i", task));
+
+        const double start = Clock::seconds();
+        Director::instance().scheduler().scheduleOnce(this, "limit", limit, [=](float) {
+            std::printf("loose %s seed %u: task %i, 0 stars in %.1f s, never ended within the limit\n", entry.name,
+                        seed, task, Clock::seconds() - start);
+            std::fflush(stdout);
+            std::_Exit(EXIT_FAILURE);
+        });
+        LoosePlayer child(game, seed, aim);
+        run.wentOn = child.play(miniGame, wish);
+        run.ended = game.waitUntil([this] { return shows("spaEnd") || shows("gameEnd") || shows("faildedEnd"); },
+                                   kLongestEnding);
+        Director::instance().scheduler().unschedule(this, "limit");
+        run.seconds = Clock::seconds() - start;
+        run.byTheClock = miniGame == MiniGame::Spa && run.ended && secondsLeftOnTheClock() == 0;
+        run.stars = run.ended ? player().getPlayerTaskStar(miniGame) : 0;
+        return run;
     }
 };
 
@@ -79,39 +127,24 @@ TEST_F(Loose, DISABLED_PlaysOneMiniGame) {
     ASSERT_TRUE(limit) << "\n" << kLimitVariable << " is not a number of seconds from 1: " << limited;
     const MiniGame miniGame = miniGameNamed(name);
     ASSERT_NE(miniGame, MiniGame::None) << name;
-    const hub::Game& entry = hub::gameOf(miniGame);
     const int task = std::atoi(wished);
 
-    options.seed = static_cast<unsigned>(std::atoi(seed));
-    // As for any spa after a program's first: the seed chooses its style.
-    g_randomSpaStyleInt = -1;
-    becomeReturningPlayer();
-    player().setPlayerTaskModelNoInt(task, true);
-    player().setPlayerGoldCount(kPlentyOfGold, true);
-    startIn(GameNumber::Hub);
-    ASSERT_NO_FATAL_FAILURE(hub.playFromCard(name));
-    ASSERT_NO_FATAL_FAILURE(waitForScene(entry.scene));
-    ASSERT_EQ(player().getPlayerTaskModelNoInt(), task) << "the table holds no such wish";
-    const PlayerTask wish = ConfigDataTemplateXml<PlayerTask>::require(format("task%03i", task));
-
-    const double start = Clock::seconds();
-    // A run still going at the limit goes no further: it never ended, and its save folder is left behind.
-    Director::instance().scheduler().scheduleOnce(this, "limit", *limit, [=](float) {
-        std::printf("loose %s seed %s: task %i, 0 stars in %.1f s, never ended within the limit\n", name, seed, task,
-                    Clock::seconds() - start);
-        std::fflush(stdout);
-        std::_Exit(EXIT_FAILURE);
-    });
-    LoosePlayer child(game, options.seed, *aim);
-    const bool wentOn = child.play(miniGame, wish);
-    const bool ended =
-        game.waitUntil([this] { return shows("spaEnd") || shows("gameEnd") || shows("faildedEnd"); }, kLongestEnding);
-    Director::instance().scheduler().unschedule(this, "limit");
-    const double seconds = Clock::seconds() - start;
-    const bool byTheClock = miniGame == MiniGame::Spa && ended && secondsLeftOnTheClock() == 0;
+    const Outcome run = play(miniGame, static_cast<unsigned>(std::atoi(seed)), task, *aim, *limit);
+    ASSERT_FALSE(HasFatalFailure());
     snap(format("loose-%s-%s", name, seed));
-    std::printf("loose %s seed %s: task %i, %i stars in %.1f s%s%s%s\n", name, seed, task,
-                ended ? player().getPlayerTaskStar(miniGame) : 0, seconds, byTheClock ? ", by the clock" : "",
-                wentOn ? "" : ", stuck", ended ? "" : ", never ended");
-    EXPECT_TRUE(ended);
+    std::printf("loose %s seed %s: task %i, %i stars in %.1f s%s%s%s\n", name, seed, task, run.stars, run.seconds,
+                run.byTheClock ? ", by the clock" : "", run.wentOn ? "" : ", stuck", run.ended ? "" : ", never ended");
+    EXPECT_TRUE(run.ended);
+}
+
+// Her first tap at the narrow gown falls on a clear pixel beside it, which the carousel ignores: she sees no light on
+// it and no offer, and taps again, rather than wear the dress that she had on.
+TEST_F(Loose, TapsAgainWhenHerTapAtAnItemBringsNothing) {
+    constexpr unsigned kSeed = 3041;
+    constexpr int kNarrowGownWish = 41;
+    constexpr float kWideAim = 40;
+    const Outcome run = play(MiniGame::Dressup, kSeed, kNarrowGownWish, kWideAim, kDefaultLimit);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(run.wentOn);
+    EXPECT_EQ(run.stars, 3);
 }

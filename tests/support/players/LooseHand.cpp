@@ -218,6 +218,19 @@ bool forEachWorkingPixel(const Sprite* sprite, LooseHand::WorkingEnd end, const 
 
 }  // namespace
 
+Rect LooseHand::drawnBoxOf(const Sprite* sprite) {
+    // Every solid pixel lies furthest down when the working end is the whole picture.
+    const WorkingEnd whole{{0, 1}, std::numeric_limits<float>::max()};
+    float left = std::numeric_limits<float>::max(), bottom = left, right = -left, top = -left;
+    forEachWorkingPixel(sprite, whole, [&](Vec2 pixel) {
+        left = std::min(left, pixel.x);
+        right = std::max(right, pixel.x);
+        bottom = std::min(bottom, pixel.y);
+        top = std::max(top, pixel.y);
+    });
+    return left > right ? Rect{} : Rect{{left, bottom}, {right - left, top - bottom}};
+}
+
 Vec2 LooseHand::drawnTip(const Sprite* sprite, WorkingEnd end) {
     Vec2 sum;
     int count = 0;

@@ -70,6 +70,9 @@ public:
     /// What the node itself shows, in the world. A layer's own box, where the driver's is the box of its children.
     static engine::Rect boxOf(const engine::Node* node);
 
+    /// What the sprite's picture draws, in the world: the box of its solid pixels. Empty when it draws nothing.
+    static engine::Rect drawnBoxOf(const engine::Sprite* sprite);
+
     /// None for a tool that works with its middle, or a piece that she carries.
     static std::optional<WorkingEnd> workingEndOf(const std::string& tool);
     /// The middle of the working end that the sprite's picture shows, in the world.

@@ -13,7 +13,6 @@
 #include "player/SelectUILayer.h"
 #include "player/UnlockUtils.h"
 #include "scenes/common/PBase.h"
-#include "scenes/dressup/P007.h"
 #include "scenes/makeup/MakeupBrush.h"
 #include "scenes/nail/P005.h"
 #include "scenes/spa/SpaTreatment.h"
@@ -44,11 +43,18 @@ constexpr float kSwipeShare = 0.5f;
 constexpr float kMostlyShown = 2.0f / 3;
 /// Near enough the middle of the bar that her tap lands on it.
 constexpr float kCentred = 40;
-constexpr const char* kFoam = "game/p004_hair/bubble.png";
+/// Long enough to see which tool jumps.
+constexpr double kGlanceAtTools = 0.3;
+/// More than the wash has steps, with goes again at each and at those that she tried out of turn.
+constexpr int kMostWashGoes = 40;
 /// The button of an offer to buy.
 constexpr const char* kBuy = "bottom02";
+/// The end of the picture of a bouquet that she holds.
+constexpr const char* kChosenLook = "_s.png";
 /// Longer than an offer to buy takes to open or close.
 constexpr double kOffer = 1.1;
+/// Longer than what blinks stays wholly faded.
+constexpr double kGlance = 0.1;
 /// She turns the customer round.
 constexpr double kTurn = 1.2;
 /// She holds a pointed tool on a spot for a moment.
@@ -63,12 +69,6 @@ constexpr double kJewelleryTab = 1.2;
 std::string pictureOf(const Node* node) {
     const auto* sprite = dynamic_cast<const DQSprite*>(node);
     return sprite ? sprite->getSpriteFileName() : "";
-}
-
-bool showsPicture(const Node* node, const std::string& file) {
-    if (!node->isVisible()) return false;
-    if (pictureOf(node) == file) return true;
-    return std::ranges::any_of(node->getChildren(), [&](const Node* child) { return showsPicture(child, file); });
 }
 
 int rowsOver(Rect area) { return std::max(2, static_cast<int>(area.size.height / kRowPitch)); }
@@ -88,14 +88,32 @@ bool isShown(const Node* node) {
     return true;
 }
 
+/// Whether she can see the node: nothing hides it, it is not wholly transparent, and some of it is on the screen.
+bool isSeen(const Node* node) {
+    return node && isShown(node) && node->getDisplayedOpacity() > 0 &&
+           Director::instance().getVisibleRect().intersects(LooseHand::boxOf(node));
+}
+
+/// The largest sprite of that name under the node that she sees; null when she sees none.
+const Sprite* largestSeen(const Node* node, const std::string& name) {
+    if (!node->isVisible()) return nullptr;
+    const auto area = [](const Node* one) {
+        const Rect box = LooseHand::boxOf(one);
+        return box.size.width * box.size.height;
+    };
+    const auto* largest = dynamic_cast<const Sprite*>(node);
+    if (!largest || node->getName() != name || !isSeen(node)) largest = nullptr;
+    for (const Node* child : node->getChildren())
+        if (const Sprite* found = largestSeen(child, name); found && (!largest || area(found) > area(largest)))
+            largest = found;
+    return largest;
+}
+
 /// Whether the item shows the light of what she wears.
-bool isLit(const DQSprite* item) { return item->getChildByTag(SelectUILayer::kLightTag) != nullptr; }
+bool isLit(const DQSprite* item) { return item && isSeen(item->getChildByTag(SelectUILayer::kLightTag)); }
 
 /// Whether the item shows its price tag.
-bool isPriced(const std::string& item) {
-    const DQSprite* tag = UnlockUtils::getLockSprite(item);
-    return tag && tag->isVisible();
-}
+bool isPriced(const std::string& item) { return isSeen(UnlockUtils::getLockSprite(item)); }
 
 }  // namespace
 
@@ -152,7 +170,7 @@ void LoosePlayer::rubIn(const std::string& tool) {
 
     bool hasSpread = false;
     const auto isDone = [&] {
-        if (isTowel) return !shows("towelUp");
+        if (isTowel) return isGone("towelUp");
         hasSpread = hasSpread || shows(tool + "003");
         return hasSpread && !shows(tool + "003");
     };
@@ -197,9 +215,15 @@ bool LoosePlayer::playHair(const PlayerTask& wish) {
 
     const auto chimes = [&] { return std::ranges::count(game_.events().sounds, "sound/hair_006.mp3"); };
     const auto before = chimes();
-    // The tallest and the widest styles reach this far beyond the hair that was washed.
-    const Rect washed = boxOf("hairTouchLayer");
-    const Rect styled{{washed.minX() - 40, 110}, {washed.size.width + 80, washed.maxY() + 85 - 110}};
+    // She colours all the hair that she sees on the customer, in front and behind; the wish's picture shows a small
+    // one of the same.
+    Rect styled;
+    for (const char* part : {"modelHair", "modelBackHair"}) {
+        const Sprite* hair = largestSeen(Director::instance().getRunningScene(), part);
+        const Rect drawn = hair ? LooseHand::drawnBoxOf(hair) : Rect{};
+        if (drawn.size.width > 0) styled = styled.size.width > 0 ? styled.unitedWith(drawn) : drawn;
+    }
+    if (styled.size.width <= 0) return false;
     for (int tries = 0; tries < kMostTries && chimes() == before; ++tries) scribbleHair("applie02", styled);
     return chimes() > before && tapNext();
 }
@@ -207,52 +231,55 @@ bool LoosePlayer::playHair(const PlayerTask& wish) {
 bool LoosePlayer::washHair() {
     const auto turnHer = [&] {
         if (!waitToSee("arrow")) return false;
-        for (int tries = 0; tries < kMostTries && shows("arrow"); ++tries) {
+        for (int tries = 0; tries < kMostTries && !isGone("arrow"); ++tries) {
             hand_.tap("arrow");
             game_.wait(kTurn);
         }
-        return !shows("arrow");
+        return isGone("arrow");
     };
-    // Each tool in turn, with what shows when it has done its work, if anything does. When a tool does not come along
-    // with her finger, she goes back to the one before it.
-    struct Step {
-        const char* tool;
-        std::function<bool()> isDone;
-    };
-    const auto showing = [this](const char* name) { return [this, name] { return shows(name); }; };
-    const auto rinsed = [] { return !showsPicture(Director::instance().getRunningScene(), kFoam); };
-    const Step steps[] = {{"shampoo", showing("useButton01")},
-                          {"hairTouchLayer", {}},
-                          {"shower", rinsed},
-                          {"conditionerApplie", showing("useButton02")},
-                          {"shower", showing("dryer")},
-                          {"dryer", showing("comb")},
-                          {"comb", showing("arrow")}};
     if (!turnHer()) return false;
-    for (std::size_t step = 0; step < std::size(steps); ++step) {
-        const Step& now = steps[step];
-        bool hasHadAGo = false;
-        // A step that shows no sign is done once she has had a go with its tool.
-        const auto isDone = [&] { return now.isDone ? now.isDone() : hasHadAGo; };
-        for (int tries = 0; tries < kMostTries && !isDone(); ++tries) {
-            hasHadAGo = scribbleHair(now.tool, boxOf("hairTouchLayer"));
-            if (!hasHadAGo && step > 0 && !steps[step - 1].isDone)
-                scribbleHair(steps[step - 1].tool, boxOf("hairTouchLayer"));
+    // Only the tool whose turn it is comes along with her finger. She tries first one that she sees jump, then the one
+    // that came along last, and then those in sight from left to right; while none comes along, she rubs the hair
+    // with her fingers.
+    constexpr const char* kWashTools[] = {"shampoo", "shower", "conditionerApplie", "dryer", "comb"};
+    std::string last;
+    for (int goes = 0; goes < kMostWashGoes && isGone("arrow"); ++goes) {
+        std::vector<std::pair<std::string, Rect>> inSight;
+        for (const char* tool : kWashTools)
+            if (shows(tool)) inSight.emplace_back(tool, boxOf(tool));
+        game_.wait(kGlanceAtTools);
+        // One that moved while she looked is jumping.
+        const auto rank = [&](const std::pair<std::string, Rect>& seen) {
+            if (boxOf(seen.first) != seen.second) return 0;
+            return seen.first == last ? 1 : 2;
+        };
+        std::ranges::stable_sort(inSight, [&](const auto& one, const auto& other) {
+            if (rank(one) != rank(other)) return rank(one) < rank(other);
+            return one.second.minX() < other.second.minX();
+        });
+        const auto came = std::ranges::find_if(inSight, [&](const auto& seen) {
+            const bool isLast = seen.first == last;
+            return scribbleHair(seen.first, boxOf("hairTouchLayer"), isLast ? Tries::Some : Tries::One);
+        });
+        if (came != inSight.end()) {
+            last = came->first;
+        } else {
+            scribbleHair("hairTouchLayer", boxOf("hairTouchLayer"));
         }
-        if (!isDone()) return false;
     }
     return turnHer();
 }
 
-/// One go with the tool over the area; false when it did not come along with her finger.
-bool LoosePlayer::scribbleHair(const std::string& tool, Rect area) {
+bool LoosePlayer::scribbleHair(const std::string& tool, Rect area, Tries tries) {
     const Watch watch = tool == "hairTouchLayer" ? Watch::Finger : Watch::Tip;
     if (!game_.waitUntil([&] { return shows(tool); }, 5)) return false;
-    const bool isHeld = hand_.take(tool, watch);
-    if (isHeld) hand_.scribble(area, rowsOver(area));
+    const bool isHeld = tries == Tries::Some ? hand_.take(tool, watch) : hand_.take(game_.find(tool), watch);
+    // From one that did not come along she has lifted her finger already.
+    if (!isHeld) return false;
+    hand_.scribble(area, rowsOver(area));
     hand_.letGo();
     game_.wait(kPause);
-    return isHeld;
+    return true;
 }
 
 // ---- The nail salon ----
@@ -398,11 +425,13 @@ bool LoosePlayer::playDressup(const PlayerTask& wish) {
 
     if (wish.handFlowers >= 1) {
         const std::string flower = format("flowerThum%03i", wish.handFlowers);
+        // The bouquet that she holds shows its chosen look.
+        const auto isGiven = [&] { return pictureOf(game_.find(flower)).ends_with(kChosenLook); };
         const bool given = payingIfOffered([&] {
-            // The last one will not be carried.
-            if (wish.handFlowers == P007::kFlowerCount) return hand_.tap(flower);
-            return hand_.carry(flower,
-                               LooseHand::boxOf(PBase::current()->getSceneJson()->getSubNode("model")).middle());
+            const Vec2 model = LooseHand::boxOf(PBase::current()->getSceneJson()->getSubNode("model")).middle();
+            // One that does not come along with her finger she taps.
+            if (!hand_.carry(flower, model) && !isGiven()) hand_.tap(flower);
+            return game_.waitUntil([&] { return isGiven() || shows(kBuy); }, kOffer);
         });
         if (!given) return false;
     }
@@ -430,11 +459,28 @@ bool LoosePlayer::openTab(const std::string& tab, double change) {
 
 bool LoosePlayer::pickItem(int index) {
     return payingIfOffered([&] {
-        const std::optional<Rect> seen = swipeUntilSeen(index);
-        // Tapping what she wears would take it off.
-        if (seen && !isLit(Shopping::itemAt(index))) hand_.tap(seen->middle());
-        return seen.has_value();
+        for (int tries = 0; tries < kMostTries / 2; ++tries) {
+            const std::optional<Rect> seen = swipeUntilSeen(index);
+            if (!seen) return false;
+            // Tapping what she wears would take it off.
+            if (isLit(Shopping::itemAt(index))) return true;
+            const std::optional<int> litBefore = litItem();
+            hand_.tap(seen->middle());
+            // A tap beside what the item draws does nothing, and then she taps again.
+            const auto answered = [&] {
+                return isLit(Shopping::itemAt(index)) || shows(kBuy) || litItem() != litBefore;
+            };
+            if (game_.waitUntil(answered, kOffer)) return true;
+        }
+        // Some items, as "nothing to wear", show no light of their own.
+        return true;
     });
+}
+
+std::optional<int> LoosePlayer::litItem() const {
+    for (int index = 0; const DQSprite* item = Shopping::itemAt(index); ++index)
+        if (isLit(item)) return index;
+    return std::nullopt;
 }
 
 std::optional<Rect> LoosePlayer::swipeUntilSeen(int index) {
@@ -530,16 +576,17 @@ bool LoosePlayer::waitToSettle(const std::string& name) {
         kLongestSlide);
 }
 
+bool LoosePlayer::isGone(const std::string& name) {
+    return !game_.waitUntil([&] { return shows(name); }, kGlance);
+}
+
 bool LoosePlayer::tapNext() {
     if (!waitToSee("next") || !hand_.tap("next")) return false;
     game_.wait(kStepChange);
     return true;
 }
 
-bool LoosePlayer::shows(const std::string& name) const {
-    const Node* node = game_.find(name);
-    return node && Director::instance().getVisibleRect().intersects(LooseHand::boxOf(node));
-}
+bool LoosePlayer::shows(const std::string& name) const { return isSeen(game_.find(name)); }
 
 Rect LoosePlayer::boxOf(const std::string& name) const {
     const Node* node = game_.find(name);

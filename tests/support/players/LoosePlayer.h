@@ -14,15 +14,20 @@ struct PlayerTask;
 /// Plays a mini-game as a young child would, with a loose hand (see `LooseHand`). The wish she does not read from the
 /// screen: she is given its item numbers from the task table, in place of matching the wish's picture to the items that
 /// show. Beyond those she reads what the screen shows and the game plays aloud: the names, boxes and pictures of the
-/// visible nodes, the price tags, the lit items and the chimes of work done. Two things stand in for her eyes: she aims
-/// at some places by the layout's areas, which draw nothing but lie over what is drawn (the nails' and the ring
-/// finger's check areas, the eye's check area, the hair's touch area, the spa's back), and at the make-up model by
-/// fixed heights from the middle of its box; and she tells which price tag is an item's by the game's list of tags. She
-/// buys what shows a price by tapping the item itself and then the offer's button. She opens a list by its tab, and
-/// taps again while another tab is the one that lit up; she finds an item of a carousel by swiping the list a stroke at
-/// a time and looking, and strokes it to the middle once she sees it; and she takes a spa tool once she sees it lying
-/// still on the tray. The precise players know better where each tool works; this one knows only where its picture
-/// says it does.
+/// nodes that she sees (neither hidden, wholly transparent nor off the screen), the price tags, the lit items and the
+/// chimes of work done. She buys what shows a price by tapping the item itself and then the offer's button. She opens a
+/// list by its tab, and taps again while another tab is the one that lit up; she finds an item of a carousel by swiping
+/// the list a stroke at a time and looking, strokes it to the middle once she sees it, and taps it again while neither
+/// its light nor an offer answers. In the hair wash she tries the tools in sight until one comes along with her finger,
+/// and rubs with her fingers while none does; she colours the hair that she sees, and sees a bouquet given by its
+/// chosen look. She takes a spa tool once she sees it lying still on the tray. The precise players know better where
+/// each tool works; this one knows only where its picture says it does.
+///
+/// What stands in for her eyes: she aims at some places by the layout's areas, which draw nothing but lie over what is
+/// drawn (the nails' and the ring finger's check areas, the eye's check area, the hair's touch area, the spa's back),
+/// and at the make-up model by fixed heights from the middle of its box; she knows the ring finger by the game's number
+/// for it, and how each spa tool is used; she tells which price tag is an item's by the game's list of tags; and she
+/// does not tell what another picture covers from what shows.
 ///
 ///     LoosePlayer child(game, seed);
 ///     child.play(MiniGame::Hair, wish);
@@ -42,7 +47,11 @@ private:
 
     bool playHair(const PlayerTask& wish);
     bool washHair();
-    bool scribbleHair(const std::string& tool, engine::Rect area);
+    /// How often she tries to take a tool: a few times, as for one that may still be on its way back to the tray, or
+    /// once, as for one that she only tries whether it comes along.
+    enum class Tries { Some, One };
+    /// One go with the tool over the area; false when it did not come along with her finger.
+    bool scribbleHair(const std::string& tool, engine::Rect area, Tries tries = Tries::Some);
 
     bool playNail(const PlayerTask& wish);
     bool clipNails();
@@ -58,8 +67,11 @@ private:
     /// Taps the tab's plain look until its chosen look shows; false when it never does.
     bool openTab(const std::string& tab, double change);
     /// Swipes the carousel by her strokes until she sees the item, and taps it, buying it first when it has a price,
-    /// unless it shows that she wears it already. False when she could not.
+    /// unless it shows that she wears it already. She taps again while nothing that she sees answers her tap: no light
+    /// on the item, no offer, and the light elsewhere where it was. False when she could not.
     bool pickItem(int index);
+    /// The item of the carousel that shows the light of what she wears; none when none does.
+    std::optional<int> litItem() const;
     /// Swipes the carousel a stroke at a time, and looks, until the item shows mostly in its window, and then strokes
     /// it to the middle unless it shows that she wears it. Answers what of it shows, in the world; none when it does
     /// not after her most strokes.
@@ -84,8 +96,10 @@ private:
     bool waitToSee(const std::string& name, double seconds = 10);
     /// Waits until a node of that name shows and has stopped moving; false when it never does.
     bool waitToSettle(const std::string& name);
+    /// Whether she sees no node of that name, and still none after a glance: what blinks fades out for a moment.
+    bool isGone(const std::string& name);
     bool tapNext();
-    /// Whether a node of that name is visible, and at least partly on the screen.
+    /// Whether she sees a node of that name: visible, not wholly transparent, and at least partly on the screen.
     bool shows(const std::string& name) const;
     /// What the node that `Driver::find` answers shows, in the world; empty when there is none.
     engine::Rect boxOf(const std::string& name) const;

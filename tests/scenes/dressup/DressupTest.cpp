@@ -1,6 +1,11 @@
+#include <cmath>
+#include <optional>
+
 #include "app/config/Tables.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Text.h"
+#include "engine/scene/Director.h"
+#include "framework/DQHScrollLayer.h"
 #include "framework/DQSprite.h"
 #include "layout/DQLayerJson.h"
 #include "player/UnlockUtils.h"
@@ -68,6 +73,27 @@ TEST_F(Dressup, ACategorySweepsThroughItsItemsOnlyTheFirstTime) {
     EXPECT_TRUE(sweeps(P007::kVeils));
     EXPECT_TRUE(sweeps(P007::kShoes));
     EXPECT_FALSE(sweeps(P007::kVeils));
+}
+
+// The shoes, tiaras and gloves step column by column by the width of their thumbnails, and their lists reach as far
+// past their first and last items as the gowns' do.
+TEST_F(Dressup, TheSmallThingsStepByTheirThumbnailsAndLeaveTheGownsRoomAtTheEnds) {
+    constexpr float kLeading = 100;
+    constexpr float kTrailing = 140;
+    start();
+    for (const P007::Category category : {P007::kShoes, P007::kTiaras, P007::kGloves}) {
+        ASSERT_TRUE(child.open(category));
+        const DQHScrollLayer* strip = Shopping::carousel()->getScrollLayer();
+        const float width = Shopping::itemAt(0)->getContentSize().width;
+        EXPECT_FLOAT_EQ(Shopping::itemAt(2)->getPositionX() - Shopping::itemAt(0)->getPositionX(), width);
+        EXPECT_FLOAT_EQ(Shopping::itemAt(3)->getPositionX(), Shopping::itemAt(2)->getPositionX());
+
+        const float columns = std::ceil(static_cast<float>(strip->getItemCount()) / 2);
+        const float beyondView = columns * width - strip->getScrollRect().size.width;
+        const float first = strip->getFirstPagePosition().x;
+        EXPECT_FLOAT_EQ(strip->getMaxPosition(), first + kLeading) << P007::Bottom_Keys[category];
+        EXPECT_FLOAT_EQ(strip->getMinPosition(), first - beyondView - kTrailing) << P007::Bottom_Keys[category];
+    }
 }
 
 TEST_F(Dressup, TheTabsTakeTapsAfterTheClockIsSetBack) {

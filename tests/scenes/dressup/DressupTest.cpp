@@ -349,7 +349,13 @@ TEST_F(Dressup, DeletingADesignLeavesHerInWhatSheWoreOrInTheFirstGown) {
     EXPECT_EQ(pictureOf(ModelPart::kDesignCoat), "");
 }
 
-class DressupInWindow : public Dressup, public testing::WithParamInterface<Size> {};
+class DressupInWindow : public Dressup, public testing::WithParamInterface<Size> {
+protected:
+    static bool encloses(const Rect& outer, const Rect& inner) {
+        return outer.minX() <= inner.minX() && inner.maxX() <= outer.maxX() && outer.minY() <= inner.minY() &&
+               inner.maxY() <= outer.maxY();
+    }
+};
 
 // A list opens with its first item in the middle, or the first time in a run after sweeping to it. There the lists of
 // two rows show whole columns, and so they do at either end; those of one row let a neighbour peek in at each edge,
@@ -386,6 +392,23 @@ TEST_P(DressupInWindow, NoPriceTagNorItemIsCutByAnEdgeAtRest) {
     }
     ASSERT_TRUE(child.goToFlowers());
     expectWhole("flowers", Shopping::Checked::TagsAndItems);
+}
+
+TEST_P(DressupInWindow, TheSixTabsStandWholeOnTheBarInsideTheWindow) {
+    options.size = GetParam();
+    start();
+    const Rect window = Director::instance().getVisibleRect();
+    const Rect bar = Driver::boxOf(game.find("bottomBar"));
+    for (const char* tab : {"dressTab", "shoeTab", "tiaraTab", "veilTab", "glovesTab", "designsTab"}) {
+        for (const std::string& look : {std::string(tab), tab + std::string("Plain")}) {
+            const Node* node = game.find(look);
+            if (!node) continue;  // a selected look that is hidden
+            const Rect box = Driver::boxOf(node);
+            EXPECT_TRUE(encloses(window, box) && encloses(bar, box))
+                << look << " [" << box.minX() << ", " << box.minY() << ", " << box.maxX() << ", " << box.maxY() << "]";
+        }
+    }
+    snap(format("dressup-tabs-%.0f", GetParam().width));
 }
 
 INSTANTIATE_TEST_SUITE_P(, DressupInWindow, testing::Values(Size(1024, 768), Size(1363, 768), Size(2436, 1125)));

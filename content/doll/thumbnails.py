@@ -8,10 +8,15 @@ from lib.svg import at, fill, ground_shadow, linear, mask, mirror, shadowed, sha
 from . import body, earrings, face, necklaces, tiaras
 
 HAIR_SIZE = (190, 250)
+# The lace mat that jewellery, shoes, tiaras and gloves lie on; two-row carousels show it 1.32 times as large.
+MAT_SIZE = 108
+# What lies on a mat is drawn this much smaller than it was for the mat of 140 that its drawing was made on.
+ON_MAT = MAT_SIZE / 140
 # Wider than the disc behind it: the carousel steps by this width less 10. Its list rests with the first column in the
 # middle after the sweep of a first showing, and at the end of its range (a column's half width and its leading space
-# from the window's left) ever after; at this width both show the next column whole and the one after wholly beyond.
-JEWEL_SIZE = (175, 140)
+# from the window's left) ever after. At this width the latter shows the next column whole, its price tags with it,
+# and the one after wholly beyond; so does the former, but for a price tag at the lower right of the next column.
+JEWEL_SIZE = (166, 140)
 TIARA_SIZE = (170, 170)
 
 _HAIR_VIEW = (-200, -222, 400, 400 * HAIR_SIZE[1] / HAIR_SIZE[0])
@@ -34,14 +39,14 @@ def hair(pack, path, back, front, rinse=False):
 
 def earring(pack, path, item):
     pair = shadowed(at(0, -46, mirror(at(23, 0, earrings.draw(item))), scale=1.42), dy=2, radius=2)
-    pack.picture(path, *JEWEL_SIZE, nothing() if item.none else pair, centred=True)
+    pack.picture(path, *JEWEL_SIZE, at(0, 0, nothing() if item.none else pair, scale=ON_MAT), centred=True)
 
 
 def necklace(pack, path, item):
     bust = shape(paths.symmetric("M0 116H20Q25 116 24 124C22 150 34 158 62 168Q72 174 66 190C58 226 36 252 0 252"),
                  LILAC, gloss=0.3)
     shown = at(0, -163, bust, necklaces.draw(item), scale=0.89)
-    pack.picture(path, *JEWEL_SIZE, nothing() if item.none else shown, centred=True)
+    pack.picture(path, *JEWEL_SIZE, at(0, 0, nothing() if item.none else shown, scale=ON_MAT), centred=True)
 
 
 def tiara(pack, path, item):
@@ -49,4 +54,4 @@ def tiara(pack, path, item):
                     motifs.sparkles((-70, -90, 140, 36), 4, 7), gloss=0.4)
     shown = at(0, 80, ground_shadow(0, -42, 96, 10), cushion,
                shadowed(tiaras.draw(item), dy=2, radius=2.5, opacity=0.45), scale=0.63)
-    pack.picture(path, *TIARA_SIZE, nothing() if item.none else shown, centred=True)
+    pack.picture(path, *TIARA_SIZE, at(0, 0, nothing() if item.none else shown, scale=ON_MAT), centred=True)

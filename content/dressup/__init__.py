@@ -16,7 +16,10 @@ _DOLL = (496, 274)
 _DOLL_SCALE = 0.9  # Her tallest tiara stays below the gold and level bar.
 _TABS = {"dressTab": "dress", "shoeTab": "shoe", "tiaraTab": "tiara", "veilTab": "veil", "glovesTab": "glove",
          "designsTab": "designer"}
-_WINDOW_FOOT = 110
+# Six tabs share the bar's width inside its trim, clear of the screen's foot; the carousel's window stands on them.
+_TAB_SIZE = (76, 92)
+_TAB_MIDDLE = 64
+_WINDOW_FOOT = 116
 
 # Where on her, in doll units, each emitter sparkles.
 _SPARKLES = {"changeDressParticle01": doll.WAIST_Y, "changeDressParticle02": doll.KNEE_Y, "changeMantillaParticle": -90,
@@ -47,8 +50,7 @@ def _side_bar(pack):
     remove = pieces.drawn(pack, "DIYRemoveButton", (88, 88), _bin_button(88), share(0.5, 0, 17, _WINDOW_FOOT + 62))
     return side_bars.bar(pack, "bottomBar", "closeButton",
                          side_bars.window(pack, "dressShowLayer", _WINDOW_FOOT, colour=COLOUR),
-                         side_bars.tabs(pack, "bottomScrollLayer", _TABS, 56, left=14, width=492, size=(84, 100),
-                                        colour=COLOUR),
+                         side_bars.tabs(pack, "bottomScrollLayer", _TABS, _TAB_MIDDLE, size=_TAB_SIZE, colour=COLOUR),
                          remove, colour=COLOUR)
 
 

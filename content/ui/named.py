@@ -1,5 +1,6 @@
 """The shared pictures and label styles that code asks for by name."""
 
+from doll.thumbnails import MAT_SIZE
 from lib import motifs
 from lib.layout import Layout, sprite
 from lib.palette import BLUE, GOLD, GREY, LILAC, MINT, ORANGE, PINK, ROSE, SKY, VIOLET, WHITE, darker, lighter
@@ -66,10 +67,14 @@ def build(pack):
     picture(pieces.SLIDE_CLOSE, 84, 128, widgets.slide_handle("right"))
     picture("game/p008_diy/bottom/open.png", 84, 128, widgets.slide_handle("left"))
 
-    # A carousel item's mat and the light that marks it. Two-row carousels scale the mat 1.32 and the light 1.2.
-    picture("game/p006_makeup/makeupChoose03.png", 140, 140, widgets.doily(140, LILAC))
-    picture("game/p006_makeup/makeupChoose03_s.png", 176, 176, glow(0, 0, 70, colour="#fff2b8"),
-            widgets.highlight(circle(0, -1, 68)), motifs.sparkle(-48, -50, 16), motifs.sparkle(56, 38, 11))
+    # A carousel item's mat and the light that marks it. Two-row carousels scale the mat 1.32 and the light 1.2. At
+    # this size a wardrobe list that opens with its first column in the middle, or at the end of its range, shows its
+    # next column whole and the one after wholly beyond; the small things' thumbnails are drawn to fit it.
+    mat = MAT_SIZE / 140
+    picture("game/p006_makeup/makeupChoose03.png", MAT_SIZE, MAT_SIZE, widgets.doily(MAT_SIZE, LILAC))
+    picture("game/p006_makeup/makeupChoose03_s.png", 176 * mat, 176 * mat,
+            at(0, 0, glow(0, 0, 70, colour="#fff2b8"), widgets.highlight(circle(0, -1, 68)),
+               motifs.sparkle(-48, -50, 16), motifs.sparkle(56, 38, 11), scale=mat))
     picture("game/p004_hair/scrollBg003_01.png", 218, 280, widgets.card(218, 280, LILAC))
     picture("game/p004_hair/scrollBg003_02.png", 244, 306, glow(0, 0, 105, 140, "#fff2b8"),
             widgets.highlight(box(202, 264, 34)), motifs.sparkle(-90, -120, 22), motifs.sparkle(96, 108, 15))

@@ -93,10 +93,10 @@ def open_hand(pack, name, at, **options):
     return drawn(pack, name, (widgets.HAND_SIZE,) * 2, widgets.open_hand(), at, **options)
 
 
-def side_bar(pack, name, width, at, *children, handle=None, handle_y=384, colour=PINK, **options):
+def side_bar(pack, name, width, at, *children, handle=None, handle_y=384, colour=PINK, reach=20, **options):
     """A full-height bar. `handle` names the grip that sticks out to its left and stays in view when it slides away."""
     grip = handle and sprite(handle, SLIDE_CLOSE, (-40, handle_y))
-    return drawn(pack, name, (width, 768), widgets.side_bar(width, 768, colour), at, grip, *children, **options)
+    return drawn(pack, name, (width, 768), widgets.side_bar(width, 768, colour, reach), at, grip, *children, **options)
 
 
 def tab(pack, name, sign, at, *children, selected=False, colour=PINK, size=(104, 104), **options):

@@ -23,18 +23,22 @@ OVERHANG = 110  # A bar stops short of a phone's notch, and its cloth goes on to
 
 def bar(pack, name, handle, *children, colour=PINK, **options):
     """Code moves it to the right edge of the window. On the narrowest screen it leaves free what is left of x = 693."""
-    # Its gold piping is what the carousel's items disappear behind.
-    cloth = at(-_LACE / 2, 0, widgets.side_bar(OVERHANG + _LACE, SCREEN[1], colour))
+    # Its gold piping is what the carousel's items disappear behind. Beyond its right edge the same cloth goes on, in
+    # pattern and shade, so that where a notch keeps the bar from the screen's edge it still looks to reach it.
+    reach = OVERHANG + _LACE
+    cloth = at(-(WIDTH + OVERHANG) / 2, 0, widgets.side_bar(WIDTH, SCREEN[1], colour, reach))
     overhang = pieces.drawn(pack, f"{name}Overhang", (OVERHANG, SCREEN[1]), cloth, share(1, 0.5), anchor=(0, 0.5))
     return pieces.side_bar(pack, name, WIDTH, share(1, 0.5, -WIDTH / 2), *children, overhang, handle=handle,
-                           colour=colour, **options)
+                           colour=colour, reach=reach, **options)
 
 
 def window(pack, name, bottom, top=TOP, colour=PINK):
-    """The layer that a carousel covers, INNER wide, on a sunken field. It starts at x = 0 in a parent of its own."""
+    """The layer that a carousel covers, INNER wide, on a sunken field. It starts at x = 0 in a parent of its own.
+
+    The field ends at the bar's right edge, where the window's edge or the bar's own cloth takes over."""
     height = top - bottom
     return group(f"{name}Frame", (_TRIM, bottom),
-                 pieces.well(pack, f"{name}Field", (INNER + 30, height), (-2, 0), anchor=(0, 0),
+                 pieces.well(pack, f"{name}Field", (INNER + 2, height), (-2, 0), anchor=(0, 0),
                              colour=colour),
                  layer(name, size=(INNER, height)))
 

@@ -166,10 +166,11 @@ def tap_mark(size=56, colour=ROSE):
               shape(paths.transformed(chevron, 0, -6), colour, line=1.5, gloss=0), scale=size / 56)
 
 
-def side_bar(width, height=768, colour=PINK):
-    """A quilted panel for the right edge of the screen, with lace and gold down its left 34 points."""
+def side_bar(width, height=768, colour=PINK, reach=20):
+    """A quilted panel for the right edge of the screen, with lace and gold down its left 34 points. Its cloth goes on
+    `reach` points past its right edge, the same for every picture that shows a part of it."""
     left, top = 20 - width / 2, -height / 2
-    body = rect(left, top - 10, width, height + 20)
+    body = rect(left, top - 10, width - 20 + reach, height + 20)
     quilt = pattern(52, 52, stroke("M0 0H52M0 0V52M52 0V52M0 52H52", WHITE, 2.5, 0.5), rotate=45)
     return join(soft(rect(left - 8, top - 20, 30, height + 40), darker(colour, 0.7), 4, 0.3),
                 motifs.lace(f"M{left + 2} {top}V{-top}", 16, edge=darker(colour, 0.1)),

@@ -4,7 +4,7 @@ import functools
 
 import items
 from doll import body, face, geometry as g, hair
-from doll.thumbnails import nothing
+from doll.thumbnails import ON_MAT, nothing
 from lib import motifs, paths
 from lib.palette import BLUSH, GOLD, ROSE, WHITE
 from lib.svg import at, clip, cut, fill, haloed, join, linear, mask, mirror, shape, stroke
@@ -39,8 +39,8 @@ def gown(pack, path, drawn):
 
 
 def shoe(pack, path, item):
-    pack.picture(path, *SMALL_SIZE, nothing() if item.none else at(0, -2, shoes.side_view(item), scale=0.98),
-                 centred=True)
+    drawn = nothing() if item.none else at(0, -2, shoes.side_view(item), scale=0.98)
+    pack.picture(path, *SMALL_SIZE, at(0, 0, drawn, scale=ON_MAT), centred=True)
 
 
 def glove(pack, path, item):
@@ -50,7 +50,7 @@ def glove(pack, path, item):
     raised = at(-34, 8, at(0, 0, at(-72, -462, cut(_ABOVE_ELBOW, arm, gloves.one(item))), rotate=139),
                 scale=(0.8, 0.58), rotate=8)
     pair = mirror(raised)
-    pack.picture(path, *SMALL_SIZE, nothing() if item.none else pair, centred=True)
+    pack.picture(path, *SMALL_SIZE, at(0, 0, nothing() if item.none else pair, scale=ON_MAT), centred=True)
 
 
 def _arm_outline():

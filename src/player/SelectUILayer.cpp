@@ -125,7 +125,6 @@ void SelectUILayer::refreshHorizontalItemPos(bool bindTouch, float verticalOffse
     }
     const float lastX = items.back()->getPositionX();
     strip_->setScrollContentLength(lastX > length ? lastX + lastHalfWidth : length);
-    tagsShownFor_.reset();
 }
 
 void SelectUILayer::onEnterTransitionDidFinish() {
@@ -137,7 +136,6 @@ void SelectUILayer::onEnterTransitionDidFinish() {
 void SelectUILayer::update(float dt) {
     DQLayer::update(dt);
     updateItemsScaleAndZorder();
-    if (strip_) showWholePriceTagsOnly();
 }
 
 // ---- Items ----

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,7 +23,7 @@ enum class UIStyle {
 /// Add it to the parent of that layer, which must start at x 0 and be placed by its lower left corner. An item's tag is
 /// its place in the strip, from 0; its key in the tool table is the carousel's name and tag + 1 in three digits.
 ///
-/// An item's price tag shows only while the whole of it lies in the strip's view; hidden so, it still locks its item.
+/// A priced item wears its tag wherever it scrolls, clipped with it at the strip's edges; a tap on the tag offers it.
 /// Destroying a carousel takes away every price tag on screen, so let go of the old one before creating the next.
 class SelectUILayer : public DQLayer {
 public:
@@ -34,7 +33,6 @@ public:
     /// Among an item's children.
     static constexpr int kBackgroundTag = 4561;
     static constexpr int kLightTag = 7539;
-    static constexpr int kPriceTag = 7541;
 
     /// Shows the pictures "<filePrefix>001.png" to "040.png" that exist. The name chooses backgrounds and lights.
     /// `lockTypes` goes by tag, and is empty when nothing has a price. `rows` items share a column.
@@ -116,9 +114,6 @@ private:
     void bindItem(DQSprite* item);
     void addItemPriceAndBgSprite(DQSprite* item, const std::string& key, int lockType, int price);
     DQSprite* addBackground(DQSprite* item) const;
-    /// Shows a price tag only while the whole of it lies in the strip's view and on the screen, so that no price is
-    /// ever read cut: a neighbour peeking in at an edge shows its picture alone. Looks again only once the strip moved.
-    void showWholePriceTagsOnly();
 
     bool selectUILayerItemOnTouchAble(engine::Node* item, DQTouchEvent* event);
     bool selectUILayerItemOnWillMoveTo(engine::Node* item, DQTouchEvent* event);
@@ -148,6 +143,4 @@ private:
     float minScale_ = 0.75f;
     /// For a moment after the strip is built, so that its first settling is not taken for a drag.
     bool justCreated_ = true;
-    /// Where the strip was, on the screen, when the price tags were last shown or hidden.
-    std::optional<engine::Vec2> tagsShownFor_;
 };

@@ -4,7 +4,6 @@
 #include <span>
 
 #include "app/GRUtils.h"
-#include "engine/scene/Director.h"
 #include "framework/DQHScrollLayer.h"
 #include "framework/DQSprite.h"
 #include "player/SelectUILayer.h"
@@ -15,19 +14,15 @@ using namespace engine;
 namespace {
 
 constexpr std::string_view kDesigns = "diyDressButtom";
-/// These lie on round mats, and wear their price at the lower right, within the mat's width.
+/// These lie on round mats, and wear their price at the lower right.
 constexpr std::string_view kSmallThings[] = {"makeupEarrings", "makeupNecklace", "shoeButtom", "tiaraButtom",
                                              "glovesButtom"};
 constexpr std::string_view kDresses[] = {"dressButtom", kDesigns, "dress01Buttom", "dress02Buttom", "dress03Buttom"};
 
 constexpr int kBehindItem = -1;
 constexpr int kPriceTagZ = 100;
-constexpr float kPriceTagScale = 1;
+constexpr Vec2 kSmallThingPriceInset{20, 30};
 constexpr float kPriceHeight = 10;
-/// Below the mat's box, over the empty corner of its disc, so that the tag's coin clears a pendant at the middle.
-constexpr float kSmallThingTagDrop = 12;
-/// Less than a pixel at any of the window's sizes, so that a tag just touching an edge still shows.
-constexpr float kEdgeSlack = 0.5f;
 constexpr float kTwoRowBackgroundScale = 1.32f;
 constexpr float kTwoRowLightScale = 1.2f;
 constexpr float kDesignLightScale = 3;
@@ -37,29 +32,11 @@ bool isOneOf(std::span<const std::string_view> groups, std::string_view name) {
     return std::ranges::find(groups, name) != groups.end();
 }
 
-bool isSmallThing(std::string_view key) {
-    return std::ranges::any_of(kSmallThings, [key](std::string_view group) { return key.starts_with(group); });
-}
-
-/// A tag that hung past its mat's side would be hidden at the list's edge where the item itself rests whole.
-Vec2 smallThingTagPosition(const Node* item, const Node* mat, const Node* tag) {
-    Rect box(Vec2(), item->getContentSize());
-    if (mat) box = box.intersection(mat->getBoundingBox());
-    const Size size = tag->getContentSize();
-    return {box.maxX() - size.width / 2, box.minY() + size.height / 2 - kSmallThingTagDrop};
-}
-
-/// On the screen, as it stands once it has popped in.
-Rect fullBoxOf(const Node* tag) {
-    const Size size(tag->getContentSize().width * kPriceTagScale, tag->getContentSize().height * kPriceTagScale);
-    const Vec2 anchor = tag->getAnchorPoint();
-    const Vec2 corner = tag->getPosition() - Vec2(size.width * anchor.x, size.height * anchor.y);
-    return tag->getParent()->getNodeToWorld().apply(Rect(corner, size));
-}
-
-bool encloses(const Rect& outer, const Rect& inner) {
-    return outer.minX() - kEdgeSlack <= inner.minX() && inner.maxX() <= outer.maxX() + kEdgeSlack &&
-           outer.minY() - kEdgeSlack <= inner.minY() && inner.maxY() <= outer.maxY() + kEdgeSlack;
+Vec2 priceTagPosition(const Node* item, std::string_view key) {
+    const float width = item->getContentSize().width;
+    const bool small =
+        std::ranges::any_of(kSmallThings, [key](std::string_view group) { return key.starts_with(group); });
+    return small ? Vec2(width - kSmallThingPriceInset.x, kSmallThingPriceInset.y) : Vec2(width / 2, kPriceHeight);
 }
 
 }  // namespace
@@ -78,32 +55,13 @@ std::string SelectUILayer::getBgSpriteSelectedStatePath() const {
 // ---- Price tags and backgrounds ----
 
 void SelectUILayer::addItemPriceAndBgSprite(DQSprite* item, const std::string& key, int lockType, int price) {
+    UnlockUtils::addToolLockTagPic(key, lockType, price, item, priceTagPosition(item, key), kPriceTagZ, 1);
+    // Scrolled out of sight, a tag lies over the rest of the screen, where it must not take taps.
+    if (DQSprite* tag = UnlockUtils::getLockSprite(key); tag && tag->getParent() == item)
+        tag->setOnTouchAble([this](Node*, DQTouchEvent* event) { return strip_->containsTouchLocation(event->touch); });
+
     DQSprite* background = addBackground(item);
     if (background && rows_ == 2) background->setScale(kTwoRowBackgroundScale);
-
-    const Vec2 underneath(item->getContentSize().width / 2, kPriceHeight);
-    UnlockUtils::addToolLockTagPic(key, lockType, price, item, underneath, kPriceTagZ, kPriceTagScale);
-    DQSprite* tag = UnlockUtils::getLockSprite(key);
-    if (!tag || tag->getParent() != item) return;
-
-    tag->setTag(kPriceTag);
-    tag->setCascadesOpacity(true);
-    if (isSmallThing(key)) tag->setPosition(smallThingTagPosition(item, background, tag));
-    // Scrolled out of sight, or hidden at an edge, a tag must not take the taps meant for the rest of the screen.
-    tag->setOnTouchAble([this](Node* self, DQTouchEvent* event) {
-        return self->getOpacity() != 0 && strip_->containsTouchLocation(event->touch);
-    });
-}
-
-void SelectUILayer::showWholePriceTagsOnly() {
-    const Vec2 stripOnScreen = strip_->toWorldSpace(Vec2());
-    if (tagsShownFor_ == stripOnScreen) return;
-    tagsShownFor_ = stripOnScreen;
-
-    const Rect view =
-        getNodeToWorld().apply(strip_->getScrollRect()).intersection(Director::instance().getVisibleRect());
-    for (DQSprite* item : getItemSprites())
-        if (Node* tag = item->getChildByTag(kPriceTag)) tag->setOpacity(encloses(view, fullBoxOf(tag)) ? kOpaque : 0);
 }
 
 DQSprite* SelectUILayer::addBackground(DQSprite* item) const {

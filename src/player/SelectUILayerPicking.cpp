@@ -42,7 +42,6 @@ float SelectUILayer::getPlaceOf(const Node* item) const {
 void SelectUILayer::setItemMaxAndMinScale(float max, float min) {
     maxScale_ = max;
     minScale_ = min;
-    tagsShownFor_.reset();
 }
 
 void SelectUILayer::updateItemsScaleAndZorder(bool /*unused*/) {

@@ -130,20 +130,38 @@ TEST_F(Carousel, PriceTagsTakeTapsOnlyInViewAndGoWithTheCarousel) {
     EXPECT_FALSE(UnlockUtils::isCanUseThisTool("tiaraButtom002"));
 }
 
-TEST_F(Carousel, AnItemPeekingInAtAnEdgeHidesItsPriceUntilItComesIn) {
-    show("hairStyle", kHairs, 35, std::vector<int>(10, UnlockUtils::kGoldLock));
-    const DQSprite* whole = UnlockUtils::getLockSprite("hairStyle002");
-    const DQSprite* peeking = UnlockUtils::getLockSprite("hairStyle003");  // halved by the right edge
-    EXPECT_EQ(whole->getDisplayedOpacity(), kOpaque);
-    EXPECT_EQ(peeking->getDisplayedOpacity(), 0);
-    EXPECT_TRUE(peeking->isVisible()) << "a hidden price must still lock its item";
+// Small things wear their price at the lower right of the thumbnail, everything else at the foot of its middle; each
+// pops in 5 lower than the carousel asks.
+TEST_F(Carousel, APriceTagHangsWhereItsKindOfItemWearsIt) {
+    constexpr struct {
+        const char* name;
+        const char* prefix;
+        bool atTheCorner;
+    } kKinds[] = {{"hairStyle", kHairs, false}, {"tiaraButtom", kTiaras, true}};
+    for (const auto& kind : kKinds) {
+        show(kind.name, kind.prefix, 0, std::vector<int>(14, UnlockUtils::kGoldLock));
+        const DQSprite* tag = UnlockUtils::getLockSprite(std::string(kind.name) + "002");
+        ASSERT_NE(tag, nullptr) << kind.name;
+        ASSERT_EQ(tag->getParent(), item(1)) << kind.name;
+        const float width = item(1)->getContentSize().width;
+        EXPECT_EQ(tag->getPosition(), kind.atTheCorner ? Vec2(width - 20, 25) : Vec2(width / 2, 5)) << kind.name;
+        carousel->removeFromParent();
+    }
+}
 
-    // Where its price would be, a tap fetches the item rather than offering it.
-    game.tap(Vec2(Driver::boxOf(peeking).minX() + 10, Driver::boxOf(peeking).midY()));
-    game.wait(0.5);
-    EXPECT_FALSE(shows("bottom02"));
-    EXPECT_THAT(centred, ElementsAre(2));
+TEST_F(Carousel, APriceTagCutByTheEdgeStillShowsAndOffersItsItem) {
+    show("hairStyle", kHairs, 35, std::vector<int>(10, UnlockUtils::kGoldLock));
+    const DQSprite* peeking = UnlockUtils::getLockSprite("hairStyle003");  // halved by the right edge
+    const Rect box = Driver::boxOf(peeking);
+    ASSERT_LT(box.minX(), 1300);
+    ASSERT_GT(box.maxX(), 1300);
+    EXPECT_TRUE(peeking->isVisible());
     EXPECT_EQ(peeking->getDisplayedOpacity(), kOpaque);
+
+    game.tap(Vec2(box.minX() + 10, box.midY()));
+    game.wait(kDialogSeconds);
+    EXPECT_TRUE(shows("bottom02")) << "a tap on the part of a tag in view offers its item";
+    EXPECT_THAT(centred, IsEmpty());
 }
 
 TEST_F(Carousel, RemovingADesignDeletesItAndClosesTheGap) {

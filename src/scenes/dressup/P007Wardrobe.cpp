@@ -21,17 +21,12 @@ constexpr int kItemThrottleMs = 1000;
 constexpr float kLeadingSpace = 100;
 /// Gown thumbnails have wide, clear margins.
 constexpr float kGownSpace = -400;
-// Small things, on mats in two rows, step a little less than their thumbnails' width and lead in further: wherever
-// the list rests (a column in the middle, or either end of its range) a column is then whole or wholly beyond.
-constexpr float kSmallThingSpace = -16;
-constexpr float kSmallThingLeadingSpace = 146;
 
 /// How a category is shown and worn.
 struct Shelf {
     ModelDressStyle::Slot slot{};
     int rows = 1;
     float itemSpace = 0;
-    float leadingSpace = kLeadingSpace;
     bool hasMats = false;
     /// Off where an item is too small or thin to be hit exactly.
     bool checksAlpha = true;
@@ -42,13 +37,7 @@ struct Shelf {
 };
 
 constexpr Shelf smallThings(ModelDressStyle::Slot slot, const char* emitter) {
-    return {.slot = slot,
-            .rows = 2,
-            .itemSpace = kSmallThingSpace,
-            .leadingSpace = kSmallThingLeadingSpace,
-            .hasMats = true,
-            .checksAlpha = false,
-            .emitter = emitter};
+    return {.slot = slot, .rows = 2, .hasMats = true, .checksAlpha = false, .emitter = emitter};
 }
 
 constexpr Shelf kShelves[P007::kCategoryCount] = {
@@ -128,8 +117,7 @@ void P007::createSelectUILayer(int category) {
     if (!selectUILayer_) return;
 
     const std::string key = Bottom_Keys[category];
-    SideBar::mountCarousel(selectUILayer_, window, key, std::bind_front(&P007::selectItemOnClick, this),
-                           shelfOf(key).leadingSpace);
+    SideBar::mountCarousel(selectUILayer_, window, key, std::bind_front(&P007::selectItemOnClick, this), kLeadingSpace);
     selectUILayer_->setIsShowItemBgSprite(getIsShowItemBgSprite(key), true);
     selectUILayer_->setIsCheckAlphaOnClick(getIsCheckAlphaOnClick(key));
     addSelectLight(key, getSelectIntByBottomName(key));

@@ -1,6 +1,11 @@
+#include <cmath>
+#include <optional>
+
 #include "app/config/Tables.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Text.h"
+#include "engine/scene/Director.h"
+#include "framework/DQHScrollLayer.h"
 #include "framework/DQSprite.h"
 #include "layout/DQLayerJson.h"
 #include "player/UnlockUtils.h"
@@ -68,6 +73,27 @@ TEST_F(Dressup, ACategorySweepsThroughItsItemsOnlyTheFirstTime) {
     EXPECT_TRUE(sweeps(P007::kVeils));
     EXPECT_TRUE(sweeps(P007::kShoes));
     EXPECT_FALSE(sweeps(P007::kVeils));
+}
+
+// The shoes, tiaras and gloves step column by column by the width of their thumbnails, and their lists reach as far
+// past their first and last items as the gowns' do.
+TEST_F(Dressup, TheSmallThingsStepByTheirThumbnailsAndLeaveTheGownsRoomAtTheEnds) {
+    constexpr float kLeading = 100;
+    constexpr float kTrailing = 140;
+    start();
+    for (const P007::Category category : {P007::kShoes, P007::kTiaras, P007::kGloves}) {
+        ASSERT_TRUE(child.open(category));
+        const DQHScrollLayer* strip = Shopping::carousel()->getScrollLayer();
+        const float width = Shopping::itemAt(0)->getContentSize().width;
+        EXPECT_FLOAT_EQ(Shopping::itemAt(2)->getPositionX() - Shopping::itemAt(0)->getPositionX(), width);
+        EXPECT_FLOAT_EQ(Shopping::itemAt(3)->getPositionX(), Shopping::itemAt(2)->getPositionX());
+
+        const float columns = std::ceil(static_cast<float>(strip->getItemCount()) / 2);
+        const float beyondView = columns * width - strip->getScrollRect().size.width;
+        const float first = strip->getFirstPagePosition().x;
+        EXPECT_FLOAT_EQ(strip->getMaxPosition(), first + kLeading) << P007::Bottom_Keys[category];
+        EXPECT_FLOAT_EQ(strip->getMinPosition(), first - beyondView - kTrailing) << P007::Bottom_Keys[category];
+    }
 }
 
 TEST_F(Dressup, TheTabsTakeTapsAfterTheClockIsSetBack) {
@@ -323,41 +349,66 @@ TEST_F(Dressup, DeletingADesignLeavesHerInWhatSheWoreOrInTheFirstGown) {
     EXPECT_EQ(pictureOf(ModelPart::kDesignCoat), "");
 }
 
-class DressupInWindow : public Dressup, public testing::WithParamInterface<Size> {};
+class DressupInWindow : public Dressup, public testing::WithParamInterface<Size> {
+protected:
+    static bool encloses(const Rect& outer, const Rect& inner) {
+        return outer.minX() <= inner.minX() && inner.maxX() <= outer.maxX() && outer.minY() <= inner.minY() &&
+               inner.maxY() <= outer.maxY();
+    }
+};
 
-TEST_P(DressupInWindow, NoPriceTagNorItemIsCutByAnEdgeAtRestOrAfterAScroll) {
+// A list opens with its first item in the middle, or the first time in a run after sweeping to it. There the lists of
+// two rows show whole columns, and so they do at either end; those of one row let a neighbour peek in at each edge,
+// whose price the list's edge clips as it clips the item.
+TEST_P(DressupInWindow, NoPriceTagNorItemIsCutByAnEdgeAtRest) {
     options.size = GetParam();
     start();
-    Shopping::Checked checked = Shopping::Checked::TagsAndItems;
-    const auto expectWhole = [&](const std::string& when) {
+    const auto expectWhole = [&](const std::string& when, std::optional<Shopping::Checked> checked) {
         game.wait(1);
         snap(format("dressup-tags-%s-%.0f", when.c_str(), GetParam().width));
-        EXPECT_THAT(Shopping::cutByAnEdge(checked), testing::IsEmpty()) << when;
+        if (checked) {
+            EXPECT_THAT(Shopping::cutByAnEdge(*checked), testing::IsEmpty()) << when;
+        }
     };
-    // The lists of two rows rest with whole columns; those of one row let a neighbour peek in at each edge.
     constexpr struct {
         P007::Category category;
-        Shopping::Checked checked;
-    } kLists[] = {{P007::kShoes, Shopping::Checked::TagsAndItems},
-                  {P007::kTiaras, Shopping::Checked::TagsAndItems},
-                  {P007::kGloves, Shopping::Checked::TagsAndItems},
-                  {P007::kDresses, Shopping::Checked::TagsOnly},
-                  {P007::kVeils, Shopping::Checked::TagsOnly}};
+        bool inTwoRows;
+    } kLists[] = {{P007::kShoes, true},
+                  {P007::kTiaras, true},
+                  {P007::kGloves, true},
+                  {P007::kDresses, false},
+                  {P007::kVeils, false}};
     for (const auto& list : kLists) {
         ASSERT_TRUE(child.open(list.category));
-        checked = list.checked;
         const std::string name = P007::Bottom_Keys[list.category];
-        expectWhole(name + "-rest");
+        const Shopping::Checked checked =
+            list.inTwoRows ? Shopping::Checked::TagsAndItems : Shopping::Checked::TagsOnly;
+        const std::optional<Shopping::Checked> atTheEnds = list.inTwoRows ? std::optional(checked) : std::nullopt;
+        expectWhole(name + "-rest", checked);
         Shopping::swipeToEnd(game, true);
-        expectWhole(name + "-last");
+        expectWhole(name + "-last", atTheEnds);
         Shopping::swipeToEnd(game, false);
-        expectWhole(name + "-first");
-        ASSERT_TRUE(Shopping::swipeTo(game, 4)) << name;  // in two rows, the third column, in the middle
-        expectWhole(name + "-middle");
+        expectWhole(name + "-first", atTheEnds);
     }
-    checked = Shopping::Checked::TagsAndItems;
     ASSERT_TRUE(child.goToFlowers());
-    expectWhole("flowers");
+    expectWhole("flowers", Shopping::Checked::TagsAndItems);
+}
+
+TEST_P(DressupInWindow, TheSixTabsStandWholeOnTheBarInsideTheWindow) {
+    options.size = GetParam();
+    start();
+    const Rect window = Director::instance().getVisibleRect();
+    const Rect bar = Driver::boxOf(game.find("bottomBar"));
+    for (const char* tab : {"dressTab", "shoeTab", "tiaraTab", "veilTab", "glovesTab", "designsTab"}) {
+        for (const std::string& look : {std::string(tab), tab + std::string("Plain")}) {
+            const Node* node = game.find(look);
+            if (!node) continue;  // a selected look that is hidden
+            const Rect box = Driver::boxOf(node);
+            EXPECT_TRUE(encloses(window, box) && encloses(bar, box))
+                << look << " [" << box.minX() << ", " << box.minY() << ", " << box.maxX() << ", " << box.maxY() << "]";
+        }
+    }
+    snap(format("dressup-tabs-%.0f", GetParam().width));
 }
 
 INSTANTIATE_TEST_SUITE_P(, DressupInWindow, testing::Values(Size(1024, 768), Size(1363, 768), Size(2436, 1125)));

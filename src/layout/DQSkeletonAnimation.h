@@ -185,6 +185,7 @@ public:
 
 protected:
     void onNotice(const engine::skeleton::Notice& notice) override;
+    std::string sourceFile() const override { return skeletonFile_; }
 
 private:
     struct Binding {

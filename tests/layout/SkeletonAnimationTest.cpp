@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <thread>
 
+#include "engine/core/Text.h"
 #include "engine/io/Files.h"
 #include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
@@ -233,6 +235,39 @@ TEST_F(Skeletons, AListOfNamesMixesEachWithTheOthers) {
             EXPECT_EQ(puppet->animator().mix(*puppet->getAnimation(from), *puppet->getAnimation(to)),
                       from == to ? 0 : 0.5f);
         }
+    }
+}
+
+TEST_F(Skeletons, WhatOneDrawsOverAndOverPastItsScreensIsLeftOutByName) {
+    // The cape's sheet, in front of the body, laid over the whole screen as many times as it has triangles.
+    const std::string puppet = *Files::instance().read(kJson, Files::kMostSkeletonBytes);
+    const std::string sheet = R"("triangles": [0, 1, 2],
+                  "vertices": [-40, -20, 120, -20, -40, 140]})";
+    ASSERT_NE(puppet.find(sheet), std::string::npos);
+    copyToScratch(kAtlas, "layered/puppet.atlas");
+    for (const char* page : {"puppet.png", "puppet2.png"})
+        copyToScratch(std::string("skeleton/") + page, std::string("layered/") + page);
+    for (const int layers : {8, 100}) {
+        std::string triangles = "0, 1, 2";
+        for (int layer = 1; layer < layers; ++layer) triangles += ", 0, 1, 2";
+        std::string layered = puppet;
+        layered.replace(puppet.find(sheet), sheet.size(),
+                        R"("triangles": [)" + triangles + R"(], "vertices": [-4000, -2000, 4000, -2000, 0, 4000]})");
+        const std::string file = format("layered/%i.json", layers);
+        scratch.write(file, layered);
+
+        DQSkeletonAnimation* shown = add(DQSkeletonAnimation::createWithFile(file, "layered/puppet.atlas"), kOrigin);
+        ASSERT_NE(shown, nullptr) << layers;
+        shown->pose().showNamed(*shown->pose().findSlot("cape"), "sheet");
+        const bool isLeftOut = layers > DQSkeletonAnimation::kMostScreensDrawn;
+        EXPECT_THAT(pixel(kChest), IsColor(isLeftOut ? kRed : kBlue)) << layers;
+        pixel(kChest);
+        const auto said = std::ranges::count_if(game.events().log, [&](const std::string& line) {
+            return line.find(format("The skeleton \"%s\" is damaged: it covers more than 16 screens", file.c_str())) !=
+                   std::string::npos;
+        });
+        EXPECT_EQ(said, isLeftOut ? 1 : 0) << layers;
+        shown->removeFromParent();
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
 #include "engine/skeleton/Atlas.h"
 
 namespace engine {
@@ -95,7 +96,29 @@ Color4 SkeletonNode::vertexColor(const skeleton::Slot& slot) const {
     return premultiplied(tint, dimmed(getDisplayedOpacity(), slot.color.a * own.a));
 }
 
+double SkeletonNode::coveredArea(const skeleton::Slot& slot, const Affine& nodeToTarget) const {
+    const Rect screen = Director::instance().getVisibleRect();
+    const std::vector<std::uint16_t>& corners = slot.attachment->triangles;
+    double covered = 0;
+    for (size_t i = 0; i + 2 < corners.size(); i += 3) {
+        const Vec2 a = nodeToTarget.apply(positions_[corners[i]]);
+        const Vec2 b = nodeToTarget.apply(positions_[corners[i + 1]]);
+        const Vec2 c = nodeToTarget.apply(positions_[corners[i + 2]]);
+        const double triangle = std::abs(double{b.x - a.x} * (c.y - a.y) - double{c.x - a.x} * (b.y - a.y)) / 2;
+        // No more than the part of the screen that its box lies over.
+        const double width =
+            std::min(std::max({a.x, b.x, c.x}), screen.maxX()) - std::max(std::min({a.x, b.x, c.x}), screen.minX());
+        const double height =
+            std::min(std::max({a.y, b.y, c.y}), screen.maxY()) - std::max(std::min({a.y, b.y, c.y}), screen.minY());
+        covered += std::min(triangle, std::max(width, 0.0) * std::max(height, 0.0));
+    }
+    return covered;
+}
+
 void SkeletonNode::draw(Renderer& renderer, const Affine& nodeToTarget) {
+    const Size screen = Director::instance().getVisibleSize();
+    const double mostCovered = kMostScreensDrawn * screen.width * screen.height;
+    double covered = 0;
     for (const int index : pose_.drawOrder()) {
         const skeleton::Slot& slot = pose_.slot(index);
         const skeleton::AtlasRegion* region = slot.attachment ? slot.attachment->region : nullptr;
@@ -104,6 +127,16 @@ void SkeletonNode::draw(Renderer& renderer, const Affine& nodeToTarget) {
         if (color.a == 0) continue;
 
         pose_.worldVertices(slot, positions_);
+        covered += coveredArea(slot, nodeToTarget);
+        if (covered > mostCovered) {
+            if (!std::exchange(hasSaidOverdrawn_, true)) {
+                log("The skeleton \"%s\" is damaged: it covers more than %g screens over one another, and what it "
+                    "draws "
+                    "past them is left out",
+                    sourceFile().c_str(), kMostScreensDrawn);
+            }
+            return;
+        }
         vertices_.clear();
         for (size_t i = 0; i < positions_.size(); ++i) {
             vertices_.push_back({positions_[i], color, region->textureCoordinate(slot.attachment->picturePoints[i])});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -56,7 +57,15 @@ public:
     void update(float dt) override;
     void draw(Renderer& renderer, const Affine& nodeToTarget) override;
 
+    /// The screens' worth of pixels that one skeleton may cover in a frame, each triangle counted for the part of the
+    /// screen it can reach, however many lie over one another. The pack's largest covers about one. A file that lays
+    /// thousands of large triangles over one another would hold a software renderer for seconds a frame: the slots
+    /// that it draws past this are left out, and the file is named once.
+    static constexpr double kMostScreensDrawn = 16;
+
 protected:
+    /// The file that the skeleton was read from, for the log; empty when it is not known.
+    virtual std::string sourceFile() const { return {}; }
     /// Null, and reported, for an unknown name.
     const skeleton::Clip* requireClip(std::string_view name) const;
     /// Passes a notice to the playback's own listener and then to the node's callback.
@@ -64,12 +73,15 @@ protected:
 
 private:
     Color4 vertexColor(const skeleton::Slot& slot) const;
+    /// The pixels that the slot's triangles, as posed now, can cover in a target the size of the screen.
+    double coveredArea(const skeleton::Slot& slot, const Affine& nodeToTarget) const;
 
     skeleton::Pose pose_;
     skeleton::Animator animator_;
     float timeScale_ = 1;
     TrackCallback onStart_, onEnd_, onComplete_;
     EventCallback onEvent_;
+    bool hasSaidOverdrawn_ = false;
 
     // Kept between frames so that drawing does not allocate.
     std::vector<Vec2> positions_;

@@ -134,10 +134,13 @@ TEST_F(Screenshot, GamesSavingIntoOneAlbumAtOnceEachKeepTheirOwnPhoto) {
     // name that it saved under, in a line.
     constexpr int kGames = 8;
     constexpr int kRounds = 6;
+    // A game that hangs is ended, so that the test fails rather than waits for ever.
+    constexpr unsigned kMostSeconds = 60;
     DQUtils::captureScreen(frame, kFlagArea, false);
     int told[2];
     ASSERT_EQ(pipe(told), 0);
     const auto playAndSave = [&](int release) {
+        alarm(kMostSeconds);
         char nothing = 0;
         (void)!read(release, &nothing, 1);
         DQUtils::saveLastScreenShotToSystemAlbum("Brides", true, false);
@@ -165,7 +168,7 @@ TEST_F(Screenshot, GamesSavingIntoOneAlbumAtOnceEachKeepTheirOwnPhoto) {
         for (const pid_t child : games) {
             int status = 0;
             ASSERT_EQ(waitpid(child, &status, 0), child);
-            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a game ended with " << status;
         }
     }
     close(told[1]);

@@ -207,9 +207,14 @@ TEST_F(Painting, APictureMissingOrDamagedLeavesOnlyItsOwnPartUnpainted) {
             const auto& [part, file] = kSaved[place];
             if (part == spoilt.part) {
                 EXPECT_EQ(pictureOf(doll, part), unpainted[part]) << spoilt.part;
+                // Of the make-up, only the lip shows unpainted.
+                if (place < std::size(kMakeup)) {
+                    EXPECT_EQ(doll->getModelChildByName(part)->isVisible(), part == kLip) << part;
+                }
                 continue;
             }
             EXPECT_EQ(pictureOf(doll, part), saveFolder.path(file)) << spoilt.part;
+            EXPECT_TRUE(doll->getModelChildByName(part)->isVisible()) << part << ", with " << spoilt.part << " spoilt";
             EXPECT_EQ(doll->getModelChildByName(part)->getContentSize(), Size(static_cast<float>(place + 1), 4))
                 << part << ", with " << spoilt.part << " spoilt";
         }

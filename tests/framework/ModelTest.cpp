@@ -1,7 +1,9 @@
 #include "bridge/DQUtils.h"
+#include "engine/io/Files.h"
 #include "engine/render/Image.h"
 #include "framework/model/DQSprite3D.h"
 #include "framework/model/DrawNode3D.h"
+#include "support/ClaimingPictures.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -11,6 +13,7 @@ namespace {
 constexpr Color4 kRed{255, 0, 0, 255};
 constexpr Color4 kBlue{0, 0, 255, 255};
 constexpr Color4 kNothing{0, 0, 0, 255};
+constexpr Color4 kWhite{255, 255, 255, 255};
 
 // A red triangle of 100 x 100, and a smaller one, white, behind it and to the right, which can hop up or turn.
 constexpr float kData[] = {
@@ -150,6 +153,40 @@ TEST_F(Models, MissingOrDamagedGiveNull) {
         EXPECT_EQ(DQSprite3D::create("broken.gltf"), nullptr) << broken;
     }
     EXPECT_TRUE(logged("\"broken.gltf\" is missing or damaged"));
+}
+
+TEST_F(Models, WearTheirOwnPictureOnlyAsAPictureOfThePackIsDecoded) {
+    // The hat wears the picture that the model names.
+    std::string text = kModel;
+    ASSERT_TRUE(DQUtils::replace(text, R"("TEXCOORD_0": 1}})", R"("TEXCOORD_0": 1}, "material": 1})"));
+    ASSERT_TRUE(DQUtils::replace(text, R"([1, 0, 0, 1]}}],)",
+                                 R"([1, 0, 0, 1]}}, {"pbrMetallicRoughness": {"baseColorTexture": {"index": 0}}}],
+                                    "textures": [{"source": 0}], "images": [{"uri": "skin.png"}],)"));
+    scratch.write("dressed.gltf", text);
+    Image::create(2, 2, kBlue)->saveToFile(scratch.path("blue.png"));
+    constexpr Vec2 kHat{810, 405};
+    const struct {
+        const char* name;
+        std::string bytes;
+        Color4 hat;
+        const char* why;  ///< In the line that names it, when it is left out.
+    } cases[] = {
+        {"picture", *Files::instance().read("blue.png", Files::kMostPictureBytes), kBlue, nullptr},
+        // Half a megabyte that the reader's own decoder made into 256 MB of pixels.
+        {"giant", oneColourPng(8192, 8192), kWhite,
+         "is damaged: it claims 8192 x 8192 pixels, more than the 8388608 pixels it may have"},
+        {"bitmap", bmpClaiming(4096, 4096), kWhite, "is damaged: its header gives no size"},
+    };
+    for (const auto& [name, bytes, hat, why] : cases) {
+        scratch.write("skin.png", bytes);
+        DQSprite3D* dressed = add(DQSprite3D::create("dressed.gltf"), {700, 400});
+        ASSERT_NE(dressed, nullptr) << name;
+        EXPECT_THAT(pixel(kHat), IsColor(hat)) << name;
+        if (why) {
+            EXPECT_TRUE(logged(std::string("\"dressed.gltf, picture 0\" ") + why)) << name;
+        }
+        dressed->removeFromParent();
+    }
 }
 
 }  // namespace

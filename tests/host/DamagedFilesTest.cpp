@@ -707,6 +707,10 @@ testing::Matcher<std::vector<std::string>> hasLineWith(const std::string& text) 
     return testing::Contains(HasSubstr(text));
 }
 
+testing::Matcher<std::vector<std::string>> hasLineEndingWith(const std::string& text) {
+    return testing::Contains(testing::EndsWith(text));
+}
+
 struct LayoutEdit {
     const char* name;
     const char* layout;
@@ -940,7 +944,7 @@ TEST_F(DamagedPictures, InThePackClaimingMorePixelsThanTheirBytesCanHoldAreNamed
 struct HostileSave {
     const char* name;
     std::function<void(const fs::path&)> write;
-    const char* why;          ///< In the line that names a photo.
+    const char* why;          ///< How the line that names a photo ends.
     const char* paintingWhy;  ///< A painting's budget is smaller.
 };
 
@@ -949,21 +953,24 @@ void PrintTo(const HostileSave& save, std::ostream* out) { *out << save.name; }
 const HostileSave kHostileSaves[] = {
     // 512 KB that would take 2.3 GB and eleven seconds each.
     {"HugeProgressive", [](const fs::path& file) { writeFile(file, progressiveJpeg(16384, 16384)); },
-     "is damaged: it claims 16384 x 16384 pixels, more than the 760 x 640",
-     "is damaged: it is 524424 bytes long, more than"},
+     "is damaged: it claims 16384 x 16384 pixels, more than the 760 x 640 it may have",
+     "is damaged: it is 524424 bytes long, more than 460736"},
     {"ThousandsOfScans", [](const fs::path& file) { writeFile(file, progressiveJpeg(256, 160, 20000)); },
-     "is damaged: it is coded in 20001 scans", "is damaged: it is coded in 20001 scans"},
+     "is damaged: it is coded in 20001 scans, more than the 64 a picture may have",
+     "is damaged: it is coded in 20001 scans, more than the 64 a picture may have"},
     {"SparseGigabytes",
      [](const fs::path& file) {
          writeFile(file, "");
          fs::resize_file(file, std::uintmax_t{20} << 30);
      },
-     "is damaged: it is 21474836480 bytes", "is damaged: it is 21474836480 bytes"},
-    // 152 bytes that once drew 16000 x 16000 pixels each, unnamed.
+     "is damaged: it is 21474836480 bytes long, more than 3956736",
+     "is damaged: it is 21474836480 bytes long, more than 460736"},
+    // 152 bytes that once drew 16000 x 16000 pixels each, unnamed. The second fails in the decoder of its kind, as it
+    // must: a decoder that took it for a drawing would give other sides than its header, and a longer line.
     {"DrawingBehindAJpegStart", [](const fs::path& file) { writeFile(file, drawingBehindAJpegStart(16000)); },
      "is damaged: its header gives no size", "is damaged: its header gives no size"},
     {"DrawingBehindAFrameHeader", [](const fs::path& file) { writeFile(file, drawingBehindAFrameHeader(16000)); },
-     "is damaged", "is damaged: it claims 257 x 257 pixels, more than the 260 x 190"},
+     "is damaged", "is damaged: it claims 257 x 257 pixels, more than the 260 x 190 it may have"},
 };
 
 /// The shop, and the dress-up that puts the saved make-up on her again.
@@ -986,8 +993,8 @@ TEST_P(DamagedSavedPicture, IsLeftOutByNameAndTheShopOpensWithinSeconds) {
     expectAClearEnd(run, save.name);
     EXPECT_LT(took.count(), kFewSeconds) << run.output;
     for (const std::string& photo : photos)
-        EXPECT_THAT(loggedLines(run), hasLineWith(photo + "\" " + save.why)) << photo;
-    EXPECT_THAT(loggedLines(run), hasLineWith(std::string(kPainting) + "\" " + save.paintingWhy));
+        EXPECT_THAT(loggedLines(run), hasLineEndingWith(photo + "\" " + save.why)) << photo;
+    EXPECT_THAT(loggedLines(run), hasLineEndingWith(std::string(kPainting) + "\" " + save.paintingWhy));
     expectProgressKept(save.name);
 }
 
@@ -998,7 +1005,7 @@ INSTANTIATE_TEST_SUITE_P(Each, DamagedSavedPicture, testing::ValuesIn(kHostileSa
 struct HostilePackPicture {
     const char* name;
     std::function<std::string()> bytes;
-    const char* why;  ///< In the line that names it.
+    const char* why;  ///< How the line that names it ends.
 };
 
 void PrintTo(const HostilePackPicture& picture, std::ostream* out) { *out << picture.name; }
@@ -1024,7 +1031,7 @@ TEST_P(DamagedPackPicture, IsLeftOutByNameAndTheWelcomeOpensWithinSeconds) {
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     expectAClearEnd(visit.run, picture.name);
     EXPECT_LT(took.count(), kFewSeconds) << visit.run.output;
-    EXPECT_THAT(loggedLines(visit.run), hasLineWith(std::string(kGarden) + "\" " + picture.why));
+    EXPECT_THAT(loggedLines(visit.run), hasLineEndingWith(std::string(kGarden) + "\" " + picture.why));
     EXPECT_THAT(visit.scenes, testing::ElementsAre(kWelcome, kHub)) << visit.run.output;
     expectProgressKept(picture.name);
 }

@@ -8,10 +8,10 @@
 #include <set>
 
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/io/Files.h"
 #include "engine/model/ModelData.h"
 #include "engine/render/Image.h"
-#include "engine/render/Vertex.h"
 
 namespace engine {
 namespace {
@@ -150,11 +150,12 @@ private:
         const tinygltf::Image* source = texture ? at(file_.images, texture->source) : nullptr;
         if (!source || source->component != Image::kBytesPerPixel || source->bits != 8) return nullptr;
 
+        // As decoded: its colours are multiplied by alpha already.
         const Ref<Image> image = Image::create(source->width, source->height);
         const unsigned char* pixel = source->image.data();
         for (int y = 0; y < source->height; ++y)
             for (int x = 0; x < source->width; ++x, pixel += Image::kBytesPerPixel)
-                image->setPixel(x, y, premultiplied({pixel[0], pixel[1], pixel[2]}, pixel[3]));
+                image->setPixel(x, y, {pixel[0], pixel[1], pixel[2], pixel[3]});
         return Texture::create(*image);
     }
 
@@ -205,6 +206,24 @@ bool readWithinBudget(std::vector<unsigned char>* bytes, std::string* error, con
     return true;
 }
 
+/// Decodes a picture that the model holds or names as a picture of the pack is decoded, by the decoder of its kind and
+/// within the pack's budget; the reader's own decoder would take any kind at any size. One that fails is logged by
+/// the model's name and its number, and left out: its mesh is drawn without it.
+bool decodePicture(tinygltf::Image* picture, int index, std::string* /*error*/, std::string* /*warning*/, int /*width*/,
+                   int /*height*/, const unsigned char* bytes, int size, void* model) {
+    const std::string name = format("%s, picture %i", static_cast<const std::string*>(model)->c_str(), index);
+    const Ref<Image> image = Image::decode(
+        std::string(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(size)), name, Image::kPackBudget);
+    if (!image) return true;
+    picture->width = image->getWidth();
+    picture->height = image->getHeight();
+    picture->component = Image::kBytesPerPixel;
+    picture->bits = 8;
+    picture->pixel_type = TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE;
+    picture->image.assign(image->getData(), image->getData() + image->getDataLength());
+    return true;
+}
+
 }  // namespace
 
 std::optional<ModelData> ModelData::load(const std::string& file) {
@@ -216,6 +235,8 @@ std::optional<ModelData> ModelData::load(const std::string& file) {
         // The model and every file it names, its buffers and pictures, are read within the model's budget.
         parser.SetFsCallbacks(
             {&tinygltf::FileExists, &tinygltf::ExpandFilePath, &readWithinBudget, &tinygltf::WriteWholeFile, &failure});
+        std::string named = file;
+        parser.SetImageLoader(&decodePicture, &named);
         tinygltf::Model parsed;
         std::string error;
         std::string warning;

@@ -199,7 +199,7 @@ Ref<Image> refuse(const std::string& path, const std::string& why) {
 
 /// By the decoder of the kind that the first bytes name, and by no other: the library's own guess goes by what the file
 /// holds further on, and takes a drawing behind a JPEG's start for a drawing, at whatever size it gives itself.
-Surface decode(const std::string& bytes) {
+Surface decodeByItsKind(const std::string& bytes) {
     if (!isWholeIfPng(bytes)) return nullptr;
     startCodecs();
     SDL_RWops* const stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -244,18 +244,26 @@ Ref<Image> Image::create(int width, int height, Color4 fill) {
 
 Ref<Image> Image::load(const std::string& path, const Budget& budget) {
     try {
-        return decodeWithin(path, budget);
+        ReadFailure failure;
+        const std::optional<std::string> bytes = Files::instance().read(path, budget.bytes, &failure);
+        if (failure.isDamage()) return refuse(path, "damaged: " + failure.why);
+        if (!bytes) return refuse(path, "missing");
+        return decodeWithin(*bytes, path, budget);
     } catch (const std::bad_alloc&) {
         return refuse(path, "damaged: there is not memory enough to decode it");
     }
 }
 
-Ref<Image> Image::decodeWithin(const std::string& path, const Budget& budget) {
-    ReadFailure failure;
-    const std::optional<std::string> bytes = Files::instance().read(path, budget.bytes, &failure);
-    if (failure.isDamage()) return refuse(path, "damaged: " + failure.why);
-    if (!bytes) return refuse(path, "missing");
-    const std::optional<Sides> sides = claimedSides(*bytes);
+Ref<Image> Image::decode(const std::string& bytes, const std::string& name, const Budget& budget) {
+    try {
+        return decodeWithin(bytes, name, budget);
+    } catch (const std::bad_alloc&) {
+        return refuse(name, "damaged: there is not memory enough to decode it");
+    }
+}
+
+Ref<Image> Image::decodeWithin(const std::string& bytes, const std::string& path, const Budget& budget) {
+    const std::optional<Sides> sides = claimedSides(bytes);
     if (!sides) return refuse(path, "damaged: its header gives no size");
     if (std::max(sides->width, sides->height) > static_cast<std::uint32_t>(largestSide.load())) {
         return refuse(path, format("%u x %u pixels, more than the device's largest side of %i", sides->width,
@@ -271,11 +279,11 @@ Ref<Image> Image::decodeWithin(const std::string& path, const Budget& budget) {
                                    sides->width, sides->height, std::uintmax_t{budget.pixels}));
     }
     if (pixels > sides->mostPixels) {
-        return refuse(path, format("damaged: its %zu bytes cannot hold the %u x %u pixels it claims", bytes->size(),
+        return refuse(path, format("damaged: its %zu bytes cannot hold the %u x %u pixels it claims", bytes.size(),
                                    sides->width, sides->height));
     }
-    if (isJpeg(*bytes)) {
-        const std::uint64_t scans = jpegScans(*bytes);
+    if (isJpeg(bytes)) {
+        const std::uint64_t scans = jpegScans(bytes);
         if (scans > kMostScans) {
             return refuse(path, format("damaged: it is coded in %ju scans, more than the %ju a picture may have",
                                        std::uintmax_t{scans}, std::uintmax_t{kMostScans}));
@@ -286,7 +294,7 @@ Ref<Image> Image::decodeWithin(const std::string& path, const Budget& budget) {
                                        std::uintmax_t{scans}, sides->width, sides->height));
         }
     }
-    const Surface surface = decode(*bytes);
+    const Surface surface = decodeByItsKind(bytes);
     if (!surface) return refuse(path, "damaged");
     // The budget was kept by the sides that the header claimed: whatever gives other sides is no such picture.
     if (std::cmp_not_equal(surface->w, sides->width) || std::cmp_not_equal(surface->h, sides->height)) {

@@ -43,6 +43,9 @@ public:
     static Ref<Image> load(const std::string& path, const Budget& budget);
     /// Within the pack's budget.
     static Ref<Image> load(const std::string& path) { return load(path, kPackBudget); }
+    /// The same for a picture that another file holds or names, whose bytes were read with that file's cap. `name`
+    /// names it in the lines.
+    static Ref<Image> decode(const std::string& bytes, const std::string& name, const Budget& budget);
     /// The longest side of a picture that the device can hold, which a window sets. Safe on any thread.
     static void setLargestSide(int pixels);
     /// Until then.
@@ -76,7 +79,7 @@ public:
     static constexpr int kBytesPerPixel = 4;
 
 private:
-    static Ref<Image> decodeWithin(const std::string& path, const Budget& budget);
+    static Ref<Image> decodeWithin(const std::string& bytes, const std::string& path, const Budget& budget);
     bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
     size_t offsetOf(int x, int y) const { return (static_cast<size_t>(y) * width_ + x) * kBytesPerPixel; }
     void premultiply();

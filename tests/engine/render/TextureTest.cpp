@@ -232,7 +232,9 @@ TEST_F(Textures, APictureIsDecodedOnlyAsTheKindItsHeaderNames) {
             const auto start = std::chrono::steady_clock::now();
             EXPECT_EQ(Image::load(name, budget), nullptr) << name;
             EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100)) << name;
-            EXPECT_TRUE(logged(std::string(name) + "\" " + why)) << name;
+            // The whole line: a decoder that took it for a drawing would say more.
+            EXPECT_THAT(game.events().log, testing::Contains(testing::EndsWith(std::string(name) + "\" " + why)))
+                << name;
             EXPECT_THAT(game.takeEvents().missing, ElementsAre(name));
         }
     }

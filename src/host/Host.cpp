@@ -93,6 +93,8 @@ void Host::deliverReports() {
 
 void Host::tellOfUnsavedProgress() {
     const Store::Unsaved unsaved = Store::instance().unsaved();
+    // Once saving works again, as the player was told it would, she hears of the next time it stops.
+    if (unsaved == Store::Unsaved::kSaved) toldOfUnsavedProgress_ = false;
     if (unsaved == Store::Unsaved::kSaved || std::exchange(toldOfUnsavedProgress_, true)) return;
     const char* why = unsaved == Store::Unsaved::kNoRoom ? "unsaved_no_room" : "unsaved_not_writable";
     services_->tell(hostText("unsaved_title"), hostText(why));

@@ -51,7 +51,8 @@ protected:
 
 private:
     void wakeApplicationIfDue();
-    /// The first time in a game that progress cannot be saved, the player hears of it and why, as the log does of each.
+    /// When progress stops being saved, the player hears of it and why, once until it is saved again; the log names
+    /// each failed commit.
     void tellOfUnsavedProgress();
 
     std::unique_ptr<engine::Application> application_;

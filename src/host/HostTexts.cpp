@@ -25,7 +25,7 @@ constexpr Entry kTexts[] = {
      "The disk that holds your saved game is full, so what you play now will be lost when the game closes.\nMake some "
      "room on it, and the game saves again by itself.",
      "저장된 게임이 있는 디스크가 가득 찼어요. 지금 하는 게임은 게임을 닫으면 사라져요.\n디스크에 자리를 만들면 게임이 "
-     "다시 저절로 저장해요."},
+     "다시 저절로 저장돼요."},
     {"unsaved_not_writable",
      "The folder of your saved game cannot be written to just now, so what you play now will be lost when the game "
      "closes.",

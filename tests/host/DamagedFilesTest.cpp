@@ -265,6 +265,31 @@ TEST_F(DamagedFiles, FullSaveFolderIsNamedAndKeepsProgress) {
     expectProgressKept("full");
 }
 
+TEST_F(DamagedFiles, ProgressThatCannotBeSavedIsToldAgainOnlyOnceSavingHasWorkedInBetween) {
+    restart();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(saveFolder.path("store.db").c_str(), &other), SQLITE_OK);
+    const std::string told = hostText("unsaved_not_writable");
+    // Each commit in turn while another program holds the file, or not; and what the player is told after it.
+    const struct {
+        bool held;
+        std::vector<std::string> dialogs;
+    } commits[] = {{true, {told}}, {true, {}}, {false, {}}, {true, {told}}};
+    int gold = kLevel;
+    for (const auto& [held, dialogs] : commits) {
+        if (held) {
+            ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        }
+        stored::write(stored::kGold, ++gold);
+        game.wait(0.1);
+        if (held) sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+        EXPECT_EQ(game.takeEvents().dialogs, dialogs) << "commit of " << gold;
+    }
+    sqlite3_close(other);
+    restart();
+    EXPECT_EQ(stored::read(stored::kGold), gold);
+}
+
 // ---- Lines that name what is damaged: a photo on the wall, a table without rows ----
 
 TEST_F(DamagedFiles, PhotosAndATableWithoutRowsAreNamed) {

@@ -68,11 +68,12 @@ std::optional<std::vector<std::vector<std::string>>> answersOf(sqlite3* database
 
 /// SQLITE_OK when kv is the table that the game makes and nothing but its key's index is named after it or made on
 /// it; SQLITE_NOTFOUND when there is no kv at all; SQLITE_CORRUPT for anything else, such as a view or a trigger.
+/// SQL takes names in any case, and keeps them as they were written: a trigger made on "KV" is made on kv.
 int checkTable(sqlite3* database) {
     using Answers = std::vector<std::vector<std::string>>;
     const auto objects = answersOf(database,
-                                   "SELECT type, name FROM sqlite_schema WHERE name = 'kv' OR tbl_name = 'kv' "
-                                   "ORDER BY type DESC, name");
+                                   "SELECT type, name FROM sqlite_schema WHERE name = 'kv' COLLATE NOCASE OR "
+                                   "tbl_name = 'kv' COLLATE NOCASE ORDER BY type DESC, name");
     if (!objects) return sqlite3_errcode(database);
     if (objects->empty()) return SQLITE_NOTFOUND;
 

@@ -305,6 +305,10 @@ TEST_F(Saving, AKvThatIsNotTheGamesPlainTableIsDamageAndNothingOfItRuns) {
          std::string(kTable) + "INSERT INTO kv VALUES('gold', 7); CREATE TRIGGER t BEFORE INSERT ON kv " +
              "BEGIN SELECT max(i) FROM (" + kEndless + "SELECT i FROM n); END;",
          true},
+        {"a trigger on its name in capitals",
+         std::string(kTable) +
+             "INSERT INTO kv VALUES('gold', 7); CREATE TRIGGER t AFTER UPDATE ON KV BEGIN SELECT 1; END;",
+         true},
         {"a third column", "CREATE TABLE kv(key TEXT PRIMARY KEY, value, more); INSERT INTO kv VALUES('gold', 7, 0);",
          true},
         {"no rowid", "CREATE TABLE kv(key TEXT PRIMARY KEY, value) WITHOUT ROWID; INSERT INTO kv VALUES('gold', 7);",

@@ -18,6 +18,11 @@ constexpr float kOpeningSeconds = 5;
 constexpr float kShortOpeningSeconds = 1;
 constexpr float kTagRemovalSeconds = 0.1f;
 
+/// In a competition's mini-game, the doll is the player's entry.
+int dollNumber(bool isMatch) {
+    return isMatch ? PlayerData::getInstance()->getMatchSelectModelNoInt() : ModelLayer::kCustomer;
+}
+
 }  // namespace
 
 void MiniGameBase::asyncLoadSceneResource() { preloadLayouts({kPlayerMessageLayout}); }
@@ -38,10 +43,13 @@ DQSprite* MiniGameBase::findSprite(std::string_view name) const {
     return sceneJson_ ? sceneJson_->findSubNode<DQSprite>(name) : nullptr;
 }
 
+std::vector<std::string> MiniGameBase::picturesOfDollIn(ModelStyle style) {
+    return ModelLayer::picturesOfStoredLook(style, dollNumber(PlayerData::getInstance()->isMatchGame()));
+}
+
 ModelLayer* MiniGameBase::addDoll(ModelStyle style) {
-    const int modelNo = isMatchMode_ ? PlayerData::getInstance()->getMatchSelectModelNoInt() : ModelLayer::kCustomer;
     Node* placeholder = sceneJson_->getSubNode("model");
-    ModelLayer* doll = placeholder ? ModelLayer::create(style, true, modelNo) : nullptr;
+    ModelLayer* doll = placeholder ? ModelLayer::create(style, true, dollNumber(isMatchMode_)) : nullptr;
     if (doll) doll->standInFor(placeholder);
     return doll;
 }

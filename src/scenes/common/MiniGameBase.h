@@ -43,6 +43,12 @@ public:
 
     /// Queues the gold and level bar's layout.
     static void asyncLoadSceneResource();
+    /// The pictures of the doll that `addDoll` makes in this style, for a screen's loader to name.
+    template <ModelStyle style>
+    static std::vector<std::string> picturesOfDoll() {
+        return picturesOfDollIn(style);
+    }
+    static std::vector<std::string> picturesOfDollIn(ModelStyle style);
 
     MiniGameBase();
     ~MiniGameBase() override;

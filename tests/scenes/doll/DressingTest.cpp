@@ -1,3 +1,9 @@
+#include <algorithm>
+#include <iterator>
+#include <set>
+
+#include "layout/DQLayerJson.h"
+#include "player/PlayerData.h"
 #include "scenes/doll/DollFixture.h"
 
 using namespace engine;
@@ -157,6 +163,38 @@ TEST_F(Dressing, EarringsSwingAgainstEachOtherAndAPickMeanwhileDoesNotStartThemA
     game.wait(3.6);
     EXPECT_EQ(front->getRotation(), 0);
     EXPECT_TRUE(front->isEnabled());
+}
+
+TEST_F(Dressing, HerStoredLookNamesEveryPictureThatSheShowsBeyondHerLayoutsAndNoOther) {
+    // Her own hair and dress, picked earrings, gloves and shoes: pictures of every kind of rule.
+    player().setModelDefaultThreeThing({customer().hair, customer().dress, -1});
+    player().setPlayerModelDressVectorInt({3, -1, 4, 2, 5, 0, -1, 0, -1, 3, 6, 0, -1}, true);
+    const DQLayerJson* layout = DQLayerJson::create(ModelLayer::kLayout);
+    for (const auto& [style, body] : {std::pair{ModelStyle::Half, "modelHalf"}, {ModelStyle::Whole, "modelWhole"}}) {
+        SCOPED_TRACE(body);
+        std::set<std::string> ofLayout{layout->getSubSprite(body)->getSpriteFileName()};
+        for (const Node* child : layout->getSubSprite(body)->getChildren())
+            if (const auto* part = dynamic_cast<const DQSprite*>(child)) ofLayout.insert(part->getSpriteFileName());
+
+        const std::vector<std::string> named = ModelLayer::picturesOfStoredLook(style, ModelLayer::kCustomer);
+        const ModelLayer* doll = addDoll(style);
+        std::set<std::string> shown{doll->getBodySprite()->getSpriteFileName()};
+        for (const Node* child : doll->getBodySprite()->getChildren())
+            if (const auto* part = dynamic_cast<const DQSprite*>(child); part && part->isVisible())
+                shown.insert(part->getSpriteFileName());
+
+        std::set<std::string> beyondLayout;
+        std::ranges::set_difference(shown, ofLayout, std::inserter(beyondLayout, beyondLayout.end()));
+        EXPECT_THAT(beyondLayout, testing::SizeIs(testing::Ge(4)));
+        for (const std::string& picture : beyondLayout) EXPECT_THAT(named, testing::Contains(picture));
+        for (const std::string& picture : named) EXPECT_TRUE(shown.contains(picture)) << picture;
+    }
+}
+
+TEST_F(Dressing, NoPicturesAreNamedForALookNotYetDrawn) {
+    player().setCustomerModelNoInt(PlayerData::kNone, true);
+    EXPECT_THAT(ModelLayer::picturesOfStoredLook(ModelStyle::Whole, ModelLayer::kCustomer), testing::IsEmpty());
+    EXPECT_EQ(player().getCustomerModelNoInt(), PlayerData::kNone);
 }
 
 }  // namespace

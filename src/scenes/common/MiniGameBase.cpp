@@ -1,5 +1,8 @@
 #include "scenes/common/MiniGameBase.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "bridge/DQUtils.h"
 #include "engine/action/Actions.h"
 #include "engine/core/Log.h"
@@ -9,6 +12,7 @@
 #include "player/PlayerMessageLayer.h"
 #include "player/UnlockUtils.h"
 #include "scenes/doll/ModelLayer.h"
+#include "scenes/doll/TaskModelLayer.h"
 
 using namespace engine;
 
@@ -43,8 +47,12 @@ DQSprite* MiniGameBase::findSprite(std::string_view name) const {
     return sceneJson_ ? sceneJson_->findSubNode<DQSprite>(name) : nullptr;
 }
 
-std::vector<std::string> MiniGameBase::picturesOfDollIn(ModelStyle style) {
-    return ModelLayer::picturesOfStoredLook(style, dollNumber(PlayerData::getInstance()->isMatchGame()));
+std::vector<std::string> MiniGameBase::picturesOfDollsIn(GameNumber game, ModelStyle style) {
+    const bool isMatch = PlayerData::getInstance()->isMatchGame();
+    std::vector<std::string> pictures = ModelLayer::picturesOfStoredLook(style, dollNumber(isMatch));
+    // A competition's mini-game shows no task picture.
+    if (!isMatch) std::ranges::copy(TaskModelLayer::picturesOfWish(game), std::back_inserter(pictures));
+    return pictures;
 }
 
 ModelLayer* MiniGameBase::addDoll(ModelStyle style) {

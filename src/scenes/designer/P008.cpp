@@ -21,7 +21,7 @@ using namespace engine;
 namespace {
 
 const PLoader loader(GameNumber::Designer, &P008::createSceneNode, &P008::asyncLoadSceneResource,
-                     &P008::picturesOfDoll<ModelStyle::Whole>);
+                     &P008::picturesOfDolls<GameNumber::Designer, ModelStyle::Whole>);
 
 constexpr float kStartDelay = 1;
 constexpr float kLeaveDelay = 2;

@@ -51,6 +51,15 @@ ModelLayer* ModelLayer::create(ModelStyle style, bool apply, int modelNo) {
 }
 
 std::vector<std::string> ModelLayer::picturesOfStoredLook(ModelStyle style, int modelNo) {
+    return picturesNoted(style, modelNo, [](ModelLayer&) {});
+}
+
+std::vector<std::string> ModelLayer::picturesOfTaskLook(ModelStyle style, int task, GameNumber game) {
+    return picturesNoted(style, kCustomer, [&](ModelLayer& doll) { doll.changeModelToTaskState(task, game); });
+}
+
+std::vector<std::string> ModelLayer::picturesNoted(ModelStyle style, int modelNo,
+                                                   const std::function<void(ModelLayer&)>& change) {
     const PlayerData* player = PlayerData::getInstance();
     const int drawn = modelNo == kCustomer ? player->getCustomerModelNoInt() : player->getMatchSelectModelNoInt();
     if (drawn == PlayerData::kNone) return {};
@@ -59,6 +68,7 @@ std::vector<std::string> ModelLayer::picturesOfStoredLook(ModelStyle style, int 
     ModelLayer* doll = make<ModelLayer>();
     doll->notedPictures_ = &pictures;
     const bool made = doll->DQLayer::init() && doll->initModel(style, true, modelNo);
+    if (made) change(*doll);
     doll->notedPictures_ = nullptr;
     return made ? pictures : std::vector<std::string>();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -40,6 +41,8 @@ public:
     /// which must be loaded already: her own drawing names them, on a doll that only notes them. None while her look is
     /// not yet drawn, as asking for it would draw one.
     static std::vector<std::string> picturesOfStoredLook(ModelStyle style, int modelNo);
+    /// The same for the customer shown as a task asks for in a game, as on the task picture.
+    static std::vector<std::string> picturesOfTaskLook(ModelStyle style, int task, GameNumber game);
 
     ModelLayer();
     ~ModelLayer() override;
@@ -158,6 +161,9 @@ private:
         const char* path;
     };
 
+    /// What a doll made so shows, and then whatever `change` shows on her, only noted.
+    static std::vector<std::string> picturesNoted(ModelStyle style, int modelNo,
+                                                  const std::function<void(ModelLayer&)>& change);
     bool initModel(ModelStyle style, bool apply, int modelNo);
     bool createModelSprite(ModelStyle style);
     void addPart(const std::string& key, const DQSprite& pattern);

@@ -24,7 +24,7 @@ using namespace engine;
 namespace {
 
 const PLoader loader(GameNumber::Dressup, &P007::createSceneNode, &P007::asyncLoadSceneResource,
-                     &P007::picturesOfDoll<ModelStyle::Whole>);
+                     &P007::picturesOfDolls<GameNumber::Dressup, ModelStyle::Whole>);
 
 constexpr const char* kLayout = "game/json/p007_dressup.json";
 constexpr const char* kEmitters[] = {"changeDressParticle01", "changeDressParticle02", "changeMantillaParticle",

@@ -51,7 +51,7 @@ Node* P004::createSceneNode(void* sceneData) { return createScreen<P004>(sceneDa
 void P004::asyncLoadSceneResource() { preloadLayouts({kLayout, TaskModelLayer::kLayout, ModelLayer::kLayout}); }
 
 std::vector<std::string> P004::picturesOfScene() {
-    std::vector<std::string> pictures = picturesOfDoll<ModelStyle::Half>();
+    std::vector<std::string> pictures = picturesOfDolls<GameNumber::Hair, ModelStyle::Half>();
     for (const HeadPicture& head : washHeadPictures()) pictures.push_back(head.path);
     return pictures;
 }

@@ -23,7 +23,7 @@ using namespace engine;
 namespace {
 
 const PLoader loader(GameNumber::Makeup, &P006::createSceneNode, &P006::asyncLoadSceneResource,
-                     &P006::picturesOfDoll<ModelStyle::Half>);
+                     &P006::picturesOfDolls<GameNumber::Makeup, ModelStyle::Half>);
 
 constexpr const char* kLayout = "game/json/p006_makeup.json";
 

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/model/Camera.h"
+#include "engine/render/PicturesAhead.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "layout/DQLayerJson.h"
@@ -32,6 +33,8 @@ constexpr std::int64_t kShortestLoadMs = 500;
 constexpr int kWatchdogTag = 1287;
 constexpr float kWatchdogSeconds = 1;
 constexpr int kWatchdogPatience = 9;
+
+constexpr const char* kPicturesTimer = "pictures";
 
 Scene* runningScene() { return Director::instance().getRunningScene(); }
 
@@ -107,6 +110,10 @@ void Loading::onEnterTransitionDidFinish() {
     doLoading();
 }
 
+Loading::Loading() = default;
+
+Loading::~Loading() = default;
+
 void Loading::onExit() {
     DQLayer::onExit();
     events().removeListener(startListener_);
@@ -150,11 +157,11 @@ void Loading::releaseResources() {
 void Loading::loadNextSceneResources() {
     const PLoader* loader = PLoader::getLoader(number_);
     const PLoader::AsyncLoadScene preload = loader ? loader->getAsyncLoadSceneSelector() : nullptr;
-    if (!preload) return createAndShowNextScene();
+    if (!preload) return loadNextScenePictures();
 
     countPreloads();
     preload();
-    if (DQLayerJsonPreload::getInstance()->getTaskCount() < 1) return createAndShowNextScene();
+    if (DQLayerJsonPreload::getInstance()->getTaskCount() < 1) return loadNextScenePictures();
     startWatchdog();
 }
 
@@ -164,7 +171,7 @@ void Loading::countPreloads() {
         events().addCustomListener(DQLayerJsonPreload::kStartEvent, [this](const void*) { ++pendingPreloads_; });
     completionListener_ = events().addCustomListener(DQLayerJsonPreload::kCompleteEvent, [this](const void*) {
         watchdogTicks_ = 0;
-        if (--pendingPreloads_ == 0) createAndShowNextScene();
+        if (--pendingPreloads_ == 0) loadNextScenePictures();
     });
 }
 
@@ -177,16 +184,38 @@ void Loading::startWatchdog() {
     })->setTag(kWatchdogTag);
 }
 
+// Its layouts are in by now, which is what the scene needs to name its other pictures cheaply.
+void Loading::loadNextScenePictures() {
+    const PLoader* loader = PLoader::getLoader(number_);
+    const PLoader::PicturesOfScene pictures = loader ? loader->getPicturesOfScene() : nullptr;
+    if (sceneIsBuilt_ || !pictures) return createAndShowNextScene();
+
+    picturesAhead_ = std::make_unique<PicturesAhead>();
+    picturesAhead_->add(pictures());
+    if (!picturesAhead_->isWaiting()) return createAndShowNextScene();
+    if (!getActionByTag(kWatchdogTag)) startWatchdog();
+    schedule(kPicturesTimer, 0, [this](float) { buildOncePicturesArrive(); });
+}
+
+void Loading::buildOncePicturesArrive() {
+    if (picturesAhead_ && picturesAhead_->isWaiting()) return;
+    unschedule(kPicturesTimer);
+    createAndShowNextScene();
+}
+
 void Loading::loadNextSceneSound() { Common::loadCommonEffect(); }
 
 void Loading::createAndShowNextScene() {
     if (std::exchange(sceneIsBuilt_, true)) return;
     stopActionByTag(kWatchdogTag);
+    unschedule(kPicturesTimer);
     Director::instance().holdPurges();
     const Built built = createSceneNodeOrFallback(number_, sceneData_);
     if (built.number != number_) sceneData_ = nullptr;
     number_ = built.number;
     pendingScene_ = built.screen;
+    // What the scene shows, it holds now; the rest may go with the next purge.
+    picturesAhead_.reset();
     Director::instance().releasePurges();
 
     // Capped, because the wall clock can be set back.

@@ -1,18 +1,20 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "app/GameNumber.h"
 #include "framework/DQLayer.h"
 
 namespace engine {
 class Listener;
-}
+class PicturesAhead;
+}  // namespace engine
 class DQLayerJson;
 
 /// The curtain behind which one screen becomes the next. It slides down, removes every other child of the running
-/// scene, frees what they held, preloads and builds the new screen, and slides up again. Meanwhile it takes every
-/// touch, and the back key is off.
+/// scene, frees what they held, preloads the new screen's layouts and then the pictures that it names beyond them,
+/// builds it, and slides up again. Meanwhile it takes every touch, and the back key is off.
 class Loading : public DQLayer {
 public:
     enum class Phase { SlideIn = 0, Load = 1, SlideOut = 2 };
@@ -30,6 +32,9 @@ public:
     static void setVisibleWithChinaAudit(bool visible) { s_isShowChinaAudit = visible; }
 
     GameNumber getDestination() const { return number_; }
+
+    Loading();
+    ~Loading() override;
 
     using DQLayer::init;
     bool init(GameNumber number, void* sceneData, Phase phase);
@@ -50,6 +55,8 @@ private:
     void loadNextSceneResources();
     void countPreloads();
     void startWatchdog();
+    void loadNextScenePictures();
+    void buildOncePicturesArrive();
     void loadNextSceneSound();
     void createAndShowNextScene();
     void showNextScene(engine::Node* screen);
@@ -68,6 +75,7 @@ private:
     engine::Ref<engine::Listener> startListener_;
     engine::Ref<engine::Listener> completionListener_;
     engine::Node* overlay_ = nullptr;
+    std::unique_ptr<engine::PicturesAhead> picturesAhead_;
     engine::Ref<engine::Node> pendingScene_;
     bool sceneIsBuilt_ = false;
 };

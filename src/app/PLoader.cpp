@@ -1,7 +1,7 @@
 #include "app/PLoader.h"
 
-PLoader::PLoader(GameNumber number, CreateScene create, AsyncLoadScene asyncLoad)
-    : number_(number), create_(create), asyncLoad_(asyncLoad) {
+PLoader::PLoader(GameNumber number, CreateScene create, AsyncLoadScene asyncLoad, PicturesOfScene pictures)
+    : number_(number), create_(create), asyncLoad_(asyncLoad), pictures_(pictures) {
     if (!s_loaderMap) s_loaderMap = new std::map<GameNumber, const PLoader*>;
     s_loaderMap->emplace(number, this);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <string>
+#include <vector>
 
 #include "app/GameNumber.h"
 
@@ -16,9 +18,10 @@ class PLoader {
 public:
     using CreateScene = engine::Node* (*)(void* sceneData);
     using AsyncLoadScene = void (*)();
+    using PicturesOfScene = std::vector<std::string> (*)();
 
     /// Registers the scene, unless its number is taken. The entry must outlive every lookup.
-    PLoader(GameNumber number, CreateScene create, AsyncLoadScene asyncLoad);
+    PLoader(GameNumber number, CreateScene create, AsyncLoadScene asyncLoad, PicturesOfScene pictures = nullptr);
 
     /// Null for a number that nobody registered.
     static const PLoader* getLoader(GameNumber number);
@@ -27,6 +30,9 @@ public:
     CreateScene getCreateSceneSelector() const { return create_; }
     /// Queues the scene's layouts with the preloader. May be null.
     AsyncLoadScene getAsyncLoadSceneSelector() const { return asyncLoad_; }
+    /// Names the pack's pictures that building the scene shows beyond its layouts', once they are loaded, so that the
+    /// loading screen has them decoded meanwhile. May be null.
+    PicturesOfScene getPicturesOfScene() const { return pictures_; }
 
 private:
     // Made by whichever registration comes first: static objects start in no fixed order.
@@ -35,4 +41,5 @@ private:
     GameNumber number_;
     CreateScene create_;
     AsyncLoadScene asyncLoad_;
+    PicturesOfScene pictures_;
 };

@@ -4,6 +4,7 @@
 #include "app/PLoader.h"
 #include "bridge/DQUtils.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/render/TextureCache.h"
 #include "layout/DQLayerJsonPreload.h"
 #include "layout/KVToolbar.h"
 #include "support/EngineTest.h"
@@ -14,6 +15,7 @@ namespace {
 
 constexpr auto kQuick = static_cast<GameNumber>(101);
 constexpr auto kStuck = static_cast<GameNumber>(102);
+constexpr auto kPictured = static_cast<GameNumber>(103);
 
 int screensBuilt = 0;
 
@@ -22,6 +24,19 @@ Node* buildScreen(void* /*data*/) {
     Node* screen = Node::create();
     screen->setName("screen");
     return screen;
+}
+
+/// Two large pictures that no layout of its holds, and one that the pack lacks.
+std::vector<std::string> picturesOfPictured() {
+    return {"game/p004_hair/head/hair003.png", "game/p004_hair/head/dirty003.png", "game/p004_hair/head/none.png"};
+}
+
+int picturesFoundDecoded = 0;
+
+Node* buildPictured(void* data) {
+    for (const std::string& picture : picturesOfPictured())
+        picturesFoundDecoded += TextureCache::instance().getTextureForKey(picture) != nullptr;
+    return buildScreen(data);
 }
 
 void preload() { DQLayerJsonPreload::getInstance()->asyncPreload("game/json/CommonButton.json"); }
@@ -34,6 +49,7 @@ void preloadForever() {
 const PLoader quick(kQuick, buildScreen, preload);
 const PLoader stuck(kStuck, buildScreen, preloadForever);
 const PLoader tooLate(kQuick, nullptr, nullptr);
+const PLoader pictured(kPictured, buildPictured, preload, picturesOfPictured);
 
 class SceneChange : public EngineTest {
 protected:
@@ -77,6 +93,19 @@ TEST_F(SceneChange, KeepsItsTimelineAndIgnoresASecondRequest) {
     add(KVToolbar::createBackKey([this] { ++inputs; }));
     game.back();
     EXPECT_EQ(inputs, 1);
+}
+
+TEST_F(SceneChange, BuildsAScreenOnlyOnceThePicturesItNamesAreDecodedWithinTheCurtainsTime) {
+    Loading::gotoScene(kPictured);
+    game.wait(56 / 60.0);
+    EXPECT_EQ(screensBuilt, 1);
+    EXPECT_EQ(picturesFoundDecoded, 2);
+    EXPECT_FALSE(logged("The picture \"game/p004_hair/head/none.png\" is missing"));
+
+    // Once built, the screen holds what it shows, and the rest goes with a purge.
+    game.wait(1);
+    director().purgeCachedData(Director::Purge::Everything);
+    EXPECT_FALSE(TextureCache::instance().getTextureForKey(picturesOfPictured()[0]));
 }
 
 TEST_F(SceneChange, GivesUpOnASilentPreloadAndBuildsOnlyOnce) {

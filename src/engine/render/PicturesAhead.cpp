@@ -47,4 +47,8 @@ bool PicturesAhead::isKept(const std::string& path) const {
     return found != shelf_->textures.end() && found->second;
 }
 
+bool PicturesAhead::isWaiting() const {
+    return std::ranges::any_of(shelf_->textures, [](const auto& entry) { return !entry.second; });
+}
+
 }  // namespace engine

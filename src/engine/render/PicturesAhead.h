@@ -23,6 +23,8 @@ public:
     void keepOnly(const std::vector<std::string>& paths);
     /// Whether the file's texture has arrived and is kept.
     bool isKept(const std::string& path) const;
+    /// Whether some file asked for has neither arrived nor failed.
+    bool isWaiting() const;
 
 private:
     struct Shelf;

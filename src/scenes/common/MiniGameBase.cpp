@@ -1,5 +1,8 @@
 #include "scenes/common/MiniGameBase.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "bridge/DQUtils.h"
 #include "engine/action/Actions.h"
 #include "engine/core/Log.h"
@@ -9,6 +12,7 @@
 #include "player/PlayerMessageLayer.h"
 #include "player/UnlockUtils.h"
 #include "scenes/doll/ModelLayer.h"
+#include "scenes/doll/TaskModelLayer.h"
 
 using namespace engine;
 
@@ -17,6 +21,11 @@ namespace {
 constexpr float kOpeningSeconds = 5;
 constexpr float kShortOpeningSeconds = 1;
 constexpr float kTagRemovalSeconds = 0.1f;
+
+/// In a competition's mini-game, the doll is the player's entry.
+int dollNumber(bool isMatch) {
+    return isMatch ? PlayerData::getInstance()->getMatchSelectModelNoInt() : ModelLayer::kCustomer;
+}
 
 }  // namespace
 
@@ -38,10 +47,17 @@ DQSprite* MiniGameBase::findSprite(std::string_view name) const {
     return sceneJson_ ? sceneJson_->findSubNode<DQSprite>(name) : nullptr;
 }
 
+std::vector<std::string> MiniGameBase::picturesOfDollsIn(GameNumber game, ModelStyle style) {
+    const bool isMatch = PlayerData::getInstance()->isMatchGame();
+    std::vector<std::string> pictures = ModelLayer::picturesOfStoredLook(style, dollNumber(isMatch));
+    // A competition's mini-game shows no task picture.
+    if (!isMatch) std::ranges::copy(TaskModelLayer::picturesOfWish(game), std::back_inserter(pictures));
+    return pictures;
+}
+
 ModelLayer* MiniGameBase::addDoll(ModelStyle style) {
-    const int modelNo = isMatchMode_ ? PlayerData::getInstance()->getMatchSelectModelNoInt() : ModelLayer::kCustomer;
     Node* placeholder = sceneJson_->getSubNode("model");
-    ModelLayer* doll = placeholder ? ModelLayer::create(style, true, modelNo) : nullptr;
+    ModelLayer* doll = placeholder ? ModelLayer::create(style, true, dollNumber(isMatchMode_)) : nullptr;
     if (doll) doll->standInFor(placeholder);
     return doll;
 }

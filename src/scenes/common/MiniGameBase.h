@@ -43,6 +43,13 @@ public:
 
     /// Queues the gold and level bar's layout.
     static void asyncLoadSceneResource();
+    /// The pictures of the doll that `addDoll` makes in this style, and of the task picture's in that game, for a
+    /// screen's loader to name.
+    template <GameNumber game, ModelStyle style>
+    static std::vector<std::string> picturesOfDolls() {
+        return picturesOfDollsIn(game, style);
+    }
+    static std::vector<std::string> picturesOfDollsIn(GameNumber game, ModelStyle style);
 
     MiniGameBase();
     ~MiniGameBase() override;

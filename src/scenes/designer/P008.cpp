@@ -20,7 +20,8 @@ using namespace engine;
 
 namespace {
 
-const PLoader loader(GameNumber::Designer, &P008::createSceneNode, &P008::asyncLoadSceneResource);
+const PLoader loader(GameNumber::Designer, &P008::createSceneNode, &P008::asyncLoadSceneResource,
+                     &P008::picturesOfDolls<GameNumber::Designer, ModelStyle::Whole>);
 
 constexpr float kStartDelay = 1;
 constexpr float kLeaveDelay = 2;

@@ -50,6 +50,29 @@ ModelLayer* ModelLayer::create(ModelStyle style, bool apply, int modelNo) {
     return makeAndInit<ModelLayer>(style, apply, modelNo);
 }
 
+std::vector<std::string> ModelLayer::picturesOfStoredLook(ModelStyle style, int modelNo) {
+    return picturesNoted(style, modelNo, [](ModelLayer&) {});
+}
+
+std::vector<std::string> ModelLayer::picturesOfTaskLook(ModelStyle style, int task, GameNumber game) {
+    return picturesNoted(style, kCustomer, [&](ModelLayer& doll) { doll.changeModelToTaskState(task, game); });
+}
+
+std::vector<std::string> ModelLayer::picturesNoted(ModelStyle style, int modelNo,
+                                                   const std::function<void(ModelLayer&)>& change) {
+    const PlayerData* player = PlayerData::getInstance();
+    const int drawn = modelNo == kCustomer ? player->getCustomerModelNoInt() : player->getMatchSelectModelNoInt();
+    if (drawn == PlayerData::kNone) return {};
+
+    std::vector<std::string> pictures;
+    ModelLayer* doll = make<ModelLayer>();
+    doll->notedPictures_ = &pictures;
+    const bool made = doll->DQLayer::init() && doll->initModel(style, true, modelNo);
+    if (made) change(*doll);
+    doll->notedPictures_ = nullptr;
+    return made ? pictures : std::vector<std::string>();
+}
+
 bool ModelLayer::init(ModelStyle style, bool apply, int modelNo) {
     if (!DQLayer::init() || !initModel(style, apply, modelNo)) return false;
     Director::instance().purgeCachedData();
@@ -126,7 +149,8 @@ void ModelLayer::showStoredLook() {
     changeModelGlove(dressVector_[kGlove], false);
     changeModelHandFlowers(dressVector_[kHandFlowers], false);
     changeModelDIYDress(dressVector_[kDesignedDress], false);
-    addModelMakeup();
+    // Her saved painting lies in the save folder, not in the pack.
+    if (!notedPictures_) addModelMakeup();
 }
 
 // ---- Her place ----
@@ -163,14 +187,22 @@ void ModelLayer::changeModelThing(const std::string& key, const std::string& pat
 
     if (GRUtils::isFileExists(path)) {
         part->setVisible(true);
-        part->loadSpriteTexture(path);
+        show(*part, path);
     } else if (hideIfMissing) {
         part->setVisible(false);
     }
 }
 
+void ModelLayer::show(DQSprite& sprite, const std::string& path) {
+    if (notedPictures_) {
+        notedPictures_->push_back(path);
+    } else {
+        sprite.loadSpriteTexture(path);
+    }
+}
+
 void ModelLayer::loadPart(const char* key, const std::string& path) {
-    if (DQSprite* part = getModelChildByName(key)) part->loadSpriteTexture(path);
+    if (DQSprite* part = getModelChildByName(key)) show(*part, path);
 }
 
 void ModelLayer::setPartsVisible(std::initializer_list<const char*> keys, bool visible) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -36,6 +37,12 @@ public:
 
     /// With `apply` she shows her stored look and her saved painting. Null when her layout or body is missing.
     static ModelLayer* create(ModelStyle style, bool apply, int modelNo);
+    /// The pack's pictures that such a doll shows as she is made with her stored look, beyond those of her layout,
+    /// which must be loaded already: her own drawing names them, on a doll that only notes them. None while her look is
+    /// not yet drawn, as asking for it would draw one.
+    static std::vector<std::string> picturesOfStoredLook(ModelStyle style, int modelNo);
+    /// The same for the customer shown as a task asks for in a game, as on the task picture.
+    static std::vector<std::string> picturesOfTaskLook(ModelStyle style, int task, GameNumber game);
 
     ModelLayer();
     ~ModelLayer() override;
@@ -154,6 +161,9 @@ private:
         const char* path;
     };
 
+    /// What a doll made so shows, and then whatever `change` shows on her, only noted.
+    static std::vector<std::string> picturesNoted(ModelStyle style, int modelNo,
+                                                  const std::function<void(ModelLayer&)>& change);
     bool initModel(ModelStyle style, bool apply, int modelNo);
     bool createModelSprite(ModelStyle style);
     void addPart(const std::string& key, const DQSprite& pattern);
@@ -161,6 +171,8 @@ private:
     void showStoredLook();
     bool isMatchDoll() const { return modelNo_ != kCustomer; }
 
+    /// Shows a picture on her body or a part, or only notes it on a doll that notes.
+    void show(DQSprite& sprite, const std::string& path);
     void loadPart(const char* key, const std::string& path);
     void setPartsVisible(std::initializer_list<const char*> keys, bool visible);
     bool isPartVisible(const char* key) const;
@@ -201,4 +213,6 @@ private:
     int modelNo_ = kCustomer;
     /// What each part that shows a saved painting showed before.
     std::map<std::string, std::string> unpaintedPictures_;
+    /// Where a doll that only notes her pictures puts their paths; null for every other.
+    std::vector<std::string>* notedPictures_ = nullptr;
 };

@@ -43,9 +43,9 @@ void ModelLayer::wear(std::initializer_list<Wearing> pictures, int number) {
 
 void ModelLayer::changeModelSkin(int skin) {
     if (modelStyle_ == ModelStyle::Half) {
-        bodySprite_->loadSpriteTexture(format("game/p006_makeup/model/%03i.png", skin));
+        show(*bodySprite_, format("game/p006_makeup/model/%03i.png", skin));
     } else {
-        bodySprite_->loadSpriteTexture(format("game/p007_dressup/model/%03i.png", skin));
+        show(*bodySprite_, format("game/p007_dressup/model/%03i.png", skin));
         loadPart(ModelPart::kArms, format("game/p007_dressup/model/%03i_01.png", skin));
     }
 }
@@ -75,7 +75,7 @@ bool ModelLayer::changeModelHair(int item, bool save, bool addDrawnHair, bool fo
         return false;
     }
     showHair(format("game/p004_hair/hair/hair/hair%03i", item + 1));
-    if (addDrawnHair && !save) addModelDrawnHair();
+    if (addDrawnHair && !save && !notedPictures_) addModelDrawnHair();
     return shown(save);
 }
 

@@ -1,5 +1,7 @@
 #include "scenes/doll/TaskModelLayer.h"
 
+#include <optional>
+
 #include "app/GRUtils.h"
 #include "app/config/Tables.h"
 #include "engine/core/Text.h"
@@ -24,6 +26,16 @@ void showDoll(DQLayer* frame, DQSprite* place, ModelStyle style, int task, GameN
     doll->changeModelToTaskState(task, game);
 }
 
+/// Of the games whose preview is a doll.
+std::optional<ModelStyle> dollStyleOf(GameNumber game) {
+    switch (game) {
+        case GameNumber::Hair:
+        case GameNumber::Makeup: return ModelStyle::Half;
+        case GameNumber::Dressup: return ModelStyle::Whole;
+        default: return std::nullopt;
+    }
+}
+
 const char* nailShapePicture(int shape) {
     switch (shape) {
         case kSquareNails: return "game/p005_nail/2nail/square.png";
@@ -44,6 +56,12 @@ void showOnHand(const DQSprite& hand, const char* childName, const std::string& 
 
 TaskModelLayer::TaskModelLayer() : taskModelNo_(PlayerData::getInstance()->getPlayerTaskModelNoInt()) {}
 
+std::vector<std::string> TaskModelLayer::picturesOfWish(GameNumber game) {
+    const std::optional<ModelStyle> style = dollStyleOf(game);
+    if (!style) return {};
+    return ModelLayer::picturesOfTaskLook(*style, PlayerData::getInstance()->getPlayerTaskModelNoInt(), game);
+}
+
 TaskModelLayer* TaskModelLayer::showTaskModel(DQSprite* picture, GameNumber game) {
     return makeAndInit<TaskModelLayer>(picture, game);
 }
@@ -57,12 +75,12 @@ bool TaskModelLayer::init(DQSprite* picture, GameNumber game) {
 
 void TaskModelLayer::initModel(DQSprite* picture, GameNumber game) {
     gameNumber_ = game;
-    switch (game) {
-        case GameNumber::Hair:
-        case GameNumber::Makeup: createHalfModel(picture); break;
-        case GameNumber::Dressup: createWholeModel(picture); break;
-        case GameNumber::Nail: createNailModel(picture); break;
-        default: break;
+    if (const std::optional<ModelStyle> style = dollStyleOf(game); style == ModelStyle::Half) {
+        createHalfModel(picture);
+    } else if (style == ModelStyle::Whole) {
+        createWholeModel(picture);
+    } else if (game == GameNumber::Nail) {
+        createNailModel(picture);
     }
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "app/GameNumber.h"
 #include "framework/DQLayer.h"
 
@@ -14,6 +17,8 @@ public:
     static TaskModelLayer* showTaskModel(DQSprite* picture, GameNumber game);
     /// Where on the picture the preview goes.
     static constexpr const char* kLayout = "game/json/playerTask.json";
+    /// The pack's pictures that the doll of that preview shows beyond her layouts'; none for the nails.
+    static std::vector<std::string> picturesOfWish(GameNumber game);
 
     TaskModelLayer();
 

@@ -23,7 +23,8 @@ using namespace engine;
 
 namespace {
 
-const PLoader loader(GameNumber::Dressup, &P007::createSceneNode, &P007::asyncLoadSceneResource);
+const PLoader loader(GameNumber::Dressup, &P007::createSceneNode, &P007::asyncLoadSceneResource,
+                     &P007::picturesOfDolls<GameNumber::Dressup, ModelStyle::Whole>);
 
 constexpr const char* kLayout = "game/json/p007_dressup.json";
 constexpr const char* kEmitters[] = {"changeDressParticle01", "changeDressParticle02", "changeMantillaParticle",

@@ -21,10 +21,13 @@ using namespace engine;
 
 namespace {
 
-const PLoader loader(GameNumber::Hair, &P004::createSceneNode, &P004::asyncLoadSceneResource);
+const PLoader loader(GameNumber::Hair, &P004::createSceneNode, &P004::asyncLoadSceneResource, &P004::picturesOfScene);
 
 constexpr const char* kLayout = "game/json/p004_hair.json";
 
+/// Each node shows the picture of its name in this folder, in the first shade.
+constexpr const char* kHeadFolder = "game/p004_hair/head/";
+constexpr const char* kFirstShade = "001";
 constexpr const char* kHeadPictures[] = {"clean001",       "clean001_s",     "dirty001",
                                          "dirty001_s",     "hair001",        "hair001_dry001",
                                          "hair001_dry002", "hair001_wet001", "hair001_wet002"};
@@ -46,6 +49,12 @@ constexpr float kPickUpSeconds = 0.1f;
 Node* P004::createSceneNode(void* sceneData) { return createScreen<P004>(sceneData); }
 
 void P004::asyncLoadSceneResource() { preloadLayouts({kLayout, TaskModelLayer::kLayout, ModelLayer::kLayout}); }
+
+std::vector<std::string> P004::picturesOfScene() {
+    std::vector<std::string> pictures = picturesOfDolls<GameNumber::Hair, ModelStyle::Half>();
+    for (const HeadPicture& head : washHeadPictures()) pictures.push_back(head.path);
+    return pictures;
+}
 
 P004::P004() { stepName_ = kStepWaiting; }
 
@@ -143,17 +152,26 @@ bool P004::initWithModel() {
     return true;
 }
 
-void P004::changeModelWashHairState() {
+std::vector<P004::HeadPicture> P004::washHeadPictures() {
     const PlayerData* player = PlayerData::getInstance();
-    const auto customersShade = [player] {
-        const std::string customer = format("customer%03i", player->getCustomerModelNoInt());
-        return getChangeWashHairColorInt(ConfigDataTemplateXml<InitModelState>::require(customer).hair);
+    const int customer = player->getCustomerModelNoInt();
+    const bool isMatch = player->isMatchGame();
+    if (!isMatch && customer == PlayerData::kNone) return {};
+    const auto customersShade = [customer] {
+        const std::string key = format("customer%03i", customer);
+        return getChangeWashHairColorInt(ConfigDataTemplateXml<InitModelState>::require(key).hair);
     };
-    const std::string shade = format("%03i", isMatchMode_ ? player->getMatchSelectModelNoInt() : customersShade());
+    const std::string shade = format("%03i", isMatch ? player->getMatchSelectModelNoInt() : customersShade());
 
+    std::vector<HeadPicture> pictures;
     for (const char* name : kHeadPictures)
-        if (DQSprite* head = findSprite(name))
-            head->loadSpriteTexture(DQUtils::replace(head->getSpriteFileName().c_str(), "001", shade));
+        pictures.push_back({name, kHeadFolder + DQUtils::replace(name, kFirstShade, shade) + ".png"});
+    return pictures;
+}
+
+void P004::changeModelWashHairState() {
+    for (const HeadPicture& picture : washHeadPictures())
+        if (DQSprite* head = findSprite(picture.node)) head->loadSpriteTexture(picture.path);
 }
 
 // ---- The arrow and the screen ----

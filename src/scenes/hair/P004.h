@@ -29,6 +29,8 @@ public:
 
     static engine::Node* createSceneNode(void* sceneData);
     static void asyncLoadSceneResource();
+    /// The doll's pictures, and those of the back of her head.
+    static std::vector<std::string> picturesOfScene();
 
     P004();
     ~P004() override;
@@ -96,6 +98,12 @@ private:
     void hideUntilNeeded();
     void initTouchLayers();
     bool initWithModel();
+    struct HeadPicture {
+        const char* node;
+        std::string path;
+    };
+    /// Of the back of her head, by the node that shows each: those of her hair's shade. None while she is not drawn.
+    static std::vector<HeadPicture> washHeadPictures();
     void changeModelWashHairState();
     static int getChangeWashHairColorInt(int ownHair) { return HairRules::washShadeOf(ownHair); }
 

@@ -31,7 +31,12 @@ constexpr float kDragMargin = 20;
 constexpr float kCustomerFromLeft = 250;
 constexpr float kCustomerSlide = 150;
 
-const PLoader loader(GameNumber::Hub, &P002::createSceneNode, &P002::asyncLoadSceneResource);
+/// The customer, as she stands in the shop.
+std::vector<std::string> picturesOfCustomer() {
+    return ModelLayer::picturesOfStoredLook(ModelStyle::Whole, ModelLayer::kCustomer);
+}
+
+const PLoader loader(GameNumber::Hub, &P002::createSceneNode, &P002::asyncLoadSceneResource, picturesOfCustomer);
 
 bool isDialog(Node* node) { return dynamic_cast<KVModalDialog*>(node) || dynamic_cast<ShowIsSureDialogLayer*>(node); }
 

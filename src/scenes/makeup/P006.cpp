@@ -22,7 +22,8 @@ using namespace engine;
 
 namespace {
 
-const PLoader loader(GameNumber::Makeup, &P006::createSceneNode, &P006::asyncLoadSceneResource);
+const PLoader loader(GameNumber::Makeup, &P006::createSceneNode, &P006::asyncLoadSceneResource,
+                     &P006::picturesOfDolls<GameNumber::Makeup, ModelStyle::Half>);
 
 constexpr const char* kLayout = "game/json/p006_makeup.json";
 

@@ -1,3 +1,9 @@
+#include <algorithm>
+#include <iterator>
+#include <set>
+
+#include "layout/DQLayerJson.h"
+#include "player/PlayerData.h"
 #include "scenes/doll/DollFixture.h"
 
 using namespace engine;
@@ -157,6 +163,57 @@ TEST_F(Dressing, EarringsSwingAgainstEachOtherAndAPickMeanwhileDoesNotStartThemA
     game.wait(3.6);
     EXPECT_EQ(front->getRotation(), 0);
     EXPECT_TRUE(front->isEnabled());
+}
+
+TEST_F(Dressing, HerLooksNameEveryPictureThatSheShowsBeyondHerLayoutsAndNoOther) {
+    // Her own hair and dress, picked earrings, gloves and shoes: pictures of every kind of rule.
+    player().setModelDefaultThreeThing({customer().hair, customer().dress, -1});
+    player().setPlayerModelDressVectorInt({3, -1, 4, 2, 5, 0, -1, 0, -1, 3, 6, 0, -1}, true);
+    constexpr int kTask = 77;
+    const struct {
+        ModelStyle style;
+        const char* body;
+        GameNumber task;  ///< The game whose task she is shown in, or none for her stored look.
+    } cases[] = {
+        {ModelStyle::Half, "modelHalf", GameNumber::None},      {ModelStyle::Whole, "modelWhole", GameNumber::None},
+        {ModelStyle::Half, "modelHalf", GameNumber::Hair},      {ModelStyle::Half, "modelHalf", GameNumber::Makeup},
+        {ModelStyle::Whole, "modelWhole", GameNumber::Dressup},
+    };
+    const DQLayerJson* layout = DQLayerJson::create(ModelLayer::kLayout);
+    for (const auto& each : cases) {
+        SCOPED_TRACE(format("%s in task of game %i", each.body, static_cast<int>(each.task)));
+        std::set<std::string> ofLayout{layout->getSubSprite(each.body)->getSpriteFileName()};
+        for (const Node* child : layout->getSubSprite(each.body)->getChildren())
+            if (const auto* part = dynamic_cast<const DQSprite*>(child)) ofLayout.insert(part->getSpriteFileName());
+
+        const bool isTask = each.task != GameNumber::None;
+        const std::vector<std::string> named =
+            isTask ? ModelLayer::picturesOfTaskLook(each.style, kTask, each.task)
+                   : ModelLayer::picturesOfStoredLook(each.style, ModelLayer::kCustomer);
+        ModelLayer* doll = addDoll(each.style);
+        if (isTask) doll->changeModelToTaskState(kTask, each.task);
+        std::set<std::string> shown{doll->getBodySprite()->getSpriteFileName()};
+        for (const Node* child : doll->getBodySprite()->getChildren())
+            if (const auto* part = dynamic_cast<const DQSprite*>(child); part && part->isVisible())
+                shown.insert(part->getSpriteFileName());
+
+        std::set<std::string> beyondLayout;
+        std::ranges::set_difference(shown, ofLayout, std::inserter(beyondLayout, beyondLayout.end()));
+        EXPECT_THAT(beyondLayout, testing::SizeIs(testing::Ge(4)));
+        for (const std::string& picture : beyondLayout) EXPECT_THAT(named, testing::Contains(picture));
+        // A task's look replaces some of her stored one, which she shows first.
+        if (isTask)
+            for (const std::string& picture : ModelLayer::picturesOfStoredLook(each.style, ModelLayer::kCustomer))
+                shown.insert(picture);
+        for (const std::string& picture : named) EXPECT_TRUE(shown.contains(picture)) << picture;
+        doll->removeFromParent();
+    }
+}
+
+TEST_F(Dressing, NoPicturesAreNamedForALookNotYetDrawn) {
+    player().setCustomerModelNoInt(PlayerData::kNone, true);
+    EXPECT_THAT(ModelLayer::picturesOfStoredLook(ModelStyle::Whole, ModelLayer::kCustomer), testing::IsEmpty());
+    EXPECT_EQ(player().getCustomerModelNoInt(), PlayerData::kNone);
 }
 
 }  // namespace

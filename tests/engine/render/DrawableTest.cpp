@@ -140,12 +140,16 @@ TEST_F(Particles, TooManyOrTooLargeAreNamedAndLeftOut) {
         {"the most, a little larger than the picture", {{"burst", 2000}, {"limit", 2000}, {"size", 20}}, nullptr},
     };
     for (const auto& [name, fields, said] : cases) {
-        const ParticleEmitter* dots = emitter(fields);
-        EXPECT_EQ(dots == nullptr, said != nullptr) << name;
+        // Played again and again, as at every touch, a damaged file is named the first time only.
+        for (int played = 0; played < 3; ++played) EXPECT_EQ(emitter(fields) == nullptr, said != nullptr) << name;
+        const auto events = game.takeEvents();
         if (said) {
-            EXPECT_TRUE(logged(std::string("\"dots.plist\" is damaged: ") + said)) << name;
+            EXPECT_THAT(
+                events.log,
+                testing::Contains(testing::HasSubstr(std::string("\"dots.plist\" is damaged: ") + said)).Times(1))
+                << name;
         }
-        EXPECT_EQ(game.takeEvents().missing.size(), said ? 1U : 0U) << name;
+        EXPECT_EQ(events.missing.size(), said ? 1U : 0U) << name;
     }
 }
 

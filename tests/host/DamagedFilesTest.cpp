@@ -1290,7 +1290,8 @@ struct HostileAsset {
     const char* name;
     const char* file;  ///< In the pack.
     std::function<void(const fs::path&)> write;
-    std::vector<std::string> said;  ///< Each in one line, and in one only.
+    std::vector<std::string> said;         ///< Each in one line, and in one only.
+    std::vector<std::string> unsaid = {};  ///< In no line.
 };
 
 void PrintTo(const HostileAsset& asset, std::ostream* out) { *out << asset.name; }
@@ -1317,6 +1318,12 @@ const HostileAsset kHostileAssets[] = {
      kPetals,
      [](const fs::path& file) { writeFile(file, screenWidePetals(1000)); },
      {"\"particles/petals.plist\" is damaged: its particles cover up to"}},
+    // A game in English never opens the face of Korean, and so never finds it damaged.
+    {"KoreanFontOfALongTable",
+     "fonts/NanumSquareRoundB.ttf",
+     [](const fs::path& file) { writeFile(file, fontWithALongTable()); },
+     {},
+     {"NanumSquareRoundB.ttf"}},
 };
 
 class DamagedAsset : public DamagedFiles, public testing::WithParamInterface<HostileAsset> {};
@@ -1338,6 +1345,9 @@ TEST_P(DamagedAsset, IsNamedOnceAndTheGamePlaysOnWithinSeconds) {
     EXPECT_LT(took.count(), kFewSeconds) << run.output;
     for (const std::string& said : asset.said)
         EXPECT_THAT(loggedLines(run), testing::Contains(HasSubstr(said)).Times(1)) << said << '\n' << run.output;
+    for (const std::string& unsaid : asset.unsaid)
+        EXPECT_THAT(loggedLines(run), testing::Not(testing::Contains(HasSubstr(unsaid)))) << unsaid << '\n'
+                                                                                          << run.output;
     expectProgressKept(asset.name);
 }
 

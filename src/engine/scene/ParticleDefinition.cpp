@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -52,6 +53,16 @@ std::vector<Color4> colorsOf(const Value& value) {
     return colors;
 }
 
+/// Logs and reports a file that cannot be used, once for each way it fails: a file is read again each time it is
+/// played, as often as at every touch.
+void nameUnusable(const std::string& file, const std::string& line) {
+    static auto* named = new std::unordered_set<std::string>;
+    const std::string fullPath = Files::instance().fullPath(file);
+    if (!named->insert((fullPath.empty() ? file : fullPath) + '\n' + line).second) return;
+    log("%s", line.c_str());
+    reportMissing(file);
+}
+
 /// Why the particles would be too many or cover too much; "" when they are within bounds.
 std::string pastBounds(const ParticleDefinition& definition) {
     const float alive = definition.mostAlive(), most = ParticleDefinition::kMostParticles;
@@ -83,16 +94,14 @@ std::unique_ptr<ParticleDefinition> ParticleDefinition::load(const std::string& 
     ReadFailure failure;
     const std::optional<std::string> text = Files::instance().read(file, Files::kMostPropertyListBytes, &failure);
     if (failure.isDamage()) {
-        log("The particle file \"%s\" is damaged: %s", file.c_str(), failure.why.c_str());
-        reportMissing(file);
+        nameUnusable(file, format("The particle file \"%s\" is damaged: %s", file.c_str(), failure.why.c_str()));
         return nullptr;
     }
     const Value list = PropertyList::parse(text.value_or("")).value_or(ValueMap());
     const std::string picture = list["texture"].asString();
     Texture* texture = picture.empty() ? nullptr : TextureCache::instance().addImage(Files::folderOf(file) + picture);
     if (!texture) {
-        log("The particle file \"%s\" or its picture is missing or damaged", file.c_str());
-        reportMissing(file);
+        nameUnusable(file, format("The particle file \"%s\" or its picture is missing or damaged", file.c_str()));
         return nullptr;
     }
 
@@ -121,8 +130,7 @@ std::unique_ptr<ParticleDefinition> ParticleDefinition::load(const std::string& 
         .glow = shareOf(list["glow"]),
     });
     if (const std::string why = pastBounds(*definition); !why.empty()) {
-        log("The particle file \"%s\" is damaged: %s", file.c_str(), why.c_str());
-        reportMissing(file);
+        nameUnusable(file, format("The particle file \"%s\" is damaged: %s", file.c_str(), why.c_str()));
         return nullptr;
     }
     return definition;

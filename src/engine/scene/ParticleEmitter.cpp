@@ -2,12 +2,39 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/ParticleDefinition.h"
 
 namespace engine {
+namespace {
+
+/// What the particles of every emitter cover together and how many they are: a file within its own bounds may be
+/// played again at every touch with particles that outlive the next play, or be scaled up by a layout or the code.
+struct Living {
+    float count = 0;
+    float screens = 0;
+};
+
+Living& living() {
+    static Living all;
+    return all;
+}
+
+/// Names, once, a file whose particles are held back so.
+void nameHeldBack(const std::string& file) {
+    static auto* named = new std::unordered_set<std::string>;
+    if (!named->insert(file).second) return;
+    log("The particle file \"%s\" is played past what the screen can show: with the particles that live already, its "
+        "own would be more than %.0f or cover more than %.0f screens; those past it are left out",
+        file.c_str(), ParticleEmitter::kMostLiving, ParticleEmitter::kMostScreensLiving);
+}
+
+}  // namespace
 
 struct ParticleEmitter::Particle {
     Vec2 birthplace;  ///< Where the emitter stood, in the space that the particle stays with.
@@ -19,6 +46,7 @@ struct ParticleEmitter::Particle {
     Color4 color;
     float life;
     float age = 0;
+    float screens = 0;  ///< What it covers at its largest, as it counts in what all particles cover.
 
     Quad toQuad(const ParticleDefinition& definition, Vec2 origin, float opacity) const;
 };
@@ -45,16 +73,36 @@ Quad ParticleEmitter::Particle::toQuad(const ParticleDefinition& definition, Vec
 
 ParticleEmitter* ParticleEmitter::create(const std::string& file) {
     std::unique_ptr<ParticleDefinition> definition = ParticleDefinition::load(file);
-    return definition ? make<ParticleEmitter>(std::move(definition)) : nullptr;
+    if (!definition) return nullptr;
+    ParticleEmitter* emitter = make<ParticleEmitter>(std::move(definition));
+    emitter->file_ = file;
+    return emitter;
 }
 
 ParticleEmitter::ParticleEmitter(std::unique_ptr<ParticleDefinition> definition) : definition_(std::move(definition)) {
     resetSystem();
 }
 
-ParticleEmitter::~ParticleEmitter() = default;
+ParticleEmitter::~ParticleEmitter() {
+    for (const Particle& particle : particles_) forget(particle);
+}
+
+void ParticleEmitter::count(const Particle& particle) const {
+    if (!isRunning()) return;
+    living().count += 1;
+    living().screens += particle.screens;
+}
+
+void ParticleEmitter::forget(const Particle& particle) const {
+    if (!isRunning()) return;
+    living().count -= 1;
+    living().screens -= particle.screens;
+    // Sums of many floats drift; with nothing alive they are nothing.
+    if (living().count <= 0) living() = {};
+}
 
 void ParticleEmitter::resetSystem() {
+    for (const Particle& particle : particles_) forget(particle);
     particles_.clear();
     elapsed_ = 0;
     owed_ = static_cast<float>(definition_->burst);
@@ -76,9 +124,18 @@ Affine ParticleEmitter::nodeToHome() const {
 }
 
 void ParticleEmitter::onEnter() {
+    const bool wasCounted = isRunning();
     Node::onEnter();
+    if (!wasCounted)
+        for (const Particle& particle : particles_) count(particle);
     // Here and not at birth, so that it still runs after a removal with cleanup.
     scheduleUpdate();
+}
+
+void ParticleEmitter::onExit() {
+    // Out of the running scene they are not drawn, and wait.
+    for (const Particle& particle : particles_) forget(particle);
+    Node::onExit();
 }
 
 void ParticleEmitter::update(float seconds) {
@@ -89,7 +146,11 @@ void ParticleEmitter::update(float seconds) {
         particle.offset += particle.velocity * seconds;
     }
     if (active_) emitFor(seconds);
-    std::erase_if(particles_, [](const Particle& particle) { return !(particle.age < particle.life); });
+    std::erase_if(particles_, [this](const Particle& particle) {
+        const bool isDead = !(particle.age < particle.life);
+        if (isDead) forget(particle);
+        return isDead;
+    });
 
     if (autoRemove_ && !active_ && particles_.empty()) removeFromParent();
 }
@@ -102,26 +163,44 @@ void ParticleEmitter::emitFor(float seconds) {
     active_ = !ends;
 
     const Vec2 birthplace = nodeToHome().apply(Vec2());
-    for (; owed_ >= 1 && getParticleCount() < definition.limit; --owed_) emit(birthplace);
+    const Affine toWorld = getNodeToWorld();
+    const float scale = std::abs(toWorld.a * toWorld.d - toWorld.b * toWorld.c);
+    for (; owed_ >= 1 && getParticleCount() < definition.limit; --owed_) emit(birthplace, scale);
     // What the limit held back is not made up for later.
     owed_ -= std::floor(owed_);
 }
 
-void ParticleEmitter::emit(Vec2 birthplace) {
+/// What a particle of that size covers at its largest, in screens, when the emitter makes each of its areas `scale`
+/// times larger in the world.
+float ParticleEmitter::screensOf(float size, float scale) const {
+    const Size picture = definition_->texture->getContentSize();
+    const float width = std::abs(size) * std::max(1.0f, std::abs(definition_->endScale));
+    const Size screen = Director::instance().getWindowSize();
+    return width * width * picture.height / picture.width * scale / std::max(screen.width * screen.height, 1.0f);
+}
+
+void ParticleEmitter::emit(Vec2 birthplace, float scale) {
     const ParticleDefinition& definition = *definition_;
     Random& random = Random::shared();
     const float angle = toRadians(definition.direction.pick());
     const Vec2 heading(std::cos(angle), std::sin(angle));
     const Vec2 spot{random.between(-0.5f, 0.5f) * definition.area.width,
                     random.between(-0.5f, 0.5f) * definition.area.height};
-    particles_.push_back({.birthplace = birthplace,
-                          .offset = spot + heading * definition.radius.pick(),
-                          .velocity = heading * definition.speed.pick(),
-                          .size = definition.size.pick(),
-                          .rotation = definition.rotation.pick(),
-                          .spin = definition.spin.pick(),
-                          .color = definition.colors[random.below(static_cast<int>(definition.colors.size()))],
-                          .life = definition.life.pick()});
+    Particle particle{.birthplace = birthplace,
+                      .offset = spot + heading * definition.radius.pick(),
+                      .velocity = heading * definition.speed.pick(),
+                      .size = definition.size.pick(),
+                      .rotation = definition.rotation.pick(),
+                      .spin = definition.spin.pick(),
+                      .color = definition.colors[random.below(static_cast<int>(definition.colors.size()))],
+                      .life = definition.life.pick()};
+    particle.screens = screensOf(particle.size, scale);
+    if (living().count + 1 > kMostLiving || living().screens + particle.screens > kMostScreensLiving) {
+        nameHeldBack(file_);
+        return;
+    }
+    count(particle);
+    particles_.push_back(particle);
 }
 
 void ParticleEmitter::draw(Renderer& renderer, const Affine& nodeToTarget) {

@@ -6,10 +6,9 @@
 
 #include "engine/render/BlendFunc.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/ParticleDefinition.h"
 
 namespace engine {
-
-struct ParticleDefinition;
 
 /// Sends out small pictures from its origin, as a property list describes (docs/formats/particles.md).
 ///
@@ -21,6 +20,12 @@ public:
         Free,      ///< The world (the default).
         Relative,  ///< The emitter's parent.
     };
+
+    /// The most particles that live at once in all emitters together, and the screens that they cover at their
+    /// largest through each emitter's scale: twice what one file may have. A particle that would pass either is left
+    /// out, and its file named once.
+    static constexpr float kMostLiving = 2 * ParticleDefinition::kMostParticles;
+    static constexpr float kMostScreensLiving = 2 * ParticleDefinition::kMostScreensCovered;
 
     /// A missing or damaged file is logged and gives null.
     static ParticleEmitter* create(const std::string& file);
@@ -45,6 +50,7 @@ public:
     void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }
 
     void onEnter() override;
+    void onExit() override;
     void update(float seconds) override;
     void draw(Renderer& renderer, const Affine& nodeToTarget) override;
 
@@ -53,9 +59,17 @@ private:
 
     Affine nodeToHome() const;
     void emitFor(float seconds);
-    void emit(Vec2 birthplace);
+    /// One particle, unless it would pass what all of them may be; `scale` is what the emitter makes an area in the
+    /// world.
+    void emit(Vec2 birthplace, float scale);
+    float screensOf(float size, float scale) const;
+    /// Adds the particle to what all of them count and cover, or takes it out, while the emitter is in the running
+    /// scene.
+    void count(const Particle& particle) const;
+    void forget(const Particle& particle) const;
 
     std::unique_ptr<ParticleDefinition> definition_;
+    std::string file_;  ///< Which its line names.
     std::vector<Particle> particles_;
     BlendFunc blend_;
     PositionType positionType_ = PositionType::Free;

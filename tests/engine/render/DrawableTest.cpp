@@ -2,6 +2,7 @@
 
 #include "RenderFixture.h"
 #include "engine/action/Action.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/GradientLayer.h"
 #include "engine/scene/NineSlice.h"
 #include "engine/scene/ParticleDefinition.h"
@@ -140,13 +141,57 @@ TEST_F(Particles, TooManyOrTooLargeAreNamedAndLeftOut) {
         {"the most, a little larger than the picture", {{"burst", 2000}, {"limit", 2000}, {"size", 20}}, nullptr},
     };
     for (const auto& [name, fields, said] : cases) {
-        const ParticleEmitter* dots = emitter(fields);
-        EXPECT_EQ(dots == nullptr, said != nullptr) << name;
+        // Played again and again, as at every touch, a damaged file is named the first time only.
+        for (int played = 0; played < 3; ++played) EXPECT_EQ(emitter(fields) == nullptr, said != nullptr) << name;
+        const auto events = game.takeEvents();
         if (said) {
-            EXPECT_TRUE(logged(std::string("\"dots.plist\" is damaged: ") + said)) << name;
+            EXPECT_THAT(
+                events.log,
+                testing::Contains(testing::HasSubstr(std::string("\"dots.plist\" is damaged: ") + said)).Times(1))
+                << name;
         }
-        EXPECT_EQ(game.takeEvents().missing.size(), said ? 1U : 0U) << name;
+        EXPECT_EQ(events.missing.size(), said ? 1U : 0U) << name;
     }
+}
+
+TEST_F(Particles, ThoseOfAllEmittersTogetherAreHeldWithinWhatTheScreenCanShow) {
+    // Within its own bounds, but long-lived: played again at every touch, each play would add to the last.
+    const Fields lasting = {{"burst", 1000}, {"limit", 1000}, {"life", 1000}, {"duration", 0}};
+    const Fields large = {{"burst", 100}, {"size", 100}, {"duration", 0}};
+    const Size window = Director::instance().getWindowSize();
+    const float screensEach = 100.0f * 100 / (window.width * window.height);
+    const struct {
+        const char* name;
+        const Fields& fields;
+        int emitters;
+        float scale;
+        int alive;  ///< In all of them.
+    } cases[] = {
+        {"played three times", lasting, 3, 1, 3000},
+        {"played five times", lasting, 5, 1, static_cast<int>(ParticleEmitter::kMostLiving)},
+        {"large", large, 1, 1, 100},
+        {"large and scaled ten times", large, 1, 10,
+         static_cast<int>(ParticleEmitter::kMostScreensLiving / (screensEach * 100))},
+    };
+    for (const auto& [name, fields, emitters, scale, alive] : cases) {
+        // Those of the last case are gone, and count no more.
+        scene()->removeAllChildren();
+        int count = 0;
+        std::vector<ParticleEmitter*> all;
+        for (int played = 0; played < emitters; ++played) {
+            all.push_back(add(emitter(fields)));
+            all.back()->setScale(scale);
+            game.step();
+        }
+        for (const ParticleEmitter* each : all) count += each->getParticleCount();
+        EXPECT_EQ(count, alive) << name;
+    }
+    // The file is named the first time that its particles are held back.
+    EXPECT_EQ(std::ranges::count_if(game.events().log,
+                                    [](const std::string& line) {
+                                        return line.find("\"dots.plist\" is played past") != std::string::npos;
+                                    }),
+              1);
 }
 
 TEST_F(Particles, EveryFileOfThePackIsWellWithinTheirBounds) {

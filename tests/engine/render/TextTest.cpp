@@ -11,6 +11,7 @@
 #include "engine/io/Files.h"
 #include "engine/render/Font.h"
 #include "engine/render/TextLayout.h"
+#include "engine/render/TrueTypeFont.h"
 #include "engine/scene/TextField.h"
 #include "engine/scene/TextMenu.h"
 #include "support/ClaimingFonts.h"
@@ -103,21 +104,24 @@ TEST_F(Text, ALineIsSetInOneFaceThatHasAllItsCharacters) {
     EXPECT_NE(korean.getAdvance(U'?', 40), game.getAdvance(U'?', 40));
 }
 
-TEST_F(Text, TheFacesOfOtherScriptsAreOpenedOnlyWhenATextFirstNeedsThem) {
-    // A Korean face that says so in its line when it is opened, and falls back to the machine's copy.
-    scratch.write("fonts/NanumSquareRoundB.ttf", fontWithALongTable());
-    const auto opened = [this] {
-        return std::ranges::count_if(game.events().log, [](const std::string& line) {
-            return line.find("NanumSquareRoundB.ttf\" is damaged") != std::string::npos;
-        });
-    };
-    drawn({Label::createWithSystemFont("Veil 42?", "", 40)}, 60);
-    EXPECT_EQ(opened(), 0);
-    EXPECT_EQ(&Font::system()->faceFor(U"Esc."), Font::system());
-    EXPECT_EQ(opened(), 0);
+TEST_F(Text, TheFaceOfAnotherScriptIsOpenedOnlyWhenATextFirstNeedsIt) {
+    // As the game's own face opens those of other scripts; the game's is opened once for all tests, whichever came
+    // first.
+    int opened = 0;
+    const Ref<TrueTypeFont> latin = TrueTypeFont::open(paths::asset("fonts/Quicksand-Bold.ttf"), [&opened] {
+        ++opened;
+        return TrueTypeFont::open(paths::asset("fonts/NanumSquareRoundB.ttf"), TrueTypeFont::FallbackOpener());
+    });
+    ASSERT_NE(latin, nullptr);
+    EXPECT_EQ(&latin->faceFor(U"Veil 42?"), latin.get());
+    EXPECT_EQ(latin->getAdvance(U'V', 40), Font::system()->getAdvance(U'V', 40));
+    EXPECT_EQ(opened, 0);
 
-    EXPECT_NE(&Font::system()->faceFor(U"잠깐만요"), Font::system());
-    EXPECT_EQ(opened(), 1);
+    Font& korean = latin->faceFor(U"잠깐만요");
+    EXPECT_NE(&korean, latin.get());
+    EXPECT_GT(korean.getAdvance(U'잠', 40), 0);
+    latin->faceFor(U"만요");
+    EXPECT_EQ(opened, 1);
 }
 
 TEST_F(Text, APurgeLetsGoOfTheGlyphsOfEveryFace) {

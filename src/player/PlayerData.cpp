@@ -109,7 +109,7 @@ void PlayerData::removeOldCustomerModelNoInt(bool /*ignored*/) { reset(kCustomer
 
 int PlayerData::getPlayerTaskModelNoInt() {
     // A task that the tables do not hold is none, and she is given one.
-    if (readAmong(kTask, 1, kLastTask) == kNone) setPlayerTaskModelNoInt(drawTask(), true);
+    if (!hasPlayerTask()) setPlayerTaskModelNoInt(drawTask(), true);
     return read(kTask);
 }
 
@@ -119,6 +119,8 @@ int PlayerData::drawTask() {
     const int level = getPlayerLevelCount();
     return level < 1 ? 1 : 1 + DQUtils::randomInt(tasksOpenAtLevel(level));
 }
+
+bool PlayerData::hasPlayerTask() const { return readAmong(kTask, 1, kLastTask) != kNone; }
 
 void PlayerData::setPlayerTaskModelNoInt(int task, bool flush) { write(kTask, task, flush); }
 void PlayerData::removeOldPlayerTaskModelNoInt(bool /*ignored*/) { reset(kTask); }

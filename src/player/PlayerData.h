@@ -74,6 +74,8 @@ public:
     void removeOldCustomerModelNoInt(bool ignored);
     /// Draws a task when there is none.
     int getPlayerTaskModelNoInt();
+    /// Whether she has a task already, so that asking for it draws none.
+    bool hasPlayerTask() const;
     void setPlayerTaskModelNoInt(int task, bool flush);
     void removeOldPlayerTaskModelNoInt(bool ignored);
 

@@ -26,9 +26,15 @@ void PicturesAhead::add(const std::vector<std::string>& paths) {
         const auto onLoaded = [shelf = std::weak_ptr(shelf_), path](Texture* texture) {
             const std::shared_ptr<Shelf> still = shelf.lock();
             if (!still) return;
-            // It may have been let go of while on its way.
-            if (const auto wanted = still->textures.find(path); wanted != still->textures.end())
+            // It may have been let go of while on its way. A file that was damaged answers a second asker with
+            // nothing, which is as good as failed: left waiting, it would hold up whoever waits for them all.
+            const auto wanted = still->textures.find(path);
+            if (wanted == still->textures.end()) return;
+            if (texture) {
                 wanted->second = texture;
+            } else {
+                still->textures.erase(wanted);
+            }
         };
         const auto onFailed = [shelf = std::weak_ptr(shelf_), path] {
             if (const std::shared_ptr<Shelf> still = shelf.lock()) still->textures.erase(path);

@@ -58,8 +58,10 @@ TaskModelLayer::TaskModelLayer() : taskModelNo_(PlayerData::getInstance()->getPl
 
 std::vector<std::string> TaskModelLayer::picturesOfWish(GameNumber game) {
     const std::optional<ModelStyle> style = dollStyleOf(game);
-    if (!style) return {};
-    return ModelLayer::picturesOfTaskLook(*style, PlayerData::getInstance()->getPlayerTaskModelNoInt(), game);
+    PlayerData* player = PlayerData::getInstance();
+    // Asking for a task that she has not got would draw one, ahead of every random choice that comes before it.
+    if (!style || !player->hasPlayerTask()) return {};
+    return ModelLayer::picturesOfTaskLook(*style, player->getPlayerTaskModelNoInt(), game);
 }
 
 TaskModelLayer* TaskModelLayer::showTaskModel(DQSprite* picture, GameNumber game) {

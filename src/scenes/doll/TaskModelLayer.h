@@ -17,7 +17,8 @@ public:
     static TaskModelLayer* showTaskModel(DQSprite* picture, GameNumber game);
     /// Where on the picture the preview goes.
     static constexpr const char* kLayout = "game/json/playerTask.json";
-    /// The pack's pictures that the doll of that preview shows beyond her layouts'; none for the nails.
+    /// The pack's pictures that the doll of that preview shows beyond her layouts'; none for the nails, and none while
+    /// she has no task yet.
     static std::vector<std::string> picturesOfWish(GameNumber game);
 
     TaskModelLayer();

@@ -416,6 +416,21 @@ TEST_F(Textures, PicturesAheadServeLaterSpritesAndOutlastPurgesUntilLetGo) {
     EXPECT_EQ(cache.getTextureForKey("a.png"), a);  // Still held by its sprite.
 }
 
+TEST_F(Textures, PicturesAheadWaitOnlyForFilesOnTheirWayEvenWhenADamagedOneIsAskedForTwice) {
+    save("good.png", *quarters());
+    scratch.write("cut.png", Files::instance().read("good.png", Files::kMostPictureBytes)->substr(0, 60));
+    // Someone else asked first, so the pictures' request is the second in the queue for that file.
+    cache.addImageAsync("cut.png", {});
+    PicturesAhead ahead;
+    ahead.add({"cut.png", "good.png"});
+    EXPECT_TRUE(ahead.isWaiting());
+    for (int frame = 0; frame < 5 && ahead.isWaiting(); ++frame) game.step();
+    EXPECT_FALSE(ahead.isWaiting());
+    EXPECT_TRUE(ahead.isKept("good.png"));
+    EXPECT_FALSE(ahead.isKept("cut.png"));
+    EXPECT_THAT(game.takeEvents().missing, ElementsAre(testing::EndsWith("cut.png")));
+}
+
 TEST_F(Textures, TheLoaderKeepsItsOrderAndNeverWaitsOnResultsNotYetTaken) {
     constexpr int kCount = 6;
     // The first takes long enough to decode that the next ones are done on the other thread before it.

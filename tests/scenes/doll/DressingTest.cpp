@@ -1,10 +1,12 @@
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 #include <set>
 
 #include "layout/DQLayerJson.h"
 #include "player/PlayerData.h"
 #include "scenes/doll/DollFixture.h"
+#include "scenes/doll/TaskModelLayer.h"
 
 using namespace engine;
 using namespace ModelDressStyle;
@@ -211,9 +213,21 @@ TEST_F(Dressing, HerLooksNameEveryPictureThatSheShowsBeyondHerLayoutsAndNoOther)
 }
 
 TEST_F(Dressing, NoPicturesAreNamedForALookNotYetDrawn) {
+    // Naming draws nothing, so the random choices after it are those that she would have met without it.
+    constexpr unsigned kSeed = 1234;
+    std::srand(kSeed);
+    const int unmoved = std::rand();
+
+    player().removeOldPlayerTaskModelNoInt(true);
+    std::srand(kSeed);
+    for (const GameNumber game : {GameNumber::Hair, GameNumber::Makeup, GameNumber::Dressup})
+        EXPECT_THAT(TaskModelLayer::picturesOfWish(game), testing::IsEmpty());
+    EXPECT_FALSE(player().hasPlayerTask());
+
     player().setCustomerModelNoInt(PlayerData::kNone, true);
     EXPECT_THAT(ModelLayer::picturesOfStoredLook(ModelStyle::Whole, ModelLayer::kCustomer), testing::IsEmpty());
     EXPECT_EQ(player().getCustomerModelNoInt(), PlayerData::kNone);
+    EXPECT_EQ(std::rand(), unmoved);
 }
 
 }  // namespace

@@ -24,11 +24,11 @@ struct PlayerTask;
 /// each tool works; this one knows only where its picture says it does.
 ///
 /// What stands in for her eyes: she aims at some places by the layout's areas, which draw nothing but lie over what is
-/// drawn (the nails' and the ring finger's check areas, the eye's check area, the hair's touch area, the spa's back, the
-/// dress-up model's place), and at the make-up model by fixed heights from the middle of its box; she knows the ring
-/// finger by the game's number for it, and how each spa tool is used; she tells which price tag is an item's by the
-/// game's list of tags, and which mark says that a make-up tool is done by the game's table of tools; and she does not
-/// tell what another picture covers from what shows.
+/// drawn (the nails' and the ring finger's check areas, the eye's check area, the hair's touch area, the spa's back,
+/// the dress-up model's place), and at the make-up model by fixed heights from the middle of its box; she knows the
+/// ring finger by the game's number for it, and how each spa tool is used; she tells which price tag is an item's by
+/// the game's list of tags, and which mark says that a make-up tool is done by the game's table of tools; and she does
+/// not tell what another picture covers from what shows.
 ///
 ///     LoosePlayer child(game, seed);
 ///     child.play(MiniGame::Hair, wish);
